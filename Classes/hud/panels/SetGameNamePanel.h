@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "component/Panel.h"
+
+// Lets the player name the farm.
+class SetGameNamePanel : public Panel {
+public:
+    static SetGameNamePanel* create() { return make<SetGameNamePanel>(); }
+    bool init();
+    void btnTouchHandler();
+
+    // The key of the tip that says why the name is refused, or null for a good name.
+    static const char* refusalOf(const std::string& name);
+    static bool nameLimit(const std::string& name);
+
+private:
+    EditBox* nameBox_ = nullptr;
+};

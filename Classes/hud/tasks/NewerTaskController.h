@@ -1,0 +1,42 @@
+#pragma once
+
+// What the player did, as the farm reports it to NewerTaskController::addProgressByType.
+namespace TaskAction {
+inline constexpr int BuyBuilding = 1;
+inline constexpr int BuyAnimal = 2;
+inline constexpr int HarvestCrop = 3;
+inline constexpr int DeliverOrder = 4;
+inline constexpr int GainLevel = 5;
+inline constexpr int SowCrop = 6;
+inline constexpr int CollectAnimalProduct = 7;
+inline constexpr int ProduceItem = 8;
+inline constexpr int ClearObstacle = 9;
+}  // namespace TaskAction
+
+// The chain of small tasks that follows the guide, one at a time. The server keeps the index and the progress.
+class NewerTaskController {
+public:
+    static constexpr int kUncounted = -1;   // the progress is still to be counted from the farm
+    static constexpr int kAdvertTask = 13;  // index of "look at the advert board"
+
+    static NewerTaskController* getInstance();
+
+    int index = 0;
+    int progress = 0;
+    int extra = 0;
+
+    void setValue(int taskIndex, int taskProgress, int extraValue);
+    bool isHaveNewerTask();
+    void setProgress();
+    void addProgressByType(int action, int id);
+    void addProgress(int taskIndex);
+    void isSuccess();
+    void nextTask();
+    void allFinish();
+
+    // Takes the player to where the current task is done.
+    void baseStep();
+    void stepOpenShop(int tab, int itemId);
+    void dingdan();  // the order board
+    void openAdvert();
+};
