@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Prelude.h"
+
+// The announcement shown over the login scene.
+class SystemNotifications : public Node {
+public:
+    static SystemNotifications* create() { return make<SystemNotifications>(); }
+    // Builds the popup and puts it on the login scene.
+    void setStr(const std::string& text);
+
+private:
+    void addText(const std::string& text);
+    void addHiddenSpot();
+    void confirm();
+    void tapHiddenSpot();
+    void switchHost(const std::string& host);
+
+    int taps_ = 0;
+    EditBox* hostField_ = nullptr;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/GameIds.h"
+
+// Formulas that the game and the server must agree on. Nothing here knows the engine or a singleton.
+namespace rules {
+
+// Diamonds to skip `seconds` of something whose whole `minutes` cost `fullPrice`. 0 for a duration of 0.
+int speedUpPrice(int seconds, int fullPrice, int minutes);
+// The same for a wait that has no table row: 5 diamonds for two hours.
+int waitSpeedUpPrice(int seconds);
+
+struct BoxReward {
+    int coins = 0;
+    int exp = 0;
+};
+// What filling a fire-balloon box with `count` items worth `itemCoins` each pays.
+BoxReward boxReward(int itemCoins, int count);
+
+struct LevelProgress {
+    int level = 1;
+    int exp = 0;  // within the level
+};
+// `levelExp` gives what a level needs; 0 for an unknown level, which is never passed.
+LevelProgress addExperience(LevelProgress from, int gain, const std::function<int(int level)>& levelExp);
+
+// The coins of coin pack 0 to 5, which costs `diamonds`.
+int coinPackAmount(int level, int pack, int diamonds);
+
+int moneyTypeOfItem(int itemId);
+
+// How many of each expansion tool an area takes; 0 outside 1 to 19.
+int expansionToolCount(int area);
+bool canOpenArea(int area, const std::function<bool(int area)>& isOpen);
+
+}  // namespace rules
+
+// The pieces between separators, empty ones included.
+std::vector<std::string> splitText(std::string_view text, char separator);
+// The leading decimal integer of a text, or 0.
+int leadingInt(std::string_view text);
+// The integers of a list, without its empty pieces.
+std::vector<int> splitInts(std::string_view text, char separator = ',');
