@@ -1,0 +1,13 @@
+#pragma once
+
+#include "component/Panel.h"
+
+/// Asks before a paid reward box (baoxiang) is opened.
+class BaoXiangPanel : public Panel {
+public:
+    static BaoXiangPanel* create() { return make<BaoXiangPanel>(); }
+    bool init();
+
+    std::function<void()> confirmCallback;
+    std::function<void()> cancelCallback;
+};
