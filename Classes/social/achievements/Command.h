@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "Prelude.h"
+#include "data/records/ChengJiuData.h"
 #include "social/achievements/AchievementId.h"
-#include "social/achievements/ChengJiuData.h"
 
 /// The achievement tracker, and the one-second countdowns that run for the whole process.
 /// The one instance is `PlayerDataManager::command`.

@@ -1,14 +1,6 @@
 #pragma once
 
-#include <string>
 #include <vector>
-
-/// A reward that sign-in badges buy: a row of "sys_signiteminfo.txt".
-struct SignGiftData {
-    int id = 0;
-    std::string name;
-    int cost = 0;
-};
 
 /// The month's sign-in calendar.
 struct SignState {
