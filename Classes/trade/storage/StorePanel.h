@@ -1,0 +1,22 @@
+#pragma once
+
+#include "component/Panel.h"
+
+class CapacityBar;
+class ItemStore;
+
+// What the barn's and the warehouse's panels share: the fill bar, the upgrade button and the list of the stock.
+class StorePanel : public Panel {
+public:
+    void updateNum();
+
+protected:
+    bool initStore(const ItemStore& store, const char* titleKey, Node* list, std::function<void()> upgrade);
+
+    Node* upgradeButton_ = nullptr;
+
+private:
+    const ItemStore* store_ = nullptr;
+    const char* titleKey_ = "";
+    CapacityBar* bar_ = nullptr;
+};
