@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include "Prelude.h"
+#include "net/Buffer.h"
+
+/// The main thread's side of the link: runs the received messages each frame, keeps the heart beat, and logs in
+/// again after a lost link.
+class GameExecuter : public Owner {
+public:
+    static GameExecuter* getInstance();
+
+    void update(float seconds) override;
+    /// Queues a received body; any thread may call it.
+    void receive(const Buffer& body);
+    /// Applies one message.
+    void execute(Buffer& body);
+
+    /// Sends a beat now and starts the heart beat.
+    void addSchedule();
+    void removeSchedule();
+    void heart();
+    /// The game goes to the background.
+    void heartRightNow();
+    /// The game returns to the foreground.
+    void checkHeart();
+
+    /// Forgets what the connection that was just replaced has left behind.
+    void forgetConnection();
+    void gameReLogin();
+    /// Drops everything that belongs to one login.
+    void cleraPlayerData();
+    /// Marks the friends whose ids are in the comma-separated list as needing help.
+    void initNeedHelp(std::string_view ids);
+
+    std::atomic<bool> isError = false;  // the link is lost
+    bool isHeratBack = true;            // the last beat was answered
+    bool isAccepted = false;            // the initial data has arrived
+    int backgroundTime = 0;
+
+private:
+    GameExecuter();
+    void startCheckEf();
+    void refreshFarm();
+    void handleLostLink();
+    void sendBeat();
+    std::optional<Buffer> takeReceived();
+
+    std::deque<Buffer> receiveQueue;
+    std::mutex queueMutex;
+    Weak<Node> errorPanel_;
+};
