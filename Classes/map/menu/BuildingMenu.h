@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Prelude.h"
+#include "map/menu/BuildingMenuElement.h"
+
+class AnimalBase;
+class AnimalHouse;
+class BuildingBase;
+class FruitTree;
+class GardenItemCreateList;
+class ItemCreateList;
+class Land;
+class PetHouse;
+class SecretGardenLand;
+class SecretGardenSynthesisTree;
+class SynthetiseBuliding;
+
+// The one context menu of the farm and the garden: the tools that fit an object, to be dragged over the map.
+// Belongs to one login. Spread over BuildingMenu*.cpp by subject.
+class BuildingMenu : public Node {
+public:
+    enum class Type {
+        Closed = 0,
+        Land = 8000,
+        AnimalHouse,
+        Production,
+        FruitTree,
+        Obstacle,
+        Move,
+        GardenLand,
+        GardenTree,
+        PetHouse
+    };
+
+    static BuildingMenu* getInstance();
+    static void cleanBuildingMenuInstance();
+    ~BuildingMenu() override;
+    bool init();
+
+    void showLand(Land* land);
+    void showAnimalHoustMenu(AnimalHouse* house, AnimalBase* animal = nullptr);
+    void showSynthesisMenu(SynthetiseBuliding* building);
+    void showFruitTreeMenu(FruitTree* tree);
+    void showRemoveTreeMenu(BuildingBase* obstacle);
+    void showRotationMenu(BuildingBase* building);
+    void showGardenLand(SecretGardenLand* land);
+    void showGardenSynthesis(SecretGardenSynthesisTree* tree);
+    void showPetHouseMenu(PetHouse* house);
+    void close();
+
+    // Keeps the move menu beside the object being dragged.
+    void setMenuPoint(BuildingBase* building);
+    // How far the map is sliding to bring the menu onto the screen.
+    Point getMapShift() const { return mapShift_; }
+
+    Type menuType = Type::Closed;
+    bool menuOpen = false;
+    bool toolHeld = false;
+    bool actionDone = false;  // this touch has acted, so it must not pan the map
+    bool lastResult = false;
+    bool firstUse = false;
+    int selectedItemId = 0;
+    Weak<BuildingMenuElement> touchedElement;
+
+private:
+    void begin(Type type, BuildingBase* object);
+    void addTool(int itemId, int toolCode, bool withCount);
+    void addList(std::vector<int> itemIds, int toolCode);
+    BuildingMenuElement::Look lookOfEntry(size_t index) const;
+    void show(int style = 0, const Node* animal = nullptr);
+    void buildingMenuView();
+    void rotateButtonTouch();
+    void saveButtonCallFunction();
+
+    void initMenuPointAndStyle(int style, const Node* animal);
+    Point pointBeside(const Node* animal) const;
+    Point keptOnScreen(Point point) const;
+    void detectionBoundary(Point point);
+    void placeStrip();
+    void addPager();
+    void selectPageButton();
+    void fillPage();
+    void updataToolsPoint();
+
+    bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+    void pickUp(size_t index);
+    void applyTool(const Touch& touch);
+    void applyToLand(const Touch& touch);
+    void applyToProduction(const Touch& touch);
+    void applyToTrees(const Touch& touch);
+    void applyToGardenLand(const Touch& touch);
+    void applyToGardenTree(const Touch& touch);
+    bool orderDroppedRecipe();
+    void releaseOverLand(const Touch& touch);
+    bool isOverOwnObject(const Touch& touch) const;
+
+    void newbieGuideDetectionItemTwinkle();
+    void tellGuideOfOpening();
+    void tellGuideOfClosing();
+
+    Weak<BuildingBase> object_;
+    std::vector<BuildingMenuElement*> icons_;
+    std::vector<int> itemIds_;  // all pages
+    std::vector<Sprite*> pageDots_;
+    Weak<BuildingMenuElement> dragged_;
+    Weak<Sprite> background_;
+    Weak<ControlButton> rotateButton_;
+    Weak<ItemCreateList> strip_;
+    Weak<GardenItemCreateList> gardenStrip_;
+    Point mapShift_;
+    int style_ = 1;
+    int page_ = 0;
+    int finger_ = -1;
+    bool picked_ = false;
+};
