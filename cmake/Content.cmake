@@ -1,0 +1,10 @@
+# The app package: built from assets/ into content/, beside bin/.
+
+file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+add_custom_command(
+    OUTPUT content.stamp
+    COMMAND glenfold-assets ${GLENFOLD_ASSET_FLAGS} ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/content
+    COMMAND ${CMAKE_COMMAND} -E touch content.stamp
+    DEPENDS glenfold-assets ${asset_sources}
+    COMMENT "Drawing the pictures and making the sounds")
+add_custom_target(content ALL DEPENDS content.stamp)
