@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "Prelude.h"
+
+/// A picture that shows a titled tooltip while it is held.
+class ItemTipsNode : public Node {
+public:
+    static ItemTipsNode* create() { return make<ItemTipsNode>(); }
+
+    void setTipsContent(std::string_view text, std::string_view title);
+    /// Where the tooltip's centre stands on the screen.
+    void setTipsPosition(float x, float y) { tipsAt_ = {x, y}; }
+    void setSprite(std::string_view name);
+    void onExit() override;
+
+    Sprite* sprite = nullptr;
+
+private:
+    std::string text_;
+    std::string title_;
+    Point tipsAt_;
+};
+
+/// The one tooltip that every `ItemTipsNode` shows.
+class ItemTipsNodeDisplay : public Node {
+public:
+    static ItemTipsNodeDisplay* getInstance();
+
+    void showTips(std::string_view text, std::string_view title, Point position);
+    void closeTips();
+    bool isTipsShown() const { return getParent() != nullptr; }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// JinDuTiao: a progress bar, centred on its origin and filling from the left.
+class JinDuTiao : public Node {
+public:
+    static JinDuTiao* create() { return make<JinDuTiao>(); }
+    bool init();
+
+    void setBackSprite(std::string_view name, Size size);
+    void setProgressSprite(std::string_view name);
+    void setProgressTimer(float percent);
+    void setFadeOut(float seconds);
+
+    NineSlice* background = nullptr;
+    ProgressTimer* progressTimer = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// KuoDi: land expansion. The marker of one block of land that can be bought.
+class KuoDiBorder : public Node {
+public:
+    static KuoDiBorder* create() { return make<KuoDiBorder>(); }
+
+    void setXY(int row, int column);
+    /// Four characters, '1' for each side that has a fence.
+    void setType2(std::string_view mask);
+    void setFlash(bool on);
+
+private:
+    Sprite* overlay_ = nullptr;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// Anything that plays and stops like a clip.
+class McFather : public Node {
+public:
+    virtual void stop() = 0;
+    virtual void play(int code) = 0;
+};

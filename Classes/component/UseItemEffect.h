@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Prelude.h"
+
+/// The picture and minus count of a used item, sinking and fading.
+class UseItemEffect : public Node {
+public:
+    static UseItemEffect* createUseItemEffect(int itemId, int count, float delay) {
+        return make<UseItemEffect>(itemId, count, delay);
+    }
+    bool init(int itemId, int count, float delay);
+
+    // Of a delivery: unless `total` is 0, the end raises "use_item_effect_play_over" with the text "total,index".
+    int total = 0;
+    int index = 0;
+
+private:
+    void startPlayeffect(int itemId, int count);
+    void effectPlayOver();
+};
