@@ -12,7 +12,7 @@ struct ConfigFileModel {
     };
 
     int id = 0;
-    std::string name;  // a text key
+    std::string name;  // shown as it is
     int exp = 0;
     int type = 0;
     std::string description;
