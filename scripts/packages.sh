@@ -6,8 +6,8 @@ PLAY_PACKAGES=(
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     rapidjson-dev libfmt-dev librapidxml-dev libcli11-dev
     libasio-dev libcpp-httplib-dev libsqlite3-dev
-    librsvg2-dev libpango1.0-dev libjpeg-dev
-    fonts-noto-color-emoji fonts-wqy-microhei
+    librsvg2-dev libpango1.0-dev libjpeg-dev libdeflate-dev libmp3lame-dev
+    fonts-noto-color-emoji fonts-wqy-microhei fonts-cherrybomb
 )
 
 TEST_PACKAGES=(libgtest-dev libgmock-dev default-jdk-headless)
