@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "Prelude.h"
-#include "chat/GotyeDelegate.h"
+#include "chat/ChatTypes.h"
 
 class AddFriend;
 class Buffer;
 class ChatPanel;
+class GuideArrow;
 class IncreaseItemProgress;
 class MainInfo;
 class ShopPanel;
@@ -27,6 +28,7 @@ public:
     static void showTip(const std::string& textKey);
     ~GameUILayer() override;
     bool init();
+    void onEnter() override;
     void cleanGameUILayer();
 
     // Tips, fly-ins and masks. The point (0, 0) of a tip stands for the middle of the screen.
@@ -39,6 +41,8 @@ public:
     void saveBuildingEffect(int modelId, int onlyId);
     void openBlack(Node* parent = nullptr);
     void closeBlack(int count);
+    // A dark sprite that covers the screen when it is centred on it.
+    static Sprite* createScreenMask();
 
     // Buttons and marks.
     void setDisplay(bool shown);
@@ -73,18 +77,19 @@ public:
     void viewNewbieGuideFull(int figure, const std::string& text);
     // Moments that the guide reports and the HUD has nothing to show for.
     void newbieGuidePromptDetection() {}
-    // Ends a button's blinking and gives it back its plain look.
+    // Starts a button's blinking afresh; and ends it, giving the button back its plain look.
+    static void twinkle(Node* button);
     static void stopTwinkle(Node* button);
 
     // Chat.
     void openChatPanel();
     void releaseChatPanel();
     Point chatButtonHome() const;  // where the toggle rests while the panel is closed
-    void onLogin(int status, const gotyeapi::GotyeLoginUser& user) override;
-    void onGetRoomList(int status, unsigned page, const std::vector<gotyeapi::GotyeRoom>& pageRooms,
+    void onLogin(int status, const gotyeapi::GotyeUser& user) override;
+    void onGetRoomList(int status, int page, const std::vector<gotyeapi::GotyeRoom>& pageRooms,
                        const std::vector<gotyeapi::GotyeRoom>& allRooms) override;
-    void onEnterRoom(int status, gotyeapi::GotyeRoom& room) override;
-    void onReceiveMessage(const gotyeapi::GotyeMessage& message, bool& downloadMedia) override;
+    void onEnterRoom(int status, const gotyeapi::GotyeRoom& room) override;
+    void onReceiveMessage(const gotyeapi::GotyeMessage& message, bool downloadMedia) override;
 
     // Debug overlays, shown only with the switch "Game_debug".
     void setExpla(Buffer& body);
@@ -121,6 +126,7 @@ private:
     void addShopBadge();
     void listenToGameEvents();
 
+    void refreshTaskButton();
     void goHome();
     void lvUpdate();
     void tanHao();  // the mark over the market stall
@@ -132,13 +138,11 @@ private:
     void itemHarvestEffectPlauerOver(IncreaseItemProgress* bar, int count);
 
     void shopClick();
-    bool openShopForGuide();
     void slideShopIn();
     void slideShopOut();
     void forgetNewItemsShown();
-    bool guideWantsShop() const;
 
-    Sprite* uiArrow();
+    GuideArrow* uiArrow();
     void stopChatBlink();
     void showDebugLine(int line, const std::string& text);
 
@@ -148,11 +152,13 @@ private:
     Sprite* shopBadge_ = nullptr;
     Label* shopBadgeLabel_ = nullptr;
     TouchNode* shopCatcher_ = nullptr;
-    Weak<Sprite> uiArrow_;
-    Weak<Sprite> goHomeArrow_;
+    Weak<GuideArrow> uiArrow_;
+    Weak<GuideArrow> goHomeArrow_;
     std::vector<Weak<Node>> masks_;
     std::vector<std::string> floatingTips_;
     Label* debugLines_[3] = {};
+    int serverBarnTotal_ = 0;
+    int serverWarehouseTotal_ = 0;
     bool displayed_ = true;
     bool debug_ = false;
 };

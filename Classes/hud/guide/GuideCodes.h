@@ -71,3 +71,8 @@ inline constexpr int Friends = 4;
 inline constexpr int GoHome = 5;
 inline constexpr int NewerTask = 6;
 }  // namespace GuideHudCode
+
+// The decoration that the guide has the player buy.
+inline constexpr int kGuideDecorationId = 50003;
+// Unique ids, on a new farm, of the obstacle that the guide has the player clear and of its stand-in.
+inline constexpr int kGuideObstacleIds[] = {89, 133};

@@ -4,13 +4,14 @@
 
 #include "Prelude.h"
 #include "hud/guide/GuideCodes.h"
+#include "map/animals/AnimalBase.h"
 
 class BuildingBase;
 class MovieClip;
 struct GuideStepRow;
 
 // Leads a new player through the steps of each level and gates what may be touched meanwhile.
-// The step table is GuideStepTable.cpp, the gates GuideGates.cpp, and steps/ has the scripts, a file a chapter.
+// The step table is GuideStepRow.cpp, the gates GuideGates.cpp, and steps/ has the scripts, a file a chapter.
 class NewbieGuideController : public Node {
 public:
     static NewbieGuideController* getInstance();
@@ -32,6 +33,8 @@ public:
     void newbieGuideDetectionStep();
     void setServerNewbeiGuidData(const std::string& step, int value);
     int getUserData(const std::string& step);
+    // What the device has stored, without the restore of the server's step.
+    int storedValue(const std::string& name) const;
     void setUesrData(const std::string& step, int value, bool send = true);
     void openPlayFlashPanel(int movieIndex);
 
@@ -133,12 +136,19 @@ private:
     void advanceAfter(float seconds);
     void delayCallbackFunction();
     void goToSubStep(int subStep);
+    void finishStep(int finalProgress);
+    // Pans to the target, and moves the sub-step on when it is at rest. Without a target it moves on at once.
+    void cameraOn(Node* target, float panSeconds = 0);
+    // A script is resuming while the first detection plays it: it places its sub-step from the stored progress.
+    bool resuming() const { return isFirstDetection; }
+    void resumeAfterPan(int subStep, Node* target);
 
     const GuideStepRow* findUnfinishedStep(int level);
     void enterStep(const GuideStepRow& step);
+    void endGuiding(int level);
     int progress() { return getUserData(nowStepName); }
     void setProgress(int value) { setUesrData(nowStepName, value); }
-    bool setArrowPointToStateAniaml(int state);
+    bool setArrowPointToStateAniaml(AnimalBase::State state);
 
     // The scripts: each shows its step's current sub-step.
     void newbieGuideStart0();
@@ -174,14 +184,16 @@ private:
     void newbieGuideSecretGarden2();
 
     // What several scripts share.
-    bool resumeVisitor();
-    bool resumeCraftingStep(int modelId, int firstUseSubStep, int idleSubStep, int busySubStep);
     void resumeAtAnimalHouse();
-    void guideFeeding();
-    bool guideSpeedUp(int finishedProgress);
-    void guideCollecting();
-    void countAnimal(int remainingState, int finishedProgress);
+    void guideFeeding(int finishedProgress);
+    void guideSpeedUp(int finishedProgress, const char* textKey);
+    void guideCollecting(int finishedProgress);
+    void countAnimal(AnimalBase::State remainingState, int finishedProgress);
     void countCollection();
+    bool resumeVisitor();
+    void guideNewPlots();
+    void resumeOrderForm();
+    void guideClearing();
     void introduceMachine(int modelId, const char* textKey, const char* voice);
 
     std::string serverStepName;
@@ -189,4 +201,5 @@ private:
     Weak<MovieClip> startClip;
     bool delayAdvancePending = false;
     int nowSingleStepIndex = 0;
+    std::string panningForStep_;  // the step that started the pan now under way
 };

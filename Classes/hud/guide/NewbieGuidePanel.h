@@ -11,6 +11,7 @@ class NewbieGuidePanel : public Panel {
 public:
     static NewbieGuidePanel* createNewbeiGuidePanel(int type) { return make<NewbieGuidePanel>(type); }
     bool init(int type);
+    void onExit() override;
     void setPanelTitle(int type);
     void playMovieClipType(int number, const std::string& title);
     void playMovieClip(const std::string& name);
@@ -22,4 +23,5 @@ private:
 
     MovieClip* clip_ = nullptr;
     ControlButton* continueButton_ = nullptr;
+    bool continued_ = false;
 };

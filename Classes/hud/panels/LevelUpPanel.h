@@ -1,11 +1,28 @@
 #pragma once
 
+#include <vector>
+
 #include "component/Panel.h"
+#include "trade/storage/Item.h"
 
 // Celebrates a new level: books and shows its rewards, and starts the level's guide chapter when it closes.
+// Levels gained at once, or while it is open, each get their own panel in turn.
 class LevelUpPanel : public Panel {
 public:
     static LevelUpPanel* create() { return make<LevelUpPanel>(); }
+    static bool isShowing();
+    // What a level brings, in the order shown: gifts and buildings before the mere announcements.
+    static std::vector<Item> rewardsOf(int level);
+
+    ~LevelUpPanel() override;
     bool init();
     void closePanel() override;
+
+private:
+    static void finishLevel(int level);
+    static Node* addOne(const Item& reward);
+
+    int level_ = 0;
+    bool finished_ = false;
+    Weak<Node> hud_;
 };

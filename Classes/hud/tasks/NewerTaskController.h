@@ -1,5 +1,7 @@
 #pragma once
 
+struct NewerTask;
+
 // What the player did, as the farm reports it to NewerTaskController::addProgressByType.
 namespace TaskAction {
 inline constexpr int BuyBuilding = 1;
@@ -27,6 +29,9 @@ public:
 
     void setValue(int taskIndex, int taskProgress, int extraValue);
     bool isHaveNewerTask();
+    // The row of the current task; null when the chain is over.
+    const NewerTask* currentTask() const;
+    bool isDone() const;
     void setProgress();
     void addProgressByType(int action, int id);
     void addProgress(int taskIndex);

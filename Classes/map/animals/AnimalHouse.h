@@ -14,7 +14,7 @@ public:
 
     void initSkin() override;
     void analyzeBuildingServerData(const BuildingServerData& data) override;
-    void openDrag() override;
+    BuildingInteractData openDrag() override;
     bool closeDrag() override;
     void update(float seconds) override;
 

@@ -1,0 +1,212 @@
+#include "hud/guide/NewbieGuideController.h"
+
+#include <utility>
+
+#include "analytics/Analytics.h"
+#include "app/MainScene.h"
+#include "component/PanelManager.h"
+#include "data/GameConfig.h"
+#include "data/GameEvents.h"
+#include "data/LayerManager.h"
+#include "data/PlayerDataManager.h"
+#include "hud/GameUILayer.h"
+#include "hud/guide/GuideStage.h"
+#include "hud/guide/GuideStepRow.h"
+#include "hud/guide/NewbieGuidePanel.h"
+#include "hud/panels/LevelUpPanel.h"
+#include "map/animals/AnimalHouse.h"
+#include "map/touch/DragScaleLayer.h"
+#include "net/SocketSendController.h"
+
+namespace {
+constexpr int kRestoredAsFinished = 99;
+constexpr const char* kServerStepUsed = "1";
+constexpr int kFirstNoticeLevel = 8;
+constexpr float kFirstDetectionDelay = 0.1f;
+constexpr float kSkippedPanSeconds = 0.6f;  // longer than the HUD's slide, which the next sub-step may reverse
+
+Ref<NewbieGuideController> instance;
+
+PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
+
+std::string settingsKey(const std::string& name) { return format("%d_%s", player().playerId, name); }
+
+bool guideIsOn() {
+    return player().loginFlag5 != 0 && GameConfig::getInstance()->getConfigInfo("Game_NewbieGuide") != 0;
+}
+}  // namespace
+
+NewbieGuideController* NewbieGuideController::getInstance() {
+    if (!instance) instance = make<NewbieGuideController>();
+    return instance;
+}
+
+void NewbieGuideController::cleanNewbeiGUideController() {
+    if (!instance) return;
+    instance->stopListening();
+    instance->unscheduleAll();
+    instance = nullptr;
+}
+
+bool NewbieGuideController::init() {
+    listen(events::kNewbieGuideFullClose, [this] { newbieGuideToNext(); });
+    listen(events::kCameraMoveOver, [this] { cameraMoveOver(); });
+    listen(events::kMovieClipPlayOver, [this](const Event& event) { movieClipOver(event.object<Node>()); });
+    return true;
+}
+
+void NewbieGuideController::initNewbieGuide() {
+    scheduleOnce("firstDetection", kFirstDetectionDelay, [this] { inittDelayCallFunction(); });
+}
+
+void NewbieGuideController::inittDelayCallFunction() {
+    isInited = true;
+    nowSingleStepIndex = 0;
+    isFirstDetection = true;
+    newbieGuideDetectionStep();
+    isFirstDetection = false;
+    if (guideIsOn() && player().level == 1 && getUserData(GuideStep::UseAnimalHome) <= 1 && stage::henHouse()) {
+        stage::henHouse()->setAnimalHomeIsNewbieGuide();
+    }
+}
+
+void NewbieGuideController::newbieGuideDetectionStep() {
+    if (!guideIsOn() || !stage::hud() || !stage::map()) return;
+    if (!stage::onOwnFarm() && !isStep(GuideStep::FriendsBuyItem)) return;
+    // A new level's chapter waits for the celebration, whose panel detects again when it closes.
+    if (LevelUpPanel::isShowing()) return;
+    if (const GuideStepRow* step = findUnfinishedStep(player().level)) {
+        enterStep(*step);
+    } else {
+        endGuiding(player().level);
+    }
+}
+
+const GuideStepRow* NewbieGuideController::findUnfinishedStep(int level) {
+    if (level == 2) {
+        customEvents().dispatch(events::kNewbieGuideUseAnimalHouse);
+        getUserData(GuideStep::HarvestAnimal);  // uses up a server step that is still level 1's last
+    }
+    for (const GuideStepRow& step : GuideStepRow::all()) {
+        if (step.level != level) continue;
+        const std::string name = step.name;
+        if (name == GuideStep::SetName && !player().playerName.empty()) continue;
+        if (name == GuideStep::NewerTask && isStep(GuideStep::SetName) && getUserData(name) == kRestoredAsFinished) {
+            setUesrData(name, 0);
+        }
+        if (step.isFinished(getUserData(name))) continue;
+        if (name == GuideStep::Start && !serverStepName.empty()) continue;
+        return &step;
+    }
+    return nullptr;
+}
+
+void NewbieGuideController::enterStep(const GuideStepRow& step) {
+    if (!isStep(step.name)) {
+        nowSingleStepIndex = 0;
+        nowStepName = step.name;
+        stage::hideBubble();
+    }
+    if (!step.has(GuideStepRow::OpenGates)) isGuiding = true;
+    if (isStep(GuideStep::Visitor)) isVisitorStepUnseen = false;
+    (this->*step.script)();
+}
+
+void NewbieGuideController::endGuiding(int level) {
+    if (isGuiding) {
+        stage::hideBubble();
+        stage::hideArrow();
+    }
+    isGuiding = false;
+    if (level >= kFirstNoticeLevel) MainScene::showNotice();
+    if (nowSingleStepIndex == 0) TDCCMission::onBegin(nowStepName);
+    // A name left standing would let its hooks reopen the finished step.
+    nowStepName.clear();
+}
+
+void NewbieGuideController::setServerNewbeiGuidData(const std::string& step, int value) {
+    serverStepName = step;
+    serverStepValue = value;
+}
+
+// While the farm is being entered, every step that is read before the server's step counts as finished.
+int NewbieGuideController::getUserData(const std::string& step) {
+    if (isFirstDetection && serverStepName.size() > 1) {
+        if (step != serverStepName) {
+            setUesrData(step, kRestoredAsFinished);
+            return kRestoredAsFinished;
+        }
+        setUesrData(step, serverStepValue);
+        serverStepName = kServerStepUsed;
+    }
+    const int value = storedValue(step);
+    logLine("key12 :%s  value:%d", settingsKey(step), value);
+    return value;
+}
+
+int NewbieGuideController::storedValue(const std::string& name) const { return settings().getInt(settingsKey(name)); }
+
+void NewbieGuideController::setUesrData(const std::string& step, int value, bool send) {
+    settings().setInt(settingsKey(step), value);
+    settings().flush();
+    if (send) SocketSendController::getInstance()->sendNewbieGuidSaveStop(step, value);
+}
+
+void NewbieGuideController::goToSubStep(int subStep) {
+    nowSingleStepIndex = subStep;
+    newbieGuideDetectionStep();
+}
+
+void NewbieGuideController::finishStep(int finalProgress) {
+    setProgress(finalProgress);
+    newbieGuideDetectionStep();
+}
+
+void NewbieGuideController::cameraOn(Node* target, float panSeconds) {
+    panningForStep_ = nowStepName;
+    if (!target) return scheduleOnce("skippedPan", kSkippedPanSeconds, [this] { cameraMoveOver(); });
+    DragScaleLayer* camera = LayerManager::getInstance()->dragScaleLayer;
+    camera->moveSeconds = panSeconds;
+    camera->registerCameraTrackingNode(target);
+}
+
+void NewbieGuideController::resumeAfterPan(int subStep, Node* target) {
+    nowSingleStepIndex = subStep;
+    cameraOn(target);
+}
+
+void NewbieGuideController::cameraMoveOver() {
+    // A quick player can finish a step while its pan still runs; that arrival must not move the next step on.
+    const std::string startedBy = std::exchange(panningForStep_, {});
+    if (!startedBy.empty() && startedBy != nowStepName) return;
+    const GuideStepRow* step = GuideStepRow::find(nowStepName);
+    if (step && step->has(GuideStepRow::Camera)) ++nowSingleStepIndex;
+    newbieGuideDetectionStep();
+}
+
+void NewbieGuideController::newbieGuideToNext() {
+    const GuideStepRow* step = GuideStepRow::find(nowStepName);
+    if (isStep(GuideStep::HelloWorld)) setProgress(progress() + 1);
+    if (step && step->has(GuideStepRow::Overlay)) ++nowSingleStepIndex;
+    newbieGuideDetectionStep();
+}
+
+void NewbieGuideController::advanceAfter(float seconds) {
+    delayAdvancePending = true;
+    scheduleOnce("advance", seconds, [this] { delayCallbackFunction(); });
+}
+
+void NewbieGuideController::delayCallbackFunction() {
+    if (std::exchange(delayAdvancePending, false)) goToSubStep(nowSingleStepIndex + 1);
+}
+
+void NewbieGuideController::openPlayFlashPanel(int movieIndex) {
+    SocketSendController::getInstance()->sendNewbieGuideFlash(movieIndex + 1);
+    player().guideMovieLevel = movieIndex + 1;
+    const std::vector<NewGuildData> movies = player().getCurrentViewNewbeiGuide();
+    if (movieIndex >= static_cast<int>(movies.size())) return;
+    Panel* opened = PanelManager::getInstance()->openPanelbyEnum(PanelEnum::NewbieGuide, 1);
+    if (auto* panel = dynamic_cast<NewbieGuidePanel*>(opened)) {
+        panel->playMovieClipType(movies[movieIndex].id, movies[movieIndex].name);
+    }
+}

@@ -1,0 +1,85 @@
+#include "hud/guide/NewbieGuidePanel.h"
+
+#include "component/MovieClip.h"
+#include "component/Ui.h"
+#include "data/GameEvents.h"
+#include "data/Tools.h"
+#include "hud/guide/NewbieGuideController.h"
+
+namespace {
+constexpr Size kPanelSize{830, 515};
+constexpr Point kContinueAt{405, -247};
+
+constexpr const char* kTitleKeys[] = {
+    "newbieGuideHarvestLandPanel", "newbieGuideCropLand",      "newbieGuideHarvestTwoLand", "newbieGuideBuy3Animal",
+    "newbieGuideFeedAnimal",       "newbieGUideHarvestAnimal", "newbieGuideCreaetMianbbao"};
+
+// Where each movie stands, from a point 30 above the centre less half the movie's height.
+constexpr Point kNumberedMovieAt[] = {{0, 52},  {0, 17}, {-10, 85}, {-30, 100}, {0, -5},
+                                      {-10, 0}, {0, 50}, {-20, 80}, {-20, 105}, {-10, -10}};
+constexpr std::pair<std::string_view, Point> kNamedMovieAt[] = {
+    {"newbozhong", {-10, 30}}, {"newshouhuo", {0, 35}},  {"newguocheng", {-10, 75}}, {"newmaiji", {-40, 95}},
+    {"newweiji", {0, 20}},     {"newshouji", {-10, 25}}, {"newmianbao", {-10, 25}},  {"newzhuangshi", {-10, -20}}};
+}  // namespace
+
+bool NewbieGuidePanel::init(int type) {
+    initFramed(kPanelSize);
+    closeButton->setVisible(false);
+    closeOnOutsideTouch = false;
+    setPanelTitle(type);
+
+    clip_ = add(MovieClip::create());
+    continueButton_ = ui::addButton(this, "90130.png", kContinueAt, [this] { continueGuide(); });
+    continueButton_->setVisible(false);
+    listen(events::kMovieClipPlayOver, [this](const Event& event) {
+        if (event.object<MovieClip>() == clip_) offerToContinue();
+    });
+    return true;
+}
+
+void NewbieGuidePanel::setPanelTitle(int type) {
+    setTitle(type >= 1 && type <= std::ssize(kTitleKeys) ? CommonTools::getText(kTitleKeys[type - 1]) : "");
+}
+
+// Answers the height that the movie's offset counts from.
+int NewbieGuidePanel::playOnce(const std::string& name) {
+    clip_->setMovieClipDataByName(name);
+    clip_->play(MovieClip::kOnce);
+    if (clip_->totalFrames() == 0) offerToContinue();  // a movie that is missing never ends
+    return 30 - static_cast<int>(clip_->getClipSize().height) / 2;
+}
+
+void NewbieGuidePanel::playMovieClipType(int number, const std::string& title) {
+    const int base = playOnce(std::to_string(number));
+    if (number >= 1 && number <= std::ssize(kNumberedMovieAt)) {
+        clip_->setPosition(kNumberedMovieAt[number - 1] + Point{0, base});
+    }
+    setTitle(title);
+}
+
+void NewbieGuidePanel::playMovieClip(const std::string& name) {
+    Point at{0, playOnce(name)};
+    for (const auto& [movie, offset] : kNamedMovieAt) {
+        if (movie == name) at += offset;
+    }
+    clip_->setPosition(at);
+}
+
+void NewbieGuidePanel::offerToContinue() {
+    continueButton_->setVisible(true);
+    Tools::nodeTwinkleEffect(continueButton_);
+    clip_->play(MovieClip::kLoop);
+}
+
+void NewbieGuidePanel::continueGuide() {
+    continued_ = true;
+    closePanel();
+    customEvents().dispatch(events::kNewbieGuideFullClose);
+}
+
+// Swept away by another panel, the movie still counts as seen: the guide would wait for it for ever.
+void NewbieGuidePanel::onExit() {
+    Panel::onExit();
+    if (continued_) return;
+    NewbieGuideController::getInstance()->after(0, [] { customEvents().dispatch(events::kNewbieGuideFullClose); });
+}

@@ -1,0 +1,53 @@
+#include "hud/panels/SetGameNamePanel.h"
+
+#include "component/Ui.h"
+#include "hud/GameUILayer.h"
+#include "hud/guide/NewbieGuideController.h"
+#include "net/SocketSendController.h"
+
+namespace {
+constexpr Size kPanelSize{860, 300};
+constexpr Size kNameBoxSize{630, 50};
+constexpr Point kConfirmAt{360, -4};
+constexpr size_t kMaxNameBytes = 21;
+constexpr int kReservedNames = 6;
+}  // namespace
+
+bool SetGameNamePanel::init() {
+    initFramed(kPanelSize, "newbieGUideFarmName");
+    closeButton->setVisible(false);
+    closeOnOutsideTouch = false;
+
+    nameBox_ = add(EditBox::create(kNameBoxSize, "ui_hd_2068.png"), {-10, 0});
+    nameBox_->setName("farmName");
+    nameBox_->setFont(kTextFont, 26);
+    nameBox_->setFontColor(ui::kBrown);
+    nameBox_->setPlaceholder(ui::text("PleaseEnterName"));
+    ui::addText(this, "nameHint", {0, -75}, {.color = ui::kBrown});
+
+    Node* confirm = ui::addButton(this, "ui_hd_2032_0.png", kConfirmAt, [this] { btnTouchHandler(); });
+    ui::addPicture(confirm, "ui_hd_2032_3.png", confirm->getContentSize().center());
+    return true;
+}
+
+bool SetGameNamePanel::nameLimit(const std::string& name) {
+    for (int n = 1; n <= kReservedNames; ++n) {
+        if (name == ui::text(format("reservedName%d", n))) return true;
+    }
+    return false;
+}
+
+const char* SetGameNamePanel::refusalOf(const std::string& name) {
+    if (name.size() > kMaxNameBytes) return "nameLen7";
+    if (name.empty()) return "nameNotNul";
+    if (name.find(' ') != std::string::npos) return "nameNotSpace";
+    return nameLimit(name) || CommonTools::haveMin(name) ? "minganzi" : nullptr;
+}
+
+void SetGameNamePanel::btnTouchHandler() {
+    const std::string name = nameBox_->getText();
+    if (const char* refusal = refusalOf(name)) return GameUILayer::showTip(refusal);
+    SocketSendController::getInstance()->sendSetName(name);
+    closePanel();
+    NewbieGuideController::getInstance()->playSetNameOver();
+}

@@ -1,0 +1,158 @@
+#include "hud/tasks/NewerTaskController.h"
+
+#include "component/CommonTools.h"
+#include "component/PanelManager.h"
+#include "data/LayerManager.h"
+#include "data/MapDataManager.h"
+#include "data/PlayerDataManager.h"
+#include "hud/GameUILayer.h"
+#include "hud/guide/NewbieGuideController.h"
+#include "hud/shop/ShopPanel.h"
+#include "hud/tasks/NewerTaskFullLayer.h"
+#include "map/objects/BuildingBase.h"
+#include "map/touch/DragScaleLayer.h"
+#include "net/SocketSendController.h"
+
+namespace {
+using namespace TaskAction;
+
+constexpr int kAnyId = 0;
+constexpr int kOpenAdverts = 0;  // no farm action: the advert board reports by the task's index
+constexpr int kChainLevel = 5;
+constexpr int kGuideProgressOnceClaimed = 3;
+constexpr int kGuideProgressSkipped = 99;
+
+struct Goal {
+    int action = -1;
+    int id = kAnyId;
+};
+
+// What each task counts, in the order of "sys_newertask.txt".
+// clang-format off
+constexpr Goal kGoals[] = {
+    /*  0 */ {BuyBuilding, 10001}, {BuyAnimal, 20001}, {HarvestCrop, 1001}, {DeliverOrder}, {GainLevel},
+    /*  5 */ {SowCrop, 1003}, {BuyBuilding, 10003}, {BuyAnimal, 20002}, {DeliverOrder}, {BuyBuilding, 30003},
+    /* 10 */ {GainLevel}, {BuyBuilding, 10001}, {SowCrop, 1005}, {kOpenAdverts}, {DeliverOrder},
+    /* 15 */ {CollectAnimalProduct, 1099}, {BuyBuilding, 30004}, {GainLevel}, {BuyAnimal, 20002}, {ClearObstacle},
+    /* 20 */ {CollectAnimalProduct, 1100}, {DeliverOrder}, {BuyBuilding, 30005}, {GainLevel}, {BuyBuilding, 10001},
+    /* 25 */ {BuyBuilding, 50003}, {HarvestCrop, 1004}, {DeliverOrder}, {CollectAnimalProduct, 1099}, {ProduceItem, 1034},
+    /* 30 */ {GainLevel}, {BuyBuilding, 10004}, {BuyAnimal, 20003}, {ProduceItem, 1038}, {ProduceItem, 1023},
+    /* 35 */ {BuyBuilding, 30006}, {DeliverOrder}, {ProduceItem, 1041}, {GainLevel}, {BuyBuilding, 10001},
+    /* 40 */ {ClearObstacle}, {CollectAnimalProduct, 1101},
+};
+// clang-format on
+
+Goal goalOf(int index) { return index >= 0 && index < std::ssize(kGoals) ? kGoals[index] : Goal{}; }
+
+int shopTabOf(int modelId) {
+    if (ModelId::isDecoration(modelId)) return ShopTab::Decorations;
+    return ModelId::isBuilding(modelId) ? ShopTab::Buildings : ShopTab::Crops;
+}
+
+void lookAt(int modelId) {
+    if (Node* building = MapDataManager::getInstance()->firstBuildingOf(modelId)) {
+        LayerManager::getInstance()->dragScaleLayer->registerCameraTrackingNode(building, true, nullptr, false);
+    }
+}
+
+PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
+}  // namespace
+
+NewerTaskController* NewerTaskController::getInstance() {
+    static NewerTaskController instance;
+    return &instance;
+}
+
+void NewerTaskController::setValue(int taskIndex, int taskProgress, int extraValue) {
+    index = taskIndex;
+    progress = taskProgress;
+    extra = extraValue;
+}
+
+const NewerTask* NewerTaskController::currentTask() const {
+    const std::vector<NewerTask>& tasks = player().newerTaskList;
+    return index >= 0 && index < std::ssize(tasks) ? &tasks[index] : nullptr;
+}
+
+bool NewerTaskController::isDone() const { return currentTask() && progress >= currentTask()->num; }
+
+bool NewerTaskController::isHaveNewerTask() {
+    if (!currentTask()) return false;
+    if (player().level > kChainLevel) return true;
+    auto* guide = NewbieGuideController::getInstance();
+    if (guide->isStep(GuideStep::NewerTask)) return true;
+    if (player().level < kChainLevel) return false;
+    // Only a look: a read that takes part in the guide's restore would mark the step as skipped.
+    const int guided = guide->storedValue(GuideStep::NewerTask);
+    return guided >= kGuideProgressOnceClaimed && guided != kGuideProgressSkipped;
+}
+
+void NewerTaskController::setProgress() {
+    if (progress != kUncounted) return;
+    const Goal goal = goalOf(index);
+    const auto* farm = MapDataManager::getInstance();
+    switch (goal.action) {
+        case BuyBuilding: progress = farm->getMapBuildingNumModelID(goal.id); break;
+        case BuyAnimal: progress = farm->getAnimalBaseNum(goal.id); break;
+        case GainLevel: progress = player().level; break;
+        default: progress = 0;
+    }
+}
+
+void NewerTaskController::addProgressByType(int action, int id) {
+    const Goal goal = goalOf(index);
+    if (goal.action == action && (goal.id == kAnyId || goal.id == id)) addProgress(index);
+}
+
+void NewerTaskController::addProgress(int taskIndex) {
+    if (taskIndex != index || !isHaveNewerTask()) return;
+    ++progress;
+    SocketSendController::getInstance()->newerTaskProgress(index + 1, progress);
+    isSuccess();
+}
+
+void NewerTaskController::isSuccess() {
+    GameUILayer* hud = GameUILayer::current();
+    if (!hud) return;
+    if (!currentTask()) return hud->newerTaskButton->setVisible(false);
+    if (!isDone() || !isHaveNewerTask()) return;
+    if (index == 0) NewbieGuideController::getInstance()->newbieGUideNewerTaskComplete();
+    hud->initNewerTaskBtn(true);
+}
+
+void NewerTaskController::nextTask() {
+    setValue(index + 1, kUncounted, 0);
+    setProgress();
+}
+
+void NewerTaskController::allFinish() {
+    GameUILayer* hud = GameUILayer::current();
+    if (!hud) return;
+    hud->newerTaskButton->setVisible(false);
+    CommonTools::addChildByZ(hud, NewerTaskFullLayer::create());
+}
+
+void NewerTaskController::baseStep() {
+    const Goal goal = goalOf(index);
+    switch (goal.action) {
+        case BuyBuilding: return stepOpenShop(shopTabOf(goal.id), goal.id);
+        case BuyAnimal: return stepOpenShop(ShopTab::Animals, goal.id);
+        case DeliverOrder: return dingdan();
+        case kOpenAdverts: return openAdvert();
+        default: return;
+    }
+}
+
+void NewerTaskController::stepOpenShop(int tab, int itemId) {
+    if (GameUILayer* hud = GameUILayer::current()) hud->shopOpenAt(tab, itemId);
+}
+
+void NewerTaskController::dingdan() {
+    lookAt(ModelId::kOrderBoard);
+    PanelManager::getInstance()->openPanelbyEnum(PanelEnum::Orders);
+}
+
+void NewerTaskController::openAdvert() {
+    lookAt(ModelId::kAdvertBoard);
+    PanelManager::getInstance()->openPanelbyEnum(PanelEnum::Adverts);
+}
