@@ -9,6 +9,9 @@ public:
     // Builds the popup and puts it on the login scene.
     void setStr(const std::string& text);
 
+    // Its button logs in once and then hides, and the popup stays. Set before `setStr`.
+    bool staysOpen = false;
+
 private:
     void addText(const std::string& text);
     void addHiddenSpot();

@@ -135,6 +135,7 @@ public:
     bool beforeGameLogin = true;
     bool gongGaoShown = true;  // the server is open
     bool gameStartFlag = false;
+    bool serverFlag = false;  // of message 1016; nothing depends on it
     bool errorPanelOnLoss = true;
     bool loginSceneSignIn = true;
     bool reloginSignIn = true;

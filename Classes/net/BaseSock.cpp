@@ -1,0 +1,76 @@
+#include "net/BaseSock.h"
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "net/BufferIO.h"
+
+namespace {
+// The main thread connects and writes, so neither may hang for long.
+constexpr timeval kSendTimeout{10, 0};
+}  // namespace
+
+BaseSock::BaseSock(std::function<void(Buffer&)> onBody, std::function<void()> onEnd)
+    : onBody_(std::move(onBody)), onEnd_(std::move(onEnd)) {}
+
+BaseSock::~BaseSock() {
+    replaced_ = true;
+    closeSocket();
+    if (thread_.joinable()) thread_.join();
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool BaseSock::Connect(const std::string& host, uint16_t port) {
+    addrinfo wanted{};
+    wanted.ai_family = AF_INET;
+    wanted.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) {
+        engine::logLine("unknown host %s", host);
+        return false;
+    }
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> address(found, freeaddrinfo);
+
+    descriptor_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    setsockopt(descriptor_, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
+    const bool connected = ::connect(descriptor_, address->ai_addr, address->ai_addrlen) == 0;
+    engine::logLine(connected ? "connected to %s %d" : "cannot connect to %s %d", host, port);
+    if (!connected) ::close(std::exchange(descriptor_, -1));
+    return connected;
+}
+
+void BaseSock::threadStart() { thread_ = std::thread(&BaseSock::thread_function, this); }
+
+bool BaseSock::sendMessage(const BufferIO& frame) {
+    for (std::string_view rest = frame.bytes(); !rest.empty();) {
+        const ssize_t written = ::send(descriptor_, rest.data(), rest.size(), MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        rest.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+int BaseSock::closeSocket() { return descriptor_ < 0 ? 0 : ::shutdown(descriptor_, SHUT_RDWR); }
+
+void BaseSock::thread_function() {
+    FrameReader frames;
+    std::array<char, Buffer::kCapacity> bytes;
+    for (;;) {
+        const ssize_t count = ::recv(descriptor_, bytes.data(), bytes.size(), 0);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0 || !frames.feed({bytes.data(), static_cast<size_t>(count)}, onBody_)) break;
+    }
+    closeSocket();
+    if (!replaced_) onEnd_();
+}

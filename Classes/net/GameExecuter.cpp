@@ -1,0 +1,127 @@
+#include "net/GameExecuter.h"
+
+#include "component/PanelManager.h"
+#include "data/LayerManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "hud/panels/NetworkErrorPanel.h"
+#include "map/layers/BuildingLayer.h"
+#include "net/SocketSendController.h"
+#include "net/messages/Handlers.h"
+
+namespace {
+
+constexpr int kUpdatePriority = 10;
+constexpr char kHeartTimer[] = "heart";
+constexpr float kBeatSeconds = 60;
+constexpr int kLongestAbsenceSeconds = 240;
+
+messages::Table allHandlers() {
+    messages::Table table;
+    for (auto family :
+         {messages::login, messages::farm, messages::trade, messages::market, messages::social, messages::rewards}) {
+        table.merge(family());
+    }
+    return table;
+}
+
+}  // namespace
+
+GameExecuter* GameExecuter::getInstance() {
+    static GameExecuter instance;
+    return &instance;
+}
+
+GameExecuter::GameExecuter() { startCheckEf(); }
+
+void GameExecuter::startCheckEf() { scheduleUpdate(kUpdatePriority); }
+
+void GameExecuter::update(float) {
+    Tools::resetMTimer();
+    refreshFarm();
+    if (isError.exchange(false)) handleLostLink();
+    while (std::optional<Buffer> body = takeReceived()) execute(*body);
+}
+
+void GameExecuter::refreshFarm() {
+    if (BuildingLayer* buildings = LayerManager::buildings()) {
+        buildings->addRewardBox();
+        messages::refreshOrderBoard();
+    }
+}
+
+void GameExecuter::handleLostLink() {
+    removeSchedule();
+    isHeratBack = false;
+    if (!isAccepted) return;
+
+    auto* panels = PanelManager::getInstance();
+    if (!PlayerDataManager::getInstance()->errorPanelOnLoss || !LayerManager::hud()) {
+        gameReLogin();
+    } else if (!errorPanel_) {
+        auto* panel = NetworkErrorPanel::create();
+        errorPanel_ = panel;
+        panels->OpenPanel(panel);
+    }
+}
+
+void GameExecuter::receive(const Buffer& body) {
+    const std::lock_guard lock(queueMutex);
+    receiveQueue.push_back(body);
+}
+
+std::optional<Buffer> GameExecuter::takeReceived() {
+    const std::lock_guard lock(queueMutex);
+    if (receiveQueue.empty()) return std::nullopt;
+    const Buffer body = receiveQueue.front();
+    receiveQueue.pop_front();
+    return body;
+}
+
+void GameExecuter::forgetConnection() {
+    const std::lock_guard lock(queueMutex);
+    receiveQueue.clear();
+    isError = false;
+}
+
+void GameExecuter::execute(Buffer& body) {
+    static const messages::Table kHandlers = allHandlers();
+    const auto id = static_cast<MessageId>(body.readInt());
+    logLine("rec protocal = %d", id);
+    if (const auto handler = kHandlers.find(id); handler != kHandlers.end()) handler->second(body);
+    if (body.wasReadPastEnd()) logLine("already the end of the bytes in message %d", id);
+}
+
+void GameExecuter::sendBeat() {
+    SocketSendController::getInstance()->sendHeartbeat();
+    isHeratBack = false;
+}
+
+void GameExecuter::addSchedule() {
+    sendBeat();
+    schedule(kHeartTimer, kBeatSeconds, [this] { heart(); });
+}
+
+void GameExecuter::removeSchedule() { unschedule(kHeartTimer); }
+
+void GameExecuter::heart() {
+    if (isHeratBack || PlayerDataManager::getInstance()->gameStartFlag) return sendBeat();
+    logLine("the last heart beat went unanswered");
+    isError = true;
+    removeSchedule();
+}
+
+void GameExecuter::heartRightNow() {
+    if (!PlayerDataManager::getInstance()->isLogin) return;
+    backgroundTime = Tools::getServerTimer();
+    removeSchedule();
+}
+
+void GameExecuter::checkHeart() {
+    if (!PlayerDataManager::getInstance()->isLogin) return;
+    if (isError || Tools::getServerTimer() - backgroundTime > kLongestAbsenceSeconds) {
+        gameReLogin();
+    } else {
+        addSchedule();
+    }
+}

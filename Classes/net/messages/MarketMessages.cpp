@@ -1,0 +1,230 @@
+// The roadside market, the mystic market and the advert board.
+
+#include "analytics/Analytics.h"
+#include "component/CommonTools.h"
+#include "component/PanelManager.h"
+#include "data/LayerManager.h"
+#include "data/OperationValidate.h"
+#include "data/Tools.h"
+#include "hud/GameUILayer.h"
+#include "map/layers/BuildingLayer.h"
+#include "net/messages/Handlers.h"
+#include "trade/storage/GameDataCrops.h"
+#include "trade/storage/GameDataGoods.h"
+#include "trade/storage/StorageRules.h"
+
+namespace messages {
+namespace {
+
+constexpr int kListBegins = -1;
+constexpr int kListEnds = -2;
+constexpr int kMostCounters = 256;  // a counter's number travels as a byte
+constexpr int kPlaceholders = 2;
+constexpr int kCounterPrice = 5;
+constexpr int kRemovalPrice = 1;
+
+constexpr int kBought = 0;
+constexpr const char* kRefusalTips[] = {"itemNull", "itemIsSold", "moneyIsNotEnough", "lvNot"};  // results 1 to 4
+constexpr int kBarnFull = 5;
+constexpr int kWarehouseFull = 6;
+
+std::optional<MarketInfo>* counterAt(int index) {
+    auto& counters = player().marketList;
+    return index >= 0 && index < std::ssize(counters) ? &counters[index] : nullptr;
+}
+
+MarketInfo* saleAt(int index) {
+    std::optional<MarketInfo>* counter = counterAt(index);
+    return counter && *counter ? &**counter : nullptr;
+}
+
+int readCounterByte(Buffer& in) { return static_cast<uint8_t>(in.readByte()); }
+
+MarketInfo readSale(Buffer& in) {
+    return {in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readInt(),
+            in.readInt(), in.readInt(), in.readUTF(), in.readInt()};
+}
+
+void beginMarket(Buffer& in) {
+    PlayerDataManager& me = player();
+    me.clearMarketData();
+    me.marketStallCount = std::clamp(in.readInt(), 0, kMostCounters);
+    me.marketOwnerId = in.readInt();
+    me.marketList.resize(me.marketStallCount);
+    if (me.marketOwnerId != me.playerId) return;
+    me.marketList.push_back(MarketInfo{MarketInfo::kAddStall});
+    me.marketList.push_back(MarketInfo{MarketInfo::kFriendStall});
+}
+
+void readSales(Buffer& in, int count) {
+    // At home the stall is marked when something was sold, on a visit when something is to be had.
+    const bool atHome = OperationValidate::validataNowSceneMe();
+    bool marked = false;
+    in.readEntries(count, [&] {
+        MarketInfo sale = readSale(in);
+        sale.buyerHead = readHeadNumber(in);
+        marked |= (sale.buyerId != 0) == atHome;
+        if (auto* counter = counterAt(sale.index)) *counter = sale;
+    });
+    if (BuildingLayer* buildings = LayerManager::buildings()) buildings->marketResourceIsSold(marked);
+}
+
+void onMarket(Buffer& in) {
+    const int count = in.readInt();
+    if (count == kListBegins) beginMarket(in);
+    if (count == kListEnds) post(events::kOpenTanWei);
+    if (count >= 0) readSales(in, count);
+    emit(events::kMarketRefresh);
+
+    player().rebuildBorder();
+    if (BuildingLayer* buildings = LayerManager::buildings()) buildings->addBorder(player().borderList);
+}
+
+void onPutOnSale(Buffer& in) {
+    const MarketInfo sale = readSale(in);
+    if (sale.index < 0 || sale.index >= kMostCounters) return;
+    if (!counterAt(sale.index)) player().marketList.resize(player().marketStallCount = sale.index + 1);
+    *counterAt(sale.index) = sale;
+
+    if (const ConfigFileModel* item = Tools::getItem(sale.itemId)) {
+        ItemStore* store = GameDataGoods::getInstance();
+        if (ItemType::inBarn(item->type)) store = GameDataCrops::getInstance();
+        store->useItem({sale.itemId, sale.count});
+    }
+    emit(events::kIsShowTanHao);
+    emit(events::kMarketRefresh);
+    emit(events::kIsShowTanHao);
+}
+
+void markSold(Buffer& in) {
+    MarketInfo sold = readSale(in);
+    MarketInfo* sale = saleAt(sold.index);
+    if (!sale) return;
+    sold.value6 = sale->value6;
+    sold.advertEnd = sale->advertEnd;
+    sold.buyerHead = sale->buyerHead;
+    *sale = sold;
+    if (sold.buyerId == player().playerId) emit(events::kBuyGoodSuccess, sold.index);
+    emit(events::kMarketRefresh);
+    emit(events::kIsShowTanHao);
+}
+
+void onBuyGoods(Buffer& in) {
+    const int result = in.readByte();
+    GameUILayer* hud = LayerManager::hud();
+    if (result == kBought) {
+        markSold(in);
+    } else if (result == kBarnFull || result == kWarehouseFull) {
+        const int store = result == kBarnFull ? StoreKind::Barn : StoreKind::Warehouse;
+        PanelManager::getInstance()->openPanelbyEnum(PanelEnum::ContainerOverflow, store);
+    } else if (hud && result > 0 && result <= std::ssize(kRefusalTips)) {
+        hud->playLabelTips(CommonTools::getText(kRefusalTips[result - 1]), screenCentre());
+    }
+}
+
+void onAdvertise(Buffer& in) {
+    MarketInfo* sale = saleAt(readCounterByte(in));
+    if (!sale || !OperationValidate::validataNowSceneMe()) return;
+    sale->advertEnd = in.readInt();
+    player().adCoolDown = in.readInt();
+    emit(events::kMarketRefresh);
+}
+
+void onCollectSale(Buffer& in) {
+    std::optional<MarketInfo>* counter = counterAt(readCounterByte(in));
+    if (!counter) return;
+    if (std::exchange(*counter, std::nullopt)) emit(events::kIsShowTanHao);
+    emit(events::kMarketRefresh);
+}
+
+void onRemoveSale(Buffer& in) {
+    std::optional<MarketInfo>* counter = counterAt(in.readInt());
+    if (!counter) return;
+    counter->reset();
+    player().moneyChangeType(MoneyType::kDiamonds, -kRemovalPrice, true);
+    emit(events::kMarketRefresh);
+    emit(events::kIsShowTanHao);
+}
+
+void onAddCounter(Buffer& in) {
+    auto& counters = player().marketList;
+    counters.emplace(counters.end() - std::min<ptrdiff_t>(kPlaceholders, std::ssize(counters)));
+    player().marketStallCount = readCounterByte(in) + kPlaceholders;
+    emit(events::kAddMarketCell);
+    if (const bool paid = in.readByte() == 1; paid)
+        player().moneyChangeType(MoneyType::kDiamonds, -kCounterPrice, true);
+    analytics::onPurchase("Shop position unlock", 1, kCounterPrice);
+}
+
+void onClearAdvertCoolDown(Buffer& in) {
+    if (in.readByte() != 1) return;
+    player().adCoolDown = 0;
+    emit(events::kClearCd);
+    emit(events::kMoneyUpdate);
+}
+
+void onMysticMarket(Buffer& in) {
+    player().shenMiCountdown.state = in.readInt();
+    player().shenMiList = readList(in, in.readInt(), [](Buffer& body) {
+        return ShenMiData{body.readInt(), body.readInt(), body.readInt(), body.readInt()};
+    });
+    emit(events::kShenMiInited);
+}
+
+AdvertInfo readSpecialOffer(Buffer& in) {
+    AdvertInfo offer{.kind = 0};
+    offer.itemId = in.readInt();
+    offer.price = in.readInt();
+    offer.offerPrice = in.readInt();
+    offer.count = in.readInt();
+    offer.discount = in.readUTF();
+    return offer;
+}
+
+AdvertInfo readAdvert(Buffer& in) {
+    return {.itemId = in.readInt(),
+            .count = in.readInt(),
+            .price = in.readInt(),
+            .ownerId = in.readInt(),
+            .ownerName = in.readUTF(),
+            .ownerHead = in.readUTF()};
+}
+
+// The board lists the special offer, the banner, then the players' adverts; when none come, the old ones stay.
+void onAdverts(Buffer& in) {
+    const bool hasBanner = in.readInt() == 1;
+    std::vector<AdvertInfo> board;
+    if (const bool hasOffer = in.readInt() == 0; hasOffer) {
+        player().advertHasOffer = true;
+        board.push_back(readSpecialOffer(in));
+    }
+    if (hasBanner) board.push_back({.banner = 1});
+
+    std::vector<AdvertInfo> adverts = readList(in, in.readByte(), readAdvert);
+    for (AdvertInfo& advert : adverts) advert.mark = in.readByte() == 1;
+    if (adverts.empty()) adverts = player().advertList;
+    std::ranges::copy_if(adverts, std::back_inserter(board),
+                         [](const AdvertInfo& entry) { return entry.kind != 0 && entry.banner == 0; });
+    player().advertList = std::move(board);
+    post(events::kAdvertUpdate);
+}
+
+}  // namespace
+
+Table market() {
+    return {
+        {MessageId::Market, onMarket},
+        {MessageId::PutOnSale, onPutOnSale},
+        {MessageId::BuyGoods, onBuyGoods},
+        {MessageId::Advertise, onAdvertise},
+        {MessageId::CollectSale, onCollectSale},
+        {MessageId::RemoveSale, onRemoveSale},
+        {MessageId::AddCounter, onAddCounter},
+        {MessageId::ClearAdvertCoolDown, onClearAdvertCoolDown},
+        {MessageId::MysticMarket, onMysticMarket},
+        {MessageId::Adverts, onAdverts},
+        {MessageId::BuyAdvertOffer, [](Buffer& in) { emit(events::kAdvertBuyTehui, in.readInt()); }},
+    };
+}
+
+}  // namespace messages
