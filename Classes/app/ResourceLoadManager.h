@@ -43,8 +43,9 @@ public:
     static void loadGardenLandBoxMoney();
 
     // The clip readers, defined with the clip runtime
-    void loadOneMcData(const std::string& name, const std::string& jsonFile, const std::string& plist);
-    void loadTimelyMcData(const std::string& name);
+    static void loadOneMcData(const std::string& name, const std::string& jsonFile, const std::string& plist);
+    static bool loadTimelyMcData(const std::string& name, const std::string& jsonFile);
+    static bool initMcData(const std::string& name, std::string_view json);
 
 private:
     bool started_ = false;

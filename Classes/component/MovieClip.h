@@ -24,7 +24,7 @@ public:
 
     /// Binding shows frame 0, and neither starts nor stops the playing.
     void setMovieClipDataByName(std::string_view name);
-    void setMovieClipData(ClipDataPtr data);
+    void setMovieClipData(const MovieClipData* data);
     const MovieClipData* getData() const { return data_.get(); }
     const std::string& getClipName() const { return clipName_; }
     /// The description's width and height.
@@ -69,7 +69,7 @@ private:
     void delayFun();
     void callBack();
 
-    ClipDataPtr data_;
+    std::shared_ptr<const MovieClipData> data_;
     std::string clipName_;
     Node* content_ = nullptr;
     McSprite* sequence_ = nullptr;

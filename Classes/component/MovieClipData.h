@@ -24,7 +24,7 @@ struct oneframedata {
 };
 
 /// A parsed clip description. A copy shares its frames with its source.
-struct MovieClipData {
+struct MovieClipData : std::enable_shared_from_this<MovieClipData> {
     /// Null when the text is no clip description. The atlases of its pictures must be loaded.
     static std::shared_ptr<MovieClipData> parse(std::string_view json);
 
@@ -40,6 +40,3 @@ struct MovieClipData {
     std::vector<SpriteFrame> spriteFrames;  // one for each name; without a texture when there is none
     int maxCells = 0;
 };
-
-/// A description as clips and the cache hold it.
-using ClipDataPtr = std::shared_ptr<const MovieClipData>;

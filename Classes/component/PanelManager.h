@@ -12,6 +12,7 @@ class Panel;
 class PanelManager : public Owner {
 public:
     static PanelManager* getInstance();
+    PanelManager();
 
     /// The node that receives the panels and their masks.
     void setLayer(Node* layer) { panelLayer = layer; }
@@ -48,7 +49,6 @@ public:
     Weak<Panel> pendingPanel;  // the last one asked for, also after it is shown
 
 private:
-    PanelManager();
     void showWaitingPanel();
     void cancelWaitingPanel();
     void removeShownPanels();

@@ -1,0 +1,38 @@
+#include "app/ResourceLoadManager.h"
+#include "component/MovieClipData.h"
+#include "data/ConfigFileManager.h"
+
+// Each description is read once, on first use. A miss is not remembered, and not reported: callers probe for names.
+
+void ResourceLoadManager::loadOneMcData(const std::string& name, const std::string& jsonFile,
+                                        const std::string& plist) {
+    spriteFrames().addFile(plist);
+    loadTimelyMcData(name, jsonFile);
+}
+
+bool ResourceLoadManager::loadTimelyMcData(const std::string& name, const std::string& jsonFile) {
+    const auto json = files::read("jsonfile/" + jsonFile);
+    return json && initMcData(name, *json);
+}
+
+bool ResourceLoadManager::initMcData(const std::string& name, std::string_view json) {
+    auto data = MovieClipData::parse(json);
+    if (data) ConfigFileManager::getInstance()->clips[name] = data;
+    return data != nullptr;
+}
+
+const MovieClipData* ConfigFileManager::getMcDataByName(const std::string& name) {
+    if (!clips.contains(name) && !ResourceLoadManager::loadTimelyMcData(name, name + ".json")) return nullptr;
+    return clips.at(name).get();
+}
+
+const MovieClipData* ConfigFileManager::getShouHuoMcData(int itemId) {
+    const auto* harvest = getMcDataByName("shouhuo");
+    if (!harvest) {
+        reportMissing("clip shouhuo");
+        return nullptr;
+    }
+    auto& built = clips[format("shouhuo/%d", itemId)];
+    if (!built) built = harvest->withHarvestPictures(itemId);
+    return built.get();
+}

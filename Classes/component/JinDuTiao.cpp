@@ -1,0 +1,21 @@
+#include "component/JinDuTiao.h"
+
+#include "component/Ui.h"
+
+bool JinDuTiao::init() {
+    setCascadeColor(true);
+    setCascadeOpacity(true);
+    return true;
+}
+
+void JinDuTiao::setBackSprite(std::string_view name, Size size) { background = ui::addSlice(this, name, size); }
+
+void JinDuTiao::setProgressSprite(std::string_view name) { progressTimer = add(ProgressTimer::create(name)); }
+
+void JinDuTiao::setProgressTimer(float percent) {
+    if (progressTimer) progressTimer->setPercentage(percent);
+}
+
+void JinDuTiao::setFadeOut(float seconds) {
+    if (progressTimer) progressTimer->runAction(act::fadeOut(seconds));
+}

@@ -1,0 +1,12 @@
+#include "component/LeftCellOne.h"
+
+#include "component/Ui.h"
+
+void LeftCellOne::setAll(std::string_view iconFrame, int width, std::string_view backName) {
+    background = ui::addSlice(this, backName, {width, picture(backName).size.height});
+    icon = ui::addPicture(this, iconFrame, {width / 2 - 15, 0});
+    ui::TextStyle style{.size = static_cast<float>(fontSize), .color = colors::kWhite, .font = kBoldFont};
+    valueLabel = ui::addLabel(this, "0", {}, style);
+    style.anchor = anchor::kRight;
+    rightLabel = ui::addLabel(this, {}, {width / 2 - 10, 0}, style);
+}

@@ -1,0 +1,93 @@
+#include "component/Panel.h"
+
+#include "component/ItemTips.h"
+#include "component/PanelManager.h"
+#include "component/Ui.h"
+#include "data/GameEvents.h"
+
+namespace {
+constexpr int kFrameZ = 1;
+constexpr int kCloseButtonZ = 2;
+constexpr Point kLeftVineAt{-148, 298};
+constexpr Point kRightVineAt{482, 298};
+}  // namespace
+
+Panel::Panel() : touchListener(addTouchListener()) {
+    setAnchorPoint(anchor::kCenter);
+    touchListener->began = [](const Touch&) { return true; };
+    touchListener->ended = [this](const Touch&) {
+        if (closeOnOutsideTouch) closePanel();
+    };
+}
+
+void Panel::setPanelSize(int width, int height) {
+    setSize(width, height);
+    setBack();
+    setCloseBtn();
+}
+
+void Panel::initFramed(Size size, std::string_view titleKey) {
+    setPanelSize(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!titleKey.empty()) setTitle2(titleKey);
+}
+
+void Panel::addTradeFrame() {
+    for (Point at : {kLeftVineAt, kRightVineAt}) {
+        auto* vine = add(Sprite::create("ui_hd_1050.png"), at, kFrameZ);
+        vine->setAnchorPoint(anchor::kTopRight);
+        vine->setFlippedX(at == kRightVineAt);
+    }
+}
+
+void Panel::setSize(int width, int height) {
+    panelWidth = width;
+    panelHeight = height;
+}
+
+void Panel::setBack() { changeBG(CommonTools::add9ScaleSprite("ui_hd_1041.png", 0, 0)); }
+
+void Panel::changeBG(NineSlice* sprite) {
+    sprite->setContentSize(Size(panelWidth, panelHeight));
+    if (background) removeChild(background);
+    // Behind the other children, yet in front of the panel itself, whose listener must not hear its touches.
+    const auto content = getChildren();
+    addChild(sprite, 0);
+    for (Node* child : content) {
+        if (child->getZOrder() != 0) continue;
+        child->setZOrder(1);
+        child->setZOrder(0);
+    }
+    CommonTools::zheDang(sprite);
+    backNode = background = sprite;
+}
+
+void Panel::setCloseBtn() {
+    if (closeButton) removeChild(closeButton);
+    closeButton = CommonTools::addButton(closePicture, [this] { clickClose(); });
+    closeButton->setName("close");
+    add(closeButton, {panelWidth / 2 - 17, panelHeight / 2 - 20}, kCloseButtonZ);
+}
+
+void Panel::setTitle(std::string_view text) {
+    if (!titleLabel) titleLabel = ui::addLabel(this, {}, {0, panelHeight / 2 - 25}, {.size = 26, .color = ui::kBrown});
+    titleLabel->setString(text);
+}
+
+void Panel::setTitle2(std::string_view textKey) { setTitle(CommonTools::getText(textKey)); }
+
+void Panel::openPanel() { PanelManager::getInstance()->OpenPanel(this); }
+
+void Panel::closePanel() {
+    if (!closable) return;
+    if (auto callback = closeCallback) callback();
+    ItemTips::getInstance()->close();
+    PanelManager::getInstance()->ClosePanel(this);
+    isOpen = false;
+    customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
+    removeFromParent();
+}
+
+void Panel::clickClose() {
+    CommonTools::playSoundEffect("tap_close.mp3");
+    closePanel();
+}

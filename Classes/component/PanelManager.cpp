@@ -1,0 +1,112 @@
+#include "component/PanelManager.h"
+
+#include "component/CommonTools.h"
+#include "component/Immortal.h"
+#include "component/ItemTips.h"
+#include "component/Panel.h"
+#include "data/GameEvents.h"
+#include "hud/GameUILayer.h"
+#include "social/chat/ChatPanel.h"
+
+namespace {
+constexpr char kShowTimer[] = "show";
+constexpr float kPopInSeconds = 0.2f;
+
+bool isChat(const Panel* panel) { return dynamic_cast<const ChatPanel*>(panel) != nullptr; }
+
+/// The chat panel gives way to any other.
+void closeChatFor(const Panel* panel) {
+    auto* hud = GameUILayer::current();
+    if (panel && !isChat(panel) && hud && hud->chatPanel && hud->chatPanel->isOpen) hud->chatPanel->closePanel();
+}
+}  // namespace
+
+PanelManager* PanelManager::getInstance() {
+    static const Immortal<PanelManager> instance;
+    return instance.get();
+}
+
+PanelManager::PanelManager() {
+    observe(events::kOpenTanWei, [this] { callOpen(); });
+}
+
+void PanelManager::OpenPanel(Panel* panel) {
+    if (!panel) return;
+    if (waiting_ != panel) cancelWaitingPanel();
+    pendingPanel = panel;
+    waiting_ = panel;
+    scheduleOnce(kShowTimer, 0, [this] { showWaitingPanel(); });
+}
+
+void PanelManager::showWaitingPanel() {
+    if (!waiting_ || !panelLayer) return cancelWaitingPanel();
+    const Ref<Panel> panel = std::move(waiting_);
+    if (panel->isOpen) return;
+    panel->maskShown = !isChat(panel);
+    if (panel->closeOthersFirst) {
+        closeChatFor(panel);
+        removeShownPanels();
+    }
+    if (auto* hud = GameUILayer::current(); hud && panel->maskShown) hud->openBlack(panelLayer);
+
+    panel->isOpen = anyOpen = true;
+    panel->setPosition(visibleSize().center() + Point(panel->offsetX, panel->offsetY));
+    topPanel = panel.get();
+    currentNumber = panel->panelNumber;
+    if (currentNumber != PanelEnum::None) openFlags.insert(currentNumber);
+    panelStack.push_back(panel);
+    CommonTools::addChildByZ(panelLayer, panel);
+    if (panel->popIn) {
+        panel->setScale(0);
+        panel->runAction(act::easeBackOut(act::scaleTo(kPopInSeconds, 1)));
+    }
+    customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
+}
+
+void PanelManager::cancelWaitingPanel() {
+    if (waiting_) openFlags.erase(waiting_->panelNumber);
+    waiting_.reset();
+    unschedule(kShowTimer);
+}
+
+void PanelManager::ClosePanel(Panel* panel) {
+    if (waiting_ == panel) cancelWaitingPanel();
+    // A panel that is no longer on the stack has no mask left to remove.
+    if (std::erase_if(panelStack, [panel](const Ref<Panel>& open) { return open == panel; }) == 0) return;
+    if (auto* hud = GameUILayer::current(); hud && panel->maskShown) hud->closeBlack(1);
+    anyOpen = false;
+    openFlags.erase(panel->panelNumber);
+    topPanel = panelStack.empty() ? nullptr : panelStack.back().get();
+    currentNumber = topPanel ? topPanel->panelNumber : PanelEnum::None;
+}
+
+void PanelManager::removeShownPanels() {
+    if (auto* hud = GameUILayer::current()) hud->closeBlack(GameUILayer::kAllMasks);
+    ItemTips::getInstance()->close();
+    openFlags.clear();
+    anyOpen = false;
+    topPanel = nullptr;
+    currentNumber = PanelEnum::None;
+    for (const auto& panel : std::exchange(panelStack, {})) {
+        panel->isOpen = false;
+        panel->removeFromParent();
+    }
+}
+
+void PanelManager::closeAllPanel() {
+    closeChatFor(pendingPanel);
+    removeShownPanels();
+    cancelWaitingPanel();
+    pendingPanel = nullptr;
+}
+
+void PanelManager::setClose(Panel* panel) {
+    if (pendingPanel != panel) return;
+    cancelWaitingPanel();
+    pendingPanel = nullptr;
+}
+
+void PanelManager::callOpen() {
+    closeAllPanel();
+    if (std::exchange(openMarketAfterLoad, false)) openPanelbyEnum(PanelEnum::Market);
+}

@@ -1,0 +1,45 @@
+#include "component/ShaderSprite.h"
+
+#include "data/GameEvents.h"
+
+namespace {
+constexpr std::string_view kGreyShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_fragmentColor;
+void main() {
+    vec4 texel = texture2D(u_texture, v_texCoord);
+    float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(grey, grey, grey, texel.a);
+}
+)";
+
+// Texels are premultiplied, so white is the texel's own alpha.
+constexpr std::string_view kWhiteShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_fragmentColor;
+void main() {
+    vec4 texel = texture2D(u_texture, v_texCoord);
+    float grey = min(dot(texel.rgb, vec3(255.0, 255.0, 255.0)), texel.a);
+    gl_FragColor = vec4(grey, grey, grey, texel.a);
+}
+)";
+}  // namespace
+
+void ShaderSprite::openDisabled() {
+    disabled_ = true;
+    setCascadeColor(true);
+    initShader();
+    // The programs may have been lost while the game was in the background.
+    if (!std::exchange(listening_, true)) listen(events::kComeToForeground, [this] { initShader(); });
+}
+
+void ShaderSprite::closeDisabled() {
+    disabled_ = false;
+    initShader();
+}
+
+void ShaderSprite::initShader() { setProgram(disabled_ ? engine::shaderProgram(white ? kWhiteShader : kGreyShader) : 0); }

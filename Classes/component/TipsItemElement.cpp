@@ -1,0 +1,41 @@
+#include "component/TipsItemElement.h"
+
+#include "component/HaveNeedLabel.h"
+#include "component/ItemBase.h"
+#include "data/ConfigFileModel.h"
+#include "data/Tools.h"
+
+namespace {
+constexpr float kIngredientScale = 7.0f / 11;
+constexpr float kRewardSide = 65;
+}  // namespace
+
+bool TipsItemElement::init(int id, int amount) {
+    itemId = id;
+    count = amount;
+    return true;
+}
+
+TipsItemElement* TipsItemElement::createTipsItemElementTipsStyle(const ConfigFileModel& row, int needed) {
+    auto* line = make<TipsItemElement>(row.id, needed);
+    ui::addPicture(line, CommonTools::getSpriteName(row.id), {}, kIngredientScale);
+    const ui::TextStyle style{.color = ui::kBrown, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 80};
+    line->add(HaveNeedLabel::create(Tools::getItemNumById(row.id), needed, style), {45, 0});
+    return line;
+}
+
+TipsItemElement* TipsItemElement::createLevelUpStyle(int itemId, int count) {
+    auto* element = make<TipsItemElement>(itemId, count);
+    auto* icon = ui::addPicture(element, ItemBase::pictureNameOf(itemId));
+    if (const Size size = icon->getContentSize(); size.width > 0 && size.height > 0) {
+        icon->setScale(kRewardSide / size.width, kRewardSide / size.height);
+    }
+    if (count == 0) {
+        ui::addPicture(element, "90100.png", {30, -20});
+    } else {
+        ui::addLabel(element, format("+%d", count), {25, 5 - kRewardSide / 2},
+                     {.size = 20, .color = colors::kWhite, .outline = 1, .outlineColor = colors::kBlack,
+                      .anchor = anchor::kBottomLeft});
+    }
+    return element;
+}
