@@ -42,9 +42,7 @@ std::string CommonTools::getTimeString(int seconds, bool withDays) {
     const int minutes = seconds % kHour / kMinute;
 
     std::string text;
-    const auto append = [&text](int count, std::string_view unit) {
-        text += format("%d%s", count, getText(unit));
-    };
+    const auto append = [&text](int count, std::string_view unit) { text += format("%d%s", count, getText(unit)); };
     if (days != 0) append(days, "day");
     if (hours != 0) append(hours, "hour");
     if (minutes != 0) append(minutes, "min");

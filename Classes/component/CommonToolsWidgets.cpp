@@ -12,12 +12,12 @@ constexpr std::string_view kGreyButton = "button_long_nc.png";
 /// The part of a picture that stretches, from its top left. Pictures without a row stretch their middle third.
 Rect capInsetsOf(std::string_view name) {
     static const std::map<std::string_view, Rect> kInsets = {
-        {"90055.png", {30, 30, 80, 25}},           {"ui_hd_1041.png", {34, 70, 76, 43}},
-        {"ui_hd_2048.png", {30, 30, 53, 53}},      {"90014_30.png", {15, 0, 15, 30}},
-        {"ui_hd_2026_0.png", {30, 0, 180, 0}},     {"ui_zhongqiu_panel.png", {40, 0, 10, 508}},
-        {"ui_ikona_paper.png", {0, 5, 438, 33}},   {"blackrect.png", {1, 1, 98, 98}},
-        {"ui_hei.png", {1, 1, 28, 28}},            {"ui_hd_2068.png", {25, 15, 50, 20}},
-        {"ui_hd_21.png", {20, 20, 50, 40}},        {"ui_hd_1041_1.png", {34, 70, 76, 43}},
+        {"90055.png", {30, 30, 80, 25}},          {"ui_hd_1041.png", {34, 70, 76, 43}},
+        {"ui_hd_2048.png", {30, 30, 53, 53}},     {"90014_30.png", {15, 0, 15, 30}},
+        {"ui_hd_2026_0.png", {30, 0, 180, 0}},    {"ui_zhongqiu_panel.png", {40, 0, 10, 508}},
+        {"ui_ikona_paper.png", {0, 5, 438, 33}},  {"blackrect.png", {1, 1, 98, 98}},
+        {"ui_hei.png", {1, 1, 28, 28}},           {"ui_hd_2068.png", {25, 15, 50, 20}},
+        {"ui_hd_21.png", {20, 20, 50, 40}},       {"ui_hd_1041_1.png", {34, 70, 76, 43}},
         {"ui_helper_tall.png", {45, 22, 30, 30}},
     };
     const auto found = kInsets.find(name);

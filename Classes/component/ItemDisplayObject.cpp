@@ -9,8 +9,9 @@ constexpr int kLovePoint = 2022;
 }
 
 std::string ItemDisplayObject::pictureNameOf(int itemId) {
-    const std::string name =
-        itemId == kLovePoint ? "ui_niudan_friend.png" : format(ModelId::isDecoration(itemId) ? "c%d.png" : "%d.png", itemId);
+    const std::string name = itemId == kLovePoint
+                                 ? "ui_niudan_friend.png"
+                                 : format(ModelId::isDecoration(itemId) ? "c%d.png" : "%d.png", itemId);
     return spriteFrames().find(name) ? name : std::string(kFallbackPicture);
 }
 

@@ -22,13 +22,15 @@ void JiangLiNode::setId(int itemId, int count) {
     auto* holder = ui::addNode(this, visibleSize().center());
     light_ = holder->add(LightNode::create());
     light_->play();
-    picture_ = itemId == kExtraSpin ? holder->add(CommonTools::addSprite("90043_1.png")) : ui::addItem(holder, itemId, {}, 80);
+    picture_ =
+        itemId == kExtraSpin ? holder->add(CommonTools::addSprite("90043_1.png")) : ui::addItem(holder, itemId, {}, 80);
     auto* amount = holder->add(BackLabel::create(), {0, -60});
     amount->setAll(100, "90014_30.png", 28);
     amount->label->setString(std::to_string(count));
 
     light_->glow->setName("reward");
-    CommonTools::onClick2(light_->glow, light_->glow, [this] { autoHave(); }, true, 1);
+    CommonTools::onClick2(
+        light_->glow, light_->glow, [this] { autoHave(); }, true, 1);
     after(kCollectSeconds, [this] { autoHave(); });
 }
 

@@ -10,7 +10,9 @@ constexpr float kHalfTile = 60;
 constexpr int kOverlayOpacity = 70;
 }  // namespace
 
-void KuoDiBorder::setXY(int row, int column) { setPosition(Tools::convertRowColumnPoint(row, column) + Point(kHalfTile, 0)); }
+void KuoDiBorder::setXY(int row, int column) {
+    setPosition(Tools::convertRowColumnPoint(row, column) + Point(kHalfTile, 0));
+}
 
 void KuoDiBorder::setType2(std::string_view mask) {
     removeAllChildren();

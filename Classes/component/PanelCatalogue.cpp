@@ -128,6 +128,7 @@ Panel* PanelManager::openPanelbyEnum(PanelEnum number, int a, int b) {
     panel->panelNumber = currentNumber = number;
     OpenPanel(panel);
     openFlags.insert(number);
-    if (auto* layers = LayerManager::existing(); layers && layers->scrollView) layers->scrollView->touchMayScroll = false;
+    if (auto* layers = LayerManager::existing(); layers && layers->scrollView)
+        layers->scrollView->touchMayScroll = false;
     return panel;
 }

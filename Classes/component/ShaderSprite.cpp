@@ -42,4 +42,6 @@ void ShaderSprite::closeDisabled() {
     initShader();
 }
 
-void ShaderSprite::initShader() { setProgram(disabled_ ? engine::shaderProgram(white ? kWhiteShader : kGreyShader) : 0); }
+void ShaderSprite::initShader() {
+    setProgram(disabled_ ? engine::shaderProgram(white ? kWhiteShader : kGreyShader) : 0);
+}

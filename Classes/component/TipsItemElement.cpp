@@ -34,7 +34,10 @@ TipsItemElement* TipsItemElement::createLevelUpStyle(int itemId, int count) {
         ui::addPicture(element, "90100.png", {30, -20});
     } else {
         ui::addLabel(element, format("+%d", count), {25, 5 - kRewardSide / 2},
-                     {.size = 20, .color = colors::kWhite, .outline = 1, .outlineColor = colors::kBlack,
+                     {.size = 20,
+                      .color = colors::kWhite,
+                      .outline = 1,
+                      .outlineColor = colors::kBlack,
                       .anchor = anchor::kBottomLeft});
     }
     return element;

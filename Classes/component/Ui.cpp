@@ -42,7 +42,8 @@ struct PressState {
 }  // namespace
 
 std::string shortDuration(int seconds) {
-    static constexpr std::pair<int, const char*> kUnits[] = {{86400, "day"}, {3600, "hour"}, {60, "minute"}, {1, "second"}};
+    static constexpr std::pair<int, const char*> kUnits[] = {
+        {86400, "day"}, {3600, "hour"}, {60, "minute"}, {1, "second"}};
     for (size_t i = 0; i + 1 < std::size(kUnits); ++i) {
         const auto [large, largeName] = kUnits[i];
         const auto [small, smallName] = kUnits[i + 1];

@@ -23,7 +23,8 @@ void UseItemEffect::startPlayeffect(int itemId, int count) {
     const auto* icon = ui::addPicture(content, CommonTools::getSpriteName(itemId));
     ui::addLabel(content, format("-%d", count), {icon->getContentSize().width / 2, 0},
                  {.size = 15, .color = colors::kWhite, .outline = 1, .outlineColor = colors::kBlack});
-    const Action sink = act::spawn(act::fadeOut(kSeconds), act::moveTo(kSeconds, {0, -100}), act::scaleTo(kSeconds, 0.3f));
+    const Action sink =
+        act::spawn(act::fadeOut(kSeconds), act::moveTo(kSeconds, {0, -100}), act::scaleTo(kSeconds, 0.3f));
     content->runAction(act::sequence(sink, act::call([this] { effectPlayOver(); })));
 }
 

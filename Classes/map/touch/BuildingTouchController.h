@@ -35,6 +35,7 @@ public:
     void detectionTouchPoint(Size margins = {}) { tuiPingMuUpdataBuildingPoint(margins); }
     void dragScaleMoveOver();
     // The viewport stays still while this holds.
+    void closeBuildingDragTime();
     bool holdsSomething() const { return isDragging || dragBuilding || dragAnimal || dragPet; }
 
     bool isDragging = false;
@@ -62,7 +63,6 @@ private:
     void tapMap(const Touch& touch);
 
     void openBuildignDragTime();
-    void closeBuildingDragTime();
     void dragBuidlingOpen();
     bool followLongPress(const Touch& touch);
     void dropAnimal(const Touch& touch);
