@@ -14,35 +14,11 @@
 #include "net/SocketSendController.h"
 
 namespace {
-using namespace TaskAction;
+using namespace taskRules;
 
-constexpr int kAnyId = 0;
-constexpr int kOpenAdverts = 0;  // no farm action: the advert board reports by the task's index
 constexpr int kChainLevel = 5;
 constexpr int kGuideProgressOnceClaimed = 3;
 constexpr int kGuideProgressSkipped = 99;
-
-struct Goal {
-    int action = -1;
-    int id = kAnyId;
-};
-
-// What each task counts, in the order of "sys_newertask.txt".
-// clang-format off
-constexpr Goal kGoals[] = {
-    /*  0 */ {BuyBuilding, 10001}, {BuyAnimal, 20001}, {HarvestCrop, 1001}, {DeliverOrder}, {GainLevel},
-    /*  5 */ {SowCrop, 1003}, {BuyBuilding, 10003}, {BuyAnimal, 20002}, {DeliverOrder}, {BuyBuilding, 30003},
-    /* 10 */ {GainLevel}, {BuyBuilding, 10001}, {SowCrop, 1005}, {kOpenAdverts}, {DeliverOrder},
-    /* 15 */ {CollectAnimalProduct, 1099}, {BuyBuilding, 30004}, {GainLevel}, {BuyAnimal, 20002}, {ClearObstacle},
-    /* 20 */ {CollectAnimalProduct, 1100}, {DeliverOrder}, {BuyBuilding, 30005}, {GainLevel}, {BuyBuilding, 10001},
-    /* 25 */ {BuyBuilding, 50003}, {HarvestCrop, 1004}, {DeliverOrder}, {CollectAnimalProduct, 1099}, {ProduceItem, 1034},
-    /* 30 */ {GainLevel}, {BuyBuilding, 10004}, {BuyAnimal, 20003}, {ProduceItem, 1038}, {ProduceItem, 1023},
-    /* 35 */ {BuyBuilding, 30006}, {DeliverOrder}, {ProduceItem, 1041}, {GainLevel}, {BuyBuilding, 10001},
-    /* 40 */ {ClearObstacle}, {CollectAnimalProduct, 1101},
-};
-// clang-format on
-
-Goal goalOf(int index) { return index >= 0 && index < std::ssize(kGoals) ? kGoals[index] : Goal{}; }
 
 int shopTabOf(int modelId) {
     if (ModelId::isDecoration(modelId)) return ShopTab::Decorations;

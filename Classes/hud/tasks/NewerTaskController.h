@@ -1,19 +1,8 @@
 #pragma once
 
-struct NewerTask;
+#include "hud/tasks/TaskRules.h"
 
-// What the player did, as the farm reports it to NewerTaskController::addProgressByType.
-namespace TaskAction {
-inline constexpr int BuyBuilding = 1;
-inline constexpr int BuyAnimal = 2;
-inline constexpr int HarvestCrop = 3;
-inline constexpr int DeliverOrder = 4;
-inline constexpr int GainLevel = 5;
-inline constexpr int SowCrop = 6;
-inline constexpr int CollectAnimalProduct = 7;
-inline constexpr int ProduceItem = 8;
-inline constexpr int ClearObstacle = 9;
-}  // namespace TaskAction
+struct NewerTask;
 
 // The chain of small tasks that follows the guide, one at a time. The server keeps the index and the progress.
 class NewerTaskController {
