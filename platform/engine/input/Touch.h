@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -47,7 +46,6 @@ private:
     const Node* node_ = nullptr;  // null with a fixed priority
     int priority_ = 0;
     bool removed_ = false;
-    std::vector<int> fingers_;
 };
 
 /// A listener at a fixed priority: below 0 it comes before every node's listener, above 0 after them.

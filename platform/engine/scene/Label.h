@@ -54,6 +54,11 @@ private:
         Rect source;
         size_t letter = 0;
     };
+    template <class T, class Value>
+    void change(T& member, Value value) {
+        member = value;
+        stale_ = true;
+    }
     void layOut();
 
     std::string text_;

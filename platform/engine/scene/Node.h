@@ -164,6 +164,11 @@ private:
     friend class ActionRunner;
     friend class InputDispatcher;
 
+    template <class T>
+    void place(T& member, T value) {
+        member = value;
+        transformStale_ = true;
+    }
     void sortChildren() const;
     Transform computeTransform() const;
 

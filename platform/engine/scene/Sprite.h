@@ -36,6 +36,8 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Paint& paint) override;
+    /// Draws a part of the whole picture, given in its own coordinates, into a rectangle of the node.
+    void drawPart(Canvas& canvas, Paint paint, const Rect& part, const Rect& target) const;
 
 private:
     SpriteFrame frame_;
