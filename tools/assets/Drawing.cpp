@@ -142,8 +142,11 @@ std::string Drawing::element(const Call& call) {
     }
     if (name == "emoji") {
         const double size = call.number(3) * 1.12;  // the glyph's margin
-        return fmt::format(R"(<image x="{}" y="{}" width="{}" height="{}" href="emoji:{}"/>)",
-                           call.number(0) - size / 2, call.number(1) - size / 2, size, size, call.text(2));
+        const std::string box = fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", call.number(0) - size / 2,
+                                            call.number(1) - size / 2, size, size);
+        // librsvg leaves images out when it measures a drawing, so a clear rectangle stands in.
+        return fmt::format(R"(<rect {0} fill-opacity="0" stroke="none"/><image {0} href="emoji:{1}"/>)", box,
+                           call.text(2));
     }
     if (name == "use") {
         const auto picture = earlier_.find(call.name(0));
