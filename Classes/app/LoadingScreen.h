@@ -36,13 +36,14 @@ public:
 private:
     enum class Stage { Idle, StartUp, Garden, Farm, LastStretch, Comic };
 
-    void setAllDisplay();
+    void setAllDisplay(bool withBar = true);
     void runInOwnScene();
-    void beginFarmStage();
+    void beginFarmStage(bool withBar);
     void finishFarmStage();
 
     Stage stage_ = Stage::Idle;
     float progress_ = 0;
     float step_ = 0;
+    bool showsRightsNotice_ = false;
     Weak<ProgressTimer> bar_;
 };

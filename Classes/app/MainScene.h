@@ -9,6 +9,7 @@ public:
     // The farm scene while it runs or is about to, else null.
     static MainScene* running();
     bool init();
+    void cleanup() override;
 
     // Opens the daily notice, once a start.
     static void showNotice();
@@ -18,4 +19,6 @@ public:
 private:
     void addMap();
     void addHud();
+
+    Node* viewport_ = nullptr;
 };

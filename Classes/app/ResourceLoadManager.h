@@ -48,6 +48,8 @@ public:
     static bool initMcData(const std::string& name, std::string_view json);
 
 private:
+    void finishLoading();
+
     bool started_ = false;
     size_t atlasesLoaded_ = 0;
 };

@@ -15,7 +15,7 @@ public:
 private:
     void addText(const std::string& text);
     void addHiddenSpot();
-    void confirm();
+    void confirm(Node* button);
     void tapHiddenSpot();
     void switchHost(const std::string& host);
 

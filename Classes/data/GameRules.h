@@ -15,22 +15,12 @@ int speedUpPrice(int seconds, int fullPrice, int minutes);
 // The same for a wait that has no table row: 5 diamonds for two hours.
 int waitSpeedUpPrice(int seconds);
 
-struct BoxReward {
-    int coins = 0;
-    int exp = 0;
-};
-// What filling a fire-balloon box with `count` items worth `itemCoins` each pays.
-BoxReward boxReward(int itemCoins, int count);
-
 struct LevelProgress {
     int level = 1;
     int exp = 0;  // within the level
 };
 // `levelExp` gives what a level needs; 0 for an unknown level, which is never passed.
 LevelProgress addExperience(LevelProgress from, int gain, const std::function<int(int level)>& levelExp);
-
-// The coins of coin pack 0 to 5, which costs `diamonds`.
-int coinPackAmount(int level, int pack, int diamonds);
 
 int moneyTypeOfItem(int itemId);
 

@@ -15,7 +15,6 @@
 
 class Command;
 class DingDanData;
-class TDCCAccount;
 struct ActivityData;
 struct BeeInfo;
 struct ChatMessageInfo;
@@ -139,7 +138,7 @@ public:
     bool errorPanelOnLoss = true;
     bool loginSceneSignIn = true;
     bool reloginSignIn = true;
-    TDCCAccount* analyticsAccount = nullptr;
+    bool analyticsAccount = false;  // reported once a process
 
     // Systems opened by level: `openSysN` is system 900000 + N
     bool openSys1 = false, openSys2 = false, openSys3 = false, openSys4 = false, openSys5 = false, openSys6 = false,
@@ -281,7 +280,6 @@ public:
     std::string currentMusic;
 
 private:
-    int* counterOf(int type);
     void levelUp();
     Rows openAndNextItems(const std::function<bool(const ConfigFileModel&)>& wanted) const;
     void beginSceneSwitch();

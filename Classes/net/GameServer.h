@@ -27,6 +27,7 @@ public:
     std::string loginHost;
     std::string loginPort;
     std::string signInName;
+    std::string signInUserId;
 
 private:
     GameServer();

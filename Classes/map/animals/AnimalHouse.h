@@ -13,7 +13,6 @@ public:
     static AnimalHouse* create() { return make<AnimalHouse>(); }
 
     void initSkin() override;
-    void analyzeBuildingServerData(const BuildingServerData& data) override;
     BuildingInteractData openDrag() override;
     bool closeDrag() override;
     void update(float seconds) override;

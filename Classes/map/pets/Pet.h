@@ -38,6 +38,7 @@ private:
     void randomPetState();
     void openRandomChangeState(int spread);
     void randomMove(bool home);
+    void finishMeal();
     GridCell chooseGoal(bool home);
     void escapeIfBoxedIn();
     void petPathfindingMove();
@@ -56,7 +57,7 @@ private:
     Look look_ = Look::None;
     Status status_ = Status::None;
     int hungerEnd_ = 0;
-    bool hungerJustEnded_ = false;
+    bool hungerJustEnded_ = false;  // it has not yet run to its box
     bool readyToCollect_ = false;
     bool runNext_ = false;
     bool eatOnNextMove_ = false;

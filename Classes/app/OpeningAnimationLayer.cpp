@@ -1,0 +1,58 @@
+#include "app/OpeningAnimationLayer.h"
+
+#include "component/MovieClip.h"
+#include "component/Ui.h"
+#include "data/GameEvents.h"
+#include "data/PlayerDataManager.h"
+
+namespace {
+
+constexpr int kPages = 4;
+constexpr float kAutoAdvanceSeconds = 3;
+constexpr float kBleed = 100;
+
+std::string seenKey() { return format("%d_%s", PlayerDataManager::getInstance()->playerId, "openingAnimation"); }
+
+}  // namespace
+
+bool OpeningAnimationLayer::wasSeen() { return settings().getBool(seenKey()); }
+
+bool OpeningAnimationLayer::init(std::function<void()> finished) {
+    finished_ = std::move(finished);
+    setName("openingComic");
+    ui::addSlice(this, "ui_hei.png", {visibleSize().width + kBleed, visibleSize().height + kBleed});
+    clip_ = add(MovieClip::create());
+    listen(events::kMovieClipPlayOver, [this](const Event& event) {
+        if (event.object<MovieClip>() == clip_) pageEnded();
+    });
+
+    TouchListener* touch = addTouchListener();
+    touch->swallows = true;
+    touch->began = [](const Touch&) { return true; };
+    touch->ended = [this](const Touch&) {
+        if (!playing_) advance();
+    };
+    playPage();
+    return true;
+}
+
+void OpeningAnimationLayer::playPage() {
+    playing_ = true;
+    clip_->setMovieClipDataByName(format("p%d", page_));
+    if (!clip_->getData()) return pageEnded();
+    clip_->play(MovieClip::kOnce);
+}
+
+void OpeningAnimationLayer::pageEnded() {
+    playing_ = false;
+    if (++page_ <= kPages) scheduleOnce("advance", kAutoAdvanceSeconds, [this] { advance(); });
+}
+
+void OpeningAnimationLayer::advance() {
+    unschedule("advance");
+    if (page_ <= kPages) return playPage();
+    stopListening();
+    removeTouchListeners();
+    settings().setBool(seenKey(), true);
+    finished_();
+}

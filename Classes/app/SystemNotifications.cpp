@@ -1,0 +1,98 @@
+#include "app/SystemNotifications.h"
+
+#include "app/HelloWorld.h"
+#include "app/HostSettings.h"
+#include "component/Button1.h"
+#include "component/Ui.h"
+#include "data/GameRules.h"
+#include "data/PlayerDataManager.h"
+#include "net/GameServer.h"
+#include "net/SocketSendController.h"
+
+namespace {
+
+constexpr Size kPanelSize{740, 512};
+constexpr Size kPaperSize{650, 370};
+constexpr Point kHeaderAt{0, 203};
+constexpr Point kConfirmAt{0, -214};
+constexpr Rect kTextView{-296, -162, 600, 325};
+constexpr Point kHiddenSpotAt{-320, 220};
+constexpr Size kHostFieldSize{550, 55};
+constexpr Point kHostFieldAt{0, 225};
+constexpr int kTapsToOpenHostField = 8;
+constexpr std::string_view kPopupName = "announcement";
+
+std::string storedOr(std::string_view key, const std::string& fallback) {
+    const std::string stored = settings().getString(key);
+    return stored.empty() ? fallback : stored;
+}
+
+}  // namespace
+
+void SystemNotifications::setStr(const std::string& text) {
+    ui::addSlice(this, "ui_notice_panel.png", kPanelSize);
+    ui::addSlice(this, "ui_notice_panel2.png", kPaperSize);
+    ui::addPicture(this, "ui_notice_header.png", kHeaderAt);
+    ui::addText(this, "xitonggao", kHeaderAt, {.size = 38, .color = {255, 242, 207}});
+    addText(text);
+
+    Button1* button = add(Button1::create(), kConfirmAt);
+    button->setAll("ui_notice_button.png");
+    button->setName("iknow");
+    button->clickCallback = [this](Button1* pressed) { confirm(pressed); };
+    button->addChild(CommonTools::addLabel4("iknow", 32, 5), 1);
+    addHiddenSpot();
+
+    HelloWorld* scene = HelloWorld::running();
+    logLine(scene ? "Current scene is HelloWorld" : "Current scene is not HelloWorld, replace it!");
+    if (!scene) director().replaceScene(scene = HelloWorld::getInstance());
+    if (Node* earlier = scene->getChildByName(kPopupName)) earlier->removeFromParent();
+    setName(kPopupName);
+    scene->add(this, visibleSize().center());
+}
+
+void SystemNotifications::addText(const std::string& text) {
+    ScrollView* view = add(ScrollView::create(kTextView.size), kTextView.origin);
+    view->setDirection(ScrollView::Direction::Vertical);
+    const Label* label = ui::addLabel(
+        view->getContainer(), text, {},
+        {.size = 20, .color = {125, 125, 125}, .anchor = anchor::kBottomLeft, .wrap = kTextView.size.width});
+    const float height = label->getContentSize().height;
+    view->setContentSize({kTextView.size.width, height});
+    view->getContainer()->setPositionY(kTextView.size.height - height);
+    view->setTouchEnabled(height > kTextView.size.height);
+}
+
+void SystemNotifications::confirm(Node* button) {
+    if (PlayerDataManager::getInstance()->gongGaoShown) SocketSendController::getInstance()->login();
+    (staysOpen ? button : this)->removeFromParent();
+}
+
+// For testers: enough taps on the top left corner open a field for another login host.
+void SystemNotifications::addHiddenSpot() {
+    Sprite* spot = ui::addPicture(this, "ui_gift_showb.png", kHiddenSpotAt);
+    spot->setOpacity(0);
+    CommonTools::onClick2(
+        spot, spot, [this] { tapHiddenSpot(); }, true, 1.1f);
+}
+
+void SystemNotifications::tapHiddenSpot() {
+    if (hostField_) return switchHost(hostField_->getText());
+    if (++taps_ < kTapsToOpenHostField) return;
+    hostField_ = add(EditBox::create(kHostFieldSize, "ui_id.png"), kHostFieldAt);
+    hostField_->setFontColor(ui::kDark);
+    hostField_->setText(settings().getString("mimakey"));
+}
+
+void SystemNotifications::switchHost(const std::string& host) {
+    settings().setString("mimakey", host);
+    settings().flush();
+    PlayerDataManager::getInstance()->serverShortName = hosts::shortName(host);
+    const std::string name = settings().getString("PlayerName");
+    const auto port = static_cast<uint16_t>(leadingInt(settings().getString("PORT")));
+    if (GameServer::getInstance()->reConnect(host, port)) {
+        SocketSendController::getInstance()->sendAccount(name, storedOr("ppppID", name),
+                                                         storedOr("ppppVersion", "com.game.glenfold,1.3.3,0"));
+    }
+    removeFromParent();
+}

@@ -1,0 +1,32 @@
+#include "data/GameConfig.h"
+
+#include <rapidjson/document.h>
+
+#include "Prelude.h"
+
+GameConfig* GameConfig::getInstance() {
+    static GameConfig instance = [] {
+        GameConfig config;
+        config.initLoadGameConfigFile();
+        return config;
+    }();
+    return &instance;
+}
+
+void GameConfig::initLoadGameConfigFile() {
+    const std::string text = files::read("GameConfig.txt").value_or("");
+    logLine("%s", text);
+    switches_.clear();
+    rapidjson::Document document;
+    if (document.Parse(text.c_str()).HasParseError() || !document.IsObject()) return;
+    for (const auto& member : document.GetObject()) {
+        switches_.emplace(member.name.GetString(), member.value.IsInt() ? member.value.GetInt() : 0);
+    }
+}
+
+int GameConfig::getConfigInfo(std::string_view key) const {
+    const auto found = switches_.find(key);
+    return found == switches_.end() ? 0 : found->second;
+}
+
+void GameConfig::setConfigInfo(std::string_view key, int value) { switches_[std::string(key)] = value; }
