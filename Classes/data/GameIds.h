@@ -46,6 +46,7 @@ inline constexpr int kPurpleGem = 2017;
 inline constexpr int kOrangeGem = 2018;
 inline constexpr int kDiamond = 2019;
 inline constexpr int kCoin = 2020;
+inline constexpr int kLovePoints = 2022;
 inline constexpr int kExperience = 90034;
 inline constexpr int kBrandCoin = 90086;
 }  // namespace ItemId

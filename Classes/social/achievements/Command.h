@@ -51,7 +51,5 @@ private:
     void limitRemainTime();
     void signRemainTime(float seconds);
 
-    std::map<int, std::deque<int>> times_;        // of each timed achievement's latest actions, oldest first
-    std::vector<std::pair<int, int>> announced_;  // id and stage
-    int secondsToMidnight_ = 0;
+    std::map<int, std::deque<int>> times_;  // of each timed achievement's latest actions, oldest first
 };

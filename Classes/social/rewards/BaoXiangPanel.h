@@ -7,6 +7,7 @@ class BaoXiangPanel : public Panel {
 public:
     static BaoXiangPanel* create() { return make<BaoXiangPanel>(); }
     bool init();
+    void clickClose() override;
 
     std::function<void()> confirmCallback;
     std::function<void()> cancelCallback;

@@ -1,0 +1,49 @@
+#include "social/SocialUi.h"
+
+#include "data/Tools.h"
+#include "hud/GameUILayer.h"
+
+namespace social {
+
+std::tm today() { return Tools::localTime(Tools::getServerTimer()); }
+
+std::string headPicture(int number) { return format("ui_hd_1043_%d.png", number); }
+
+void showTipText(const std::string& text) {
+    if (GameUILayer* hud = GameUILayer::current()) hud->playLabelTips(text);
+}
+
+NineSlice* addBack(Panel* panel, std::string_view picture, Size size, Point at) {
+    NineSlice* back = ui::addSlice(panel, picture, size, at);
+    CommonTools::zheDang(back);
+    return back;
+}
+
+void addCloseButton(Panel* panel, Point at) {
+    panel->setCloseBtn();
+    panel->closeButton->setPosition(at);
+}
+
+Button1* addGreyButton(Node* parent, std::string_view picture, Point at, ui::Callback onTap) {
+    Button1* button = parent->add(Button1::create(), at);
+    button->setSpriteGreyName(picture);
+    button->setName(picture);
+    button->clickCallback = std::move(onTap);
+    return button;
+}
+
+Label* addLevelBadge(Node* parent, int level, Point at, float scale) {
+    Node* badge = ui::addNode(parent, at);
+    badge->setScale(scale);
+    ui::addItem(badge, ItemId::kExperience, {}, 64);
+    return ui::addLabel(badge, std::to_string(level), {0, -2}, ui::bold(20));
+}
+
+TableView* addList(Node* parent, TableDataSource* source, Rect area, ScrollView::Direction direction) {
+    TableView* table = parent->add(TableView::create(source, area.size), area.origin);
+    table->setDirection(direction);
+    table->setFillOrder(TableView::FillOrder::TopDown);
+    return table;
+}
+
+}  // namespace social

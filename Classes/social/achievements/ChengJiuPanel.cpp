@@ -1,0 +1,47 @@
+#include "social/achievements/ChengJiuPanel.h"
+
+#include "component/Ui.h"
+#include "data/ConfigFileManager.h"
+#include "data/GameEvents.h"
+#include "data/PlayerDataManager.h"
+#include "social/SocialUi.h"
+#include "social/achievements/ChengJiuCell.h"
+#include "social/achievements/Command.h"
+
+namespace {
+constexpr Size kPanelSize{860, 570};
+constexpr Rect kList{-404, -262, 810, 449};
+}  // namespace
+
+bool ChengJiuPanel::init() {
+    for (const ChengJiuData& record : PlayerDataManager::getInstance()->chengJiuList) {
+        if (record.base) ids_.insert(record.isOver() ? ids_.begin() : ids_.end(), record.chengJiuId);
+    }
+    initFramed(kPanelSize, "chengjiubang");
+    taskCount_ = ui::addLabel(this, "", {-400, 205}, {.size = 26, .color = ui::kBrown, .anchor = anchor::kLeft});
+    farmScore_ = ui::addLabel(this, "", {400, 205}, {.size = 26, .color = ui::kBrown, .anchor = anchor::kRight});
+    social::addList(this, this, kList);
+    resetNum();
+    listen(events::kResetChengJiuNum, [this] { resetNum(); });
+    return true;
+}
+
+void ChengJiuPanel::onExit() {
+    PlayerDataManager::getInstance()->command.checkHaveOver();
+    Panel::onExit();
+}
+
+TableCell* ChengJiuPanel::cellAt(TableView* table, int index) {
+    auto* cell = social::reuseCell<ChengJiuCell>(table);
+    cell->setData(ids_[index]);
+    return cell;
+}
+
+void ChengJiuPanel::resetNum() {
+    const auto* player = PlayerDataManager::getInstance();
+    int claimedStages = 0;
+    for (const ChengJiuData& record : player->chengJiuList) claimedStages += std::max(record.count - 1, 0);
+    taskCount_->setString(ui::text("renwugeshu", claimedStages, player->chengJiuRows.size()));
+    const LevelInfo* level = ConfigFileManager::getInstance()->getLevelInfoModel(player->level);
+    farmScore_->setString(ui::text("nongfen", (level ? level->totalExp : 0) + player->nowExp));
+}

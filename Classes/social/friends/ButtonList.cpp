@@ -1,0 +1,36 @@
+#include "social/friends/ButtonList.h"
+
+#include "component/Ui.h"
+#include "hud/guide/NewbieGuideController.h"
+
+void ButtonList::addButton(std::string_view icon) {
+    const int index = static_cast<int>(tabs_.size());
+    const Skin& skin = index == 0 ? firstSkin : otherSkin;
+    const Point at{index == 0 ? -5 : index * spacing, 0};
+    const auto addLook = [&](std::string_view back, Point position, float scale) {
+        Sprite* tab = ui::addPicture(this, back, position);
+        tab->setName(format("tab%d", index));
+        ui::addPicture(tab, icon, tab->getContentSize().center(), scale);
+        ui::onTap(tab, [this, index] { setFun(index); }, {.scale = 1.05f});
+        return tab;
+    };
+    tabs_.emplace_back(addLook(skin.normal, at, iconScale), addLook(skin.selected, at + selectedOffset, 1));
+    showSelection();
+}
+
+void ButtonList::setFun(int index) {
+    if (NewbieGuideController::getInstance()->mayClosePanel(GuideOperationCode::FriendsPanel)) setIndex(index);
+}
+
+void ButtonList::setIndex(int index) {
+    index_ = index;
+    showSelection();
+    if (changed) changed();
+}
+
+void ButtonList::showSelection() {
+    for (int i = 0; i < std::ssize(tabs_); ++i) {
+        tabs_[i].first->setVisible(i != index_);
+        tabs_[i].second->setVisible(i == index_);
+    }
+}

@@ -1,0 +1,85 @@
+#include "social/mail/MailPanel.h"
+
+#include "data/EventManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "net/SocketSendController.h"
+#include "social/SocialUi.h"
+#include "social/mail/MailBoxPanel.h"
+
+namespace {
+constexpr Size kPanelSize{365, 575};
+constexpr Rect kList{-180, -272, 360, 500};
+constexpr Size kRowSize{360, 120};
+constexpr Size kRowBackSize{336, 122};
+
+std::vector<MailData>& mails() { return PlayerDataManager::getInstance()->mailList; }
+
+std::string dateText(int time) {
+    const std::tm local = Tools::localTime(time);
+    char text[32];
+    return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local)};
+}
+}  // namespace
+
+void MailCell::initUI() {
+    Node* content = ui::addNode(this, kRowSize.center());
+    Node* back = ui::addSlice(content, "ui_hd_2038.png", kRowBackSize);
+    back->setName("mail");
+    envelope_ = ui::addPicture(content, "mail_close.png", {-122, -18}, 0.8f);
+    title_ = ui::addLabel(content, "", {0, 38}, {.size = 20, .color = colors::kWhite, .maxWidth = 310});
+    const ui::TextStyle line{.size = 20, .anchor = anchor::kLeft, .maxWidth = 230};
+    sender_ = ui::addLabel(content, "", {-76, 0}, line);
+    date_ = ui::addLabel(content, "", {-76, -30}, line);
+    ui::onTap(back, [this] { onClick(); }, {.scale = 1.05f, .swallows = false, .visual = content});
+}
+
+void MailCell::setData(const MailData& mail) {
+    mailId_ = mail.id;
+    envelope_->setPicture(mail.read ? "mail_open.png" : "mail_close.png");
+    title_->setString(mail.title);
+    sender_->setString(ui::text("fajianren") + mail.sender);
+    date_->setString(dateText(mail.id));
+}
+
+void MailCell::onClick() {
+    const auto mail = std::ranges::find(mails(), mailId_, &MailData::id);
+    if (mail == mails().end()) return tableView->reloadData();
+    SocketSendController::getInstance()->sendReadMail(mailId_);
+    mail->read = true;
+    setData(*mail);
+    MailBoxPanel* panel = MailBoxPanel::create();
+    panel->setData(*mail);
+    panel->openPanel();
+}
+
+bool MailPanel::init() {
+    initFramed(kPanelSize, "xinxiang");
+    table_ = social::addList(this, this, kList);
+    emptyLabel_ = ui::addText(this, "meiyoujian", {}, {.size = 30, .color = ui::kBrown});
+    refreshFun();
+    listen(events::kRefreshMail, [this] { refreshFun(); });
+    return true;
+}
+
+void MailPanel::onExit() {
+    EventManager::dispatchEvent(mails().empty() ? events::kCloseEmailFlash : events::kPlayEmailFlash);
+    Panel::onExit();
+}
+
+void MailPanel::refreshFun() {
+    table_->reloadData();
+    emptyLabel_->setVisible(mails().empty());
+}
+
+int MailPanel::numberOfCells(TableView*) { return static_cast<int>(mails().size()); }
+
+Size MailPanel::cellSizeAt(TableView*, int) { return kRowSize; }
+
+TableCell* MailPanel::cellAt(TableView* table, int index) {
+    auto* cell = social::reuseCell<MailCell>(table);
+    const bool listed = index < numberOfCells(table);  // the server may have replaced the list
+    cell->setVisible(listed);
+    if (listed) cell->setData(mails()[index]);
+    return cell;
+}

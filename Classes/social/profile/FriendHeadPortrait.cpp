@@ -1,0 +1,35 @@
+#include "social/profile/FriendHeadPortrait.h"
+
+#include "data/PlayerDataManager.h"
+#include "social/SocialUi.h"
+#include "social/profile/ProfileCard.h"
+
+void LabelNode3::setString(std::string_view caption, std::string_view value) {
+    ui::addLabel(this, caption, {-45, 0}, {.size = 26, .color = ui::kBrown, .maxWidth = 84});
+    ui::addSlice(this, "ui_hd_2012.png", profile::kValueSize, {80, 0});
+    ui::addLabel(this, value, {80, 0}, {.size = 26, .color = CommonTools::getColor(2), .maxWidth = 136});
+}
+
+bool FriendHeadPortrait::init() {
+    const OtherPlayerData& owner = PlayerDataManager::getInstance()->otherPlayer;
+    profile::addCard(this, owner);
+    ui::addSlice(this, "ui_hd_2012.png", profile::kHeadFrameSize, {-268, 148});
+    ui::addPicture(this, social::headPicture(owner.headNumber), {-268, 148});
+    social::addLevelBadge(this, owner.level, {-340, 218});
+    ui::addSlice(this, "ui_hd_1042.png", {541, 122}, {110, 140});
+    ui::addLabel(this, owner.signature, {-140, 187},
+                 {.size = 24, .color = profile::kSignatureColor, .anchor = anchor::kTopLeft, .wrap = 500});
+
+    const std::pair<const char*, std::string> rows[] = {
+        {"playername", owner.name},
+        {"playersex", ui::text(format("xingbie%d", owner.sex))},
+        {"playerbrithday", CommonTools::getBrithday(owner.birthMonth, owner.birthDay)},
+        {"playerage", std::to_string(owner.age)},
+        {"playerstar", ui::text(format("star%d", owner.starSign))},
+        {"playerblood", ui::text(format("xuexing%d", owner.bloodType))},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        add(LabelNode3::create(), {-330, profile::kRowY[i]})->setString(ui::text(rows[i].first), rows[i].second);
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#include "social/profile/ProfileCard.h"
+
+#include "social/SocialUi.h"
+
+namespace profile {
+namespace {
+constexpr Size kCardSize{867, 576};
+constexpr int kMonths = 12;
+
+struct Statistic {
+    const char* key;
+    const char* icon;
+    int PlayerProfile::*value;
+};
+constexpr Statistic kStatistics[] = {
+    {"moneydatainfo", "ui_hd_2004.png", &PlayerProfile::money},
+    {"decoratedatainfo", "ui_hd_2005.png", &PlayerProfile::decoration},
+    {"dingdandatainfo", "ui_hd_2006.png", &PlayerProfile::orders},
+    {"guestdatainfo", "ui_hd_2007.png", &PlayerProfile::guests},
+    {"shopdatainfo", "ui_hd_2008.png", &PlayerProfile::shop},
+};
+
+void addStatistics(Node* panel, const PlayerProfile& shown) {
+    Node* box = ui::addNode(panel, {124, -111});
+    ui::addSlice(box, "ui_hd_39.png", {566, 315});
+    const Color color = CommonTools::getColor(2);
+    float y = 115;
+    for (const Statistic& statistic : kStatistics) {
+        Node* row = ui::addNode(box, {0, y});
+        ui::addSlice(row, "ui_hd_2022.png", {530, 38});
+        ui::addPicture(row, statistic.icon, {-250, 0});
+        ui::addText(row, statistic.key, {-215, 0}, {.size = 23, .color = color, .anchor = anchor::kLeft});
+        ui::addLabel(row, std::to_string(shown.*statistic.value), {250, 0},
+                     {.size = 18, .color = color, .font = kBoldFont, .anchor = anchor::kRight});
+        y -= 58;
+    }
+}
+}  // namespace
+
+bool isBirthday(int month, int day) {
+    constexpr int kLongest[kMonths] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month >= 1 && month <= kMonths && day >= 1 && day <= kLongest[month - 1];
+}
+
+std::optional<int> starSignOf(int month, int day) {
+    constexpr int kSignBegins[kMonths] = {20, 19, 21, 20, 21, 22, 23, 23, 23, 24, 23, 22};
+    if (month < 1 || month > kMonths) return std::nullopt;
+    return day >= kSignBegins[month - 1] ? month - 1 : (month + kMonths - 2) % kMonths;
+}
+
+void addCard(Panel* panel, const PlayerProfile& shown) {
+    panel->backNode = social::addBack(panel, "ui_hd_1041.png", kCardSize);
+    ui::addText(panel, "playerinfo", {0, 260}, {.size = 26, .color = ui::kBrown});
+    addStatistics(panel, shown);
+    social::addCloseButton(panel, {424, 281});
+}
+
+}  // namespace profile

@@ -1,0 +1,111 @@
+#include "social/rewards/EveryDayPanel.h"
+
+#include "component/BackLabel.h"
+#include "component/PanelManager.h"
+#include "component/Ui.h"
+#include "data/EventManager.h"
+#include "data/Tools.h"
+#include "hud/GameUILayer.h"
+
+namespace {
+constexpr Size kPanelSize{855, 470};
+constexpr Point kFirstItemAt{-253, 78};
+constexpr int kItemsPerRow = 4;
+constexpr int kItemStep = 170;
+
+Point itemPlace(int index) { return {kItemStep * (index % kItemsPerRow), -kItemStep * (index / kItemsPerRow)}; }
+}  // namespace
+
+void EveryDayCell::setData(int itemId, int count) {
+    ui::addPicture(this, "light.png");
+    ui::addItem(this, itemId, {}, 110);
+    BackLabel* plate = add(BackLabel::create(), {0, -75});
+    plate->setAll(135, "90014_35.png", 28);
+    plate->label->setString(format("+%d", count));
+}
+
+bool EveryDayPanel::init() {
+    initFramed(kPanelSize);
+    offsetY = -50;
+    closeOnOutsideTouch = false;
+    return true;
+}
+
+void EveryDayPanel::setData(int day, const Rewards& today, const Rewards& tomorrow) {
+    tomorrow_ = tomorrow;
+    ui::addPicture(this, "headline_award.png", {0, 250});
+    ui::addPicture(this, format("%d.png", day), {0, 220});
+    setVec(today);
+    setBtn();
+}
+
+void EveryDayPanel::openGiftPack(const Rewards& rewards) {
+    PanelManager::getInstance()->closeAllPanel();
+    EveryDayPanel* panel = create();
+    panel->isGiftPack_ = true;
+    panel->offsetY = 0;
+    panel->setVec(rewards);
+    panel->setBtn();
+    panel->setTitle2("dhlibao");
+    panel->openPanel();
+}
+
+void EveryDayPanel::setData2(const Rewards& rewards) {
+    setVec(rewards);
+    setTitle2("tomorrowget");
+}
+
+void EveryDayPanel::setVec(const Rewards& rewards) {
+    rewards_ = rewards;
+    items_ = ui::addNode(this, kFirstItemAt);
+    for (int i = 0; i < std::ssize(rewards); ++i) {
+        items_->add(EveryDayCell::create(), itemPlace(i))->setData(rewards[i].first, rewards[i].second);
+    }
+}
+
+void EveryDayPanel::setBtn() {
+    closeButton->setVisible(false);
+    closeButton->setEnabled(false);
+    ui::addTextButton(this, "lingqujiangli", {0, -233}, [this] { lingFun(); }, {240, 72});
+}
+
+// Ling: to collect. The fly-in books a gift pack; the daily reward is booked when it has landed.
+void EveryDayPanel::lingFun() {
+    GameUILayer* hud = GameUILayer::current();
+    if (!isVisible() || !hud) return;
+    for (int i = 0; i < std::ssize(rewards_); ++i) {
+        hud->getItemEffect(rewards_[i].first, rewards_[i].second, items_->convertToWorldSpace(itemPlace(i)),
+                           isGiftPack_);
+    }
+    setVisible(false);
+    if (isGiftPack_) return closePanel();
+    creditDue_ = true;
+    after(1, [this] { openNext(); });
+}
+
+void EveryDayPanel::creditClaim() {
+    if (!std::exchange(creditDue_, false)) return;
+    for (const auto& [itemId, count] : rewards_) {
+        if (int* money = CommonTools::getMoneyNum(itemId)) {
+            *money += count;
+        } else {
+            Tools::addItem(itemId, count);
+        }
+    }
+    EventManager::dispatchEvent(events::kMoneyUpdate);
+}
+
+void EveryDayPanel::openNext() {
+    creditClaim();
+    closePanel();
+    if (tomorrow_.empty()) return;
+    EveryDayPanel* preview = create();
+    preview->setData2(tomorrow_);
+    preview->openPanel();
+}
+
+// Another panel may push this one out while the reward is still flying.
+void EveryDayPanel::onExit() {
+    creditClaim();
+    Panel::onExit();
+}
