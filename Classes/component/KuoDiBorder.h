@@ -12,6 +12,8 @@ public:
     void setType2(std::string_view mask);
     void setFlash(bool on);
 
+    int areaId = 0;
+
 private:
     Sprite* overlay_ = nullptr;
 };

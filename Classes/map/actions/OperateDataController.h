@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "map/actions/FarmCodes.h"
 
+class AnimalBase;
 class AnimalHouse;
 class BuildingBase;
 class FruitTree;
@@ -18,7 +19,6 @@ class OperateDataController : public Owner {
 public:
     static OperateDataController* getInstance();
     static void cleanOperateDataController();
-    ~OperateDataController() override;
 
     // Taps
     void operateTouchHandler(BuildingBase* building, const Touch& touch);
@@ -81,18 +81,23 @@ public:
     int waitMenuOnlyId = 0;  // whose menu opens again when its queue has changed
 
 private:
-    bool tapOwnBuilding(BuildingBase* building, const Touch& touch);
+    bool tapSpecialObject(const BuildingBase* building, const Touch& touch);
+    void tapOwnBuilding(BuildingBase* building, const Touch& touch);
     void tapByRowType(BuildingBase* building, const Touch& touch);
     void tapFriendsTree(FruitTree* tree);
     void tapGardenGate();
+    void showAnimal(AnimalHouse* house, AnimalBase* animal);
     void tapMine(SynthetiseBuliding* mine);
-    void tapBalloonStation(SynthetiseBuliding* station);
+    void tapBalloonStation(SynthetiseBuliding* station, bool own);
     void offerConstruction(SynthetiseBuliding* building, int panelKind, const char* titleKey, const char* priceKey);
     void openGiftBox(SynthetiseBuliding* building);
     bool collectProduct(SynthetiseBuliding* building);
+    // Stores a product with its experience, both flying in from a point of the map.
+    void gainProduct(int itemId, int count, Point from);
 
     bool harvestLand(Land* land);
     bool sowLand(Land* land, int seedId, bool showLack);
+    void plant(Land* land, int seedId);
     bool collectFromAnimal(AnimalHouse* house, int itemId, const Touch& touch);
     bool feedAnimal(AnimalHouse* house, int itemId, const Touch& touch);
     bool pickFruit(FruitTree* tree, const Touch& touch);
@@ -100,6 +105,8 @@ private:
 
     void synLastItemPanelCallFun(const Event& event);
     bool orderProduct(SynthetiseBuliding* building, int itemId);
+    void speedUpLand(int onlyId);
+    void speedUpAnimal(int onlyId);
     bool speedUpBuilding(int onlyId);
     bool speedUpGardenTree(int modelId);
 

@@ -137,8 +137,8 @@ private:
     Ref<Sprite> activityMark_;
     Ref<Sprite> marketMark_;
     Ref<LightNode> achievementLight_;
-    std::vector<Ref<Node>> decor_;
     std::optional<Point> mascotGrip_;
+    bool rewardBoxTaken_ = false;  // it is being opened, or leaving
     bool sortsVisitors_ = false;
     bool achievementVisible_ = false;
 };

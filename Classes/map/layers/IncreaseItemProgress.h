@@ -21,6 +21,7 @@ public:
     BarState barState = BarState::Hidden;
 
 private:
+    void slideTo(float x, std::function<void()> arrived);
     void ejectOver();
     void takeBackOver();
     int capacity() const;

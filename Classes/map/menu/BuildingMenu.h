@@ -11,9 +11,11 @@ class GardenItemCreateList;
 class ItemCreateList;
 class Land;
 class PetHouse;
+class QueueStrip;
 class SecretGardenLand;
 class SecretGardenSynthesisTree;
 class SynthetiseBuliding;
+struct ConfigFileModel;
 
 // The one context menu of the farm and the garden: the tools that fit an object, to be dragged over the map.
 // Belongs to one login. Spread over BuildingMenu*.cpp by subject.
@@ -65,10 +67,11 @@ public:
 private:
     void begin(Type type, BuildingBase* object);
     void addTool(int itemId, int toolCode, bool withCount);
-    void addList(std::vector<int> itemIds, int toolCode);
+    void addList(const std::vector<const ConfigFileModel*>& rows);
     BuildingMenuElement::Look lookOfEntry(size_t index) const;
     void show(int style = 0, const Node* animal = nullptr);
     void buildingMenuView();
+    void enableRotation();
     void rotateButtonTouch();
     void saveButtonCallFunction();
 
@@ -76,6 +79,7 @@ private:
     Point pointBeside(const Node* animal) const;
     Point keptOnScreen(Point point) const;
     void detectionBoundary(Point point);
+    QueueStrip* strip() const;
     void placeStrip();
     void addPager();
     void selectPageButton();
@@ -91,13 +95,16 @@ private:
     void applyToProduction(const Touch& touch);
     void applyToTrees(const Touch& touch);
     void applyToGardenLand(const Touch& touch);
-    void applyToGardenTree(const Touch& touch);
+    void applyToMine(const Touch& touch);
+    void whistle(const Touch& touch);
     bool orderDroppedRecipe();
     void releaseOverLand(const Touch& touch);
+    void releaseOverPetHouse(const Touch& touch);
     bool isOverOwnObject(const Touch& touch) const;
 
     void newbieGuideDetectionItemTwinkle();
     void tellGuideOfOpening();
+    void tellGuideOfOrder(int itemId);
     void tellGuideOfClosing();
 
     Weak<BuildingBase> object_;
@@ -111,7 +118,5 @@ private:
     Weak<GardenItemCreateList> gardenStrip_;
     Point mapShift_;
     int style_ = 1;
-    int page_ = 0;
-    int finger_ = -1;
-    bool picked_ = false;
+    size_t page_ = 0;
 };

@@ -21,17 +21,17 @@ public:
     void setMenuModelId(int itemId, Look look);
     void refreshCount();
     void setArrowVisible(bool visible);
-    void setTipsEnabled(bool enabled);
     bool isHit(const Touch& touch) const;
 
     int getItemId() const { return itemId_; }
+    Size getPictureSize() const { return pictureSize_; }
     bool isLocked() const { return locked_; }
 
 private:
     Node* makePicture(Look look);
 
     int itemId_ = 0;
-    int shownCount_ = -1;
+    Size pictureSize_;
     bool locked_ = false;
     Weak<Sprite> arrow_;
     Weak<BackLabel> badge_;

@@ -4,6 +4,7 @@
 #include "map/actions/FarmCodes.h"
 
 class AnimalBase;
+class BuildingBase;
 class FruitTree;
 class Land;
 class SecretGardenLand;
@@ -43,6 +44,7 @@ public:
     const ProgressData& getProgressData() const { return record_; }
 
 private:
+    BuildingBase* shownLand() const;
     void showAnimalAtRest();
     void updataTime();
     void setProgress(int remaining);

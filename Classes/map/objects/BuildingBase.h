@@ -33,7 +33,7 @@ public:
     bool getCurrentIsDrag() const { return dragging_; }
 
     virtual void setBuildingRCPoint(int row, int column);
-    // Moves to the cell under the finger, which holds the object at `dragOffset` from its anchor.
+    // Moves to the cell under the finger, which holds the object at `dragOffset` from its front corner.
     void setBuildingPointXY(const Touch& touch, Point dragOffset = {});
     void recordBuildingOldPoint();
     virtual void recoveryBuildingPoint();
@@ -66,15 +66,20 @@ protected:
     bool fitsHere() const;
     // -1 for a turned object, else 1: the x scale of a skin that is a child.
     float facing() const { return isTurned() ? -1.f : 1.f; }
+    // The footprint's front corner, in the object's own space.
+    Point footprintPoint() const;
     static Rect clipRectOf(const MovieClip* clip);
 
     bool hasClipSkin = false;
 
 private:
+    void returnToOldPoint();
+    std::vector<GridCell> hitAreaCells() const;
     void squash();
     void tempDarwMapBox();
 
     Ref<Sprite> footprintOverlay_;
+    int oldDirection_ = kAsDesigned;
     bool dragging_ = false;
     bool initialised_ = false;
 };

@@ -29,6 +29,8 @@ public:
     void setBuildingLvAndUpLvTime(int upgradeSeconds, int level = 0);
     // Starts the queue, whose first item ends at this server time, and catches up on what is done already.
     void openTime(int endTime);
+    // Moves the items that are done by now from the queue to the finished ones.
+    void settleQueue();
     void resetData();
     void mineItemCreate(const std::vector<int>& itemIds);
     void itemQuickOk();
@@ -64,19 +66,19 @@ private:
     void addSkinClip();
     void removeMc();
     void showSkinPicture();
+    void showClip(const std::string& name);
     void recoveryNormalState();
     void playProductionLoop();
     void playSkinClipOnce(int variant);
     void playEmialEffect();
     void closeEmialEffect();
 
-    Point footprintPoint() const;
     void hideSkin();
     void startBuildingFadeIN();
     void startBuildingFlashPlayOver();
 
     void openCretaeItemTimer();
-    void productionTick();
+    void placeIcons();
     void itemCreateEnd(int itemId);
 
     Life life_ = Life::InUse;
@@ -86,7 +88,7 @@ private:
     bool producing_ = false;
     bool selected_ = false;
     std::vector<int> iconIds_;  // in the order of `finishedItems`
-    std::vector<int> orderSigns_;
+    std::vector<const char*> orderSigns_;
     Ref<MovieClip> skinClip_;
     Ref<Sprite> scaffold_;
     Ref<MovieClip> giftBox_;

@@ -24,6 +24,7 @@ public:
     int getPetRow() const { return cell_.row; }
     int getPetColumn() const { return cell_.column; }
     int getPetModelId() const { return modelId_; }
+    int getHouseId() const { return houseId_; }
     int getPetOnlyId() const { return onlyId_; }
     const ConfigFileModel* getPetConfig() const;
     bool isReadyToCollect() const { return readyToCollect_; }

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 
 class AnimalBase;
+class AnimalHouse;
 class BuildingBase;
 class Pet;
 
@@ -28,6 +29,8 @@ public:
     // Kuodi: the closed expansion area under the finger, or kNoArea.
     static int isClickKuoDi(const Touch& touch);
 
+    void closeBuildingDragTime();
+    void takeNewBuilding(BuildingBase* building);
     void buildingStopDrag();
     void movedBuilding(const Touch& touch);
     // Pushes the map along while the finger is within the margins of a screen edge.
@@ -35,7 +38,6 @@ public:
     void detectionTouchPoint(Size margins = {}) { tuiPingMuUpdataBuildingPoint(margins); }
     void dragScaleMoveOver();
     // The viewport stays still while this holds.
-    void closeBuildingDragTime();
     bool holdsSomething() const { return isDragging || dragBuilding || dragAnimal || dragPet; }
 
     bool isDragging = false;
@@ -50,12 +52,14 @@ public:
     Weak<AnimalBase> dragAnimal;
     Weak<Pet> dragPet;
     Point dropPoint;
-    Point dragOffset;
+    Point dragOffset;  // the finger, from the front corner of the building in hand
     Point pressPoint;
 
 private:
-    // Whether the touch is claimed, when a character or a special object has taken it.
-    std::optional<bool> touchSpecialObject(const Touch& touch);
+    // Whether a character or a special object took the touch.
+    bool touchSpecialObject(const Touch& touch);
+    BuildingBase* pressTarget(const Touch& touch) const;
+    void grip(const BuildingBase* building, const Touch& touch);
     void pressBuilding(BuildingBase* building, const Touch& touch);
     void splashWater(const Touch& touch);
     void releaseFinger();
@@ -65,8 +69,11 @@ private:
     void openBuildignDragTime();
     void dragBuidlingOpen();
     bool followLongPress(const Touch& touch);
+    // Moves the building in hand under the finger, and returns its margins for the edge push.
+    Size carryBuilding();
+    AnimalHouse* houseUnder(const Touch& touch) const;
     void dropAnimal(const Touch& touch);
-    void dropPet(const Touch& touch);
+    void dropPet(const Touch& touch, bool onFreeCell);
     void dropNewBuilding();
     void dropPlacedBuilding();
     void discardNewBuilding();

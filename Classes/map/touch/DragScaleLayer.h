@@ -22,6 +22,7 @@ public:
     bool moveDragScaleLayer(Point point, float seconds);
     void moveAction(Point point, float seconds);
     void update(float seconds) override;
+    void cleanup() override;
 
     float pushSpeed = 0;
     Push pushX = Push::None;

@@ -1,0 +1,225 @@
+// The tools that are dragged over plots, animals, trees, obstacles and the mine.
+
+#include "map/actions/ActionHabits.h"
+#include "map/actions/OperateDataController.h"
+#include "map/animals/AnimalHouse.h"
+#include "map/mascot/MascotModel.h"
+#include "map/objects/FruitTree.h"
+#include "map/objects/Land.h"
+#include "map/objects/SynthetiseBuliding.h"
+#include "map/pets/PetHouse.h"
+#include "trade/storage/GameDataCrops.h"
+#include "trade/storage/GameDataGoods.h"
+
+using namespace farm_action;
+
+namespace {
+constexpr char kAnimalSound[] = "add_to_queue_3.mp3";
+constexpr int kTreeHelp = 0;
+
+constexpr std::pair<int, int> kProductAchievements[] = {
+    {1099, AchievementId::Product1099},
+    {1100, AchievementId::Product1100},
+    {1101, AchievementId::Product1101},
+    {1102, AchievementId::Product1102},
+};
+
+size_t itemsPerBlast(int toolItemId) {
+    switch (toolItemId) {
+        case 2002: return 2;
+        case 2004: return 3;
+        case 2005: return 4;
+        default: return 0;
+    }
+}
+
+void refreshHeldIcon() {
+    if (menu()->touchedElement) menu()->touchedElement->refreshCount();
+}
+}  // namespace
+
+bool OperateDataController::operateLandHandler(Land* land, int tool, int seedId, bool showLack) {
+    if (tool == ToolCode::kSickle) return harvestLand(land);
+    return tool == ToolCode::kSeed && sowLand(land, seedId, showLack);
+}
+
+bool OperateDataController::harvestLand(Land* land) {
+    const int cropId = land->getCropId();
+    if (!land->whetherCanHarvest() || !Tools::itemSvaeDetection(cropId, Land::kCropsPerHarvest, false)) return false;
+    GameDataCrops::getInstance()->setWillArriveNum(Land::kCropsPerHarvest);
+    land->harvestCrop();
+    server()->sendHarvestLand(land->getOnlyId());
+    guide()->playHarvestLand();
+    countAchievement(AchievementId::PlotsHarvested);
+    countTask(TaskAction::HarvestCrop, cropId);
+    return true;
+}
+
+bool OperateDataController::sowLand(Land* land, int seedId, bool showLack) {
+    if (!land->whetherCanSow()) return false;
+    if (GameDataCrops::getInstance()->useItem({seedId, 1}) < 0) {
+        if (showLack) offerMissing(ShortageKind::Sow, land->getOnlyId(), seedId, {seedId, 1});
+        return false;
+    }
+    server()->sendFarmingLand(land->getOnlyId(), seedId);
+    objects()->mascotExecutionStateAction(MascotAction::kSow, besideBuilding(land));
+    refreshHeldIcon();
+    plant(land, seedId);
+    countTask(TaskAction::SowCrop, seedId);
+    return true;
+}
+
+void OperateDataController::plant(Land* land, int seedId) {
+    playSound("crops_seeding_2.mp3");
+    land->addCrop(seedId, 0);
+    land->useCropOwnTime();
+    effects()->playLandItemEffect(seedId, land);
+    guide()->playCropLadn();
+}
+
+bool OperateDataController::operateUseAnimalHandl(AnimalHouse* house, int tool, int itemId, const Touch& touch) {
+    if (tool == ToolCode::kBasket) return collectFromAnimal(house, itemId, touch);
+    return tool == ToolCode::kFeed && feedAnimal(house, itemId, touch);
+}
+
+bool OperateDataController::collectFromAnimal(AnimalHouse* house, int itemId, const Touch& touch) {
+    AnimalBase* animal = house->harvestAnimal(touch);
+    if (!animal || !animal->isharvestAnimal() || !house->configModel || itemId != house->configModel->havItem) {
+        return false;
+    }
+    const int product = animal->productId;
+    if (!guideAllows(GuideOperationCode::CollectAnimal) || !Tools::itemSvaeDetection(product, 1, false)) return false;
+    if (animal->harvestAnimal() == 0) return false;
+
+    server()->sendHarvestAnimal(animal->onlyId, house->getOnlyId());
+    playSound(kAnimalSound);
+    guide()->playHarvestAnimal();
+    guide()->playHarvestAnimal2();
+    achievementHarvest(product);
+    countAchievement(AchievementId::AnimalHousesUsed);
+    countTask(TaskAction::CollectAnimalProduct, product);
+    gainProduct(product, 1, effects()->convertToNodeSpace(animal->getWorldPosition()));
+    if (popup()->isOpen()) popup()->showProgress(popup()->convertProgressData(nullptr, animal));
+    return true;
+}
+
+void OperateDataController::achievementHarvest(int productId) {
+    for (const auto& [product, achievement] : kProductAchievements) {
+        if (product == productId) countAchievement(achievement);
+    }
+}
+
+bool OperateDataController::feedAnimal(AnimalHouse* house, int itemId, const Touch& touch) {
+    AnimalBase* animal = house->addAnimalForage(touch);
+    if (!animal || animal->fedId != itemId || !guideAllows(GuideOperationCode::FeedAnimal)) return false;
+    if (GameDataGoods::getInstance()->useItem({itemId, 1}) < 0) {
+        offerMissing(ShortageKind::FeedAnimal, animal->onlyId, itemId, {itemId, 1});
+        return false;
+    }
+    if (!animal->addAnimalForage(itemId)) return false;
+
+    server()->sendFeedAnimal(animal->onlyId, house->getOnlyId());
+    effects()->playFeedAnimablItemEffect(house, animal);
+    playSound(kAnimalSound);
+    objects()->mascotExecutionStateAction(MascotAction::kFeed, besideBuilding(house));
+    refreshHeldIcon();
+    guide()->playFeedAnimal();
+    guide()->playFeedAnimal2();
+    popup()->showProgress(popup()->convertProgressData(nullptr, animal));
+    return true;
+}
+
+bool OperateDataController::operateFeedPet(PetHouse* house, int itemId) {
+    logLine("喂食的物品是:%d", itemId);
+    if (itemId != house->getPetFeedItemIdModelId()) return false;
+    const int petId = house->feedLunchBox(false);
+    if (petId == 0) {
+        GameUILayer::showTip("petFeedTips");
+        return false;
+    }
+    if (!useToolOrOffer(ShortageKind::FeedPet, petId, itemId)) return false;
+    house->feedLunchBox(true);
+    countAchievement(AchievementId::PetsFed);
+    server()->sendFeedAnimal(petId, house->getOnlyId());
+    effects()->playUseItemEffect(itemId, 1, 0, petFoodPoint(house));
+    return true;
+}
+
+bool OperateDataController::operateFruit(FruitTree* tree, int tool, int itemId, const Touch& touch) {
+    if (tool == ToolCode::kPickFruit) return pickFruit(tree, touch);
+    if (tool == ToolCode::kAxe) return cutTree(tree, itemId);
+    if (tool != ToolCode::kAskHelp || !tree->mayAskHelp) return false;
+    server()->sendSeekHelp(kTreeHelp, tree->getOnlyId());
+    tree->fruitHelp();
+    menu()->showFruitTreeMenu(tree);
+    menu()->actionDone = true;
+    return true;
+}
+
+bool OperateDataController::pickFruit(FruitTree* tree, const Touch& touch) {
+    Node* fruit = tree->harvestFruit(touch);
+    if (!fruit || !Tools::itemSvaeDetection(tree->getFruitId(), 1, false)) return false;
+    const Point from = effects()->convertToNodeSpace(fruit->getWorldPosition());
+    fruit->setVisible(false);
+    server()->sendFruitTreeHarvest(tree->getOnlyId());
+    tree->detectionToTheNextStage();
+    countAchievement(tree->getModelId() % 2 == 1 ? AchievementId::OddTreesHarvested
+                                                 : AchievementId::EvenTreesHarvested);
+    gainProduct(tree->getFruitId(), 1, from);
+    return true;
+}
+
+bool OperateDataController::cutTree(FruitTree* tree, int toolItemId) {
+    const int onlyId = tree->getOnlyId();
+    if (!tree->withered || !useToolOrOffer(ShortageKind::CutTree, onlyId, toolItemId)) return false;
+    server()->sendRemoveFruitTree(onlyId);
+    removeMapBuilding(onlyId);
+    return true;
+}
+
+bool OperateDataController::operateRemoveBuilding(int onlyId, int toolItemId) {
+    if (!useToolOrOffer(ShortageKind::ClearObstacle, onlyId, toolItemId)) return false;
+    server()->sendRemoveObstacles(onlyId);
+    removeMapBuilding(onlyId);
+    return true;
+}
+
+void OperateDataController::removeMapBuilding(int onlyId) {
+    BuildingBase* building = farmMap()->getMapMaterial(onlyId);
+    if (!building || building->removed) return;
+    const Point top = building->getPosition() + Point{0, building->getBuildingRect().size.height};
+    if (!building->removeBuilding()) finishRemoval(building, top);
+}
+
+void OperateDataController::finishRemoval(BuildingBase* building, Point rewardFrom) {
+    playerIncreaseResource(ItemId::kExperience, expOf(building), rewardFrom);
+    farmMap()->removeMapMaterial(building->getOnlyId());
+    countTask(TaskAction::ClearObstacle);
+    if (guide()->isStep(GuideStep::FriendsBuyItem)) {
+        objects()->setNewbieGuideArrowVisible(false);
+        guide()->setUesrData(GuideStep::FriendsBuyItem, 3);
+    }
+    guide()->newbieGuideDetectionStep();
+}
+
+bool OperateDataController::operateTouchMine(int toolItemId, int onlyId) {
+    if (player()->mineItemQueue[toolItemId].empty()) {
+        GameUILayer::showTip("youFrequentOperation");
+        return false;
+    }
+    if (!useToolOrOffer(ShortageKind::Mine, onlyId, toolItemId)) return false;
+    server()->sendMineCreateItem(toolItemId);
+    mineCreateItemHandler(toolItemId, onlyId);
+    return true;
+}
+
+void OperateDataController::mineCreateItemHandler(int toolItemId, int onlyId) {
+    auto* mine = placed<SynthetiseBuliding>(onlyId);
+    if (!mine) return;
+    playSound("rock_deto_blast_01.mp3");
+    std::vector<int>& prepared = player()->mineItemQueue[toolItemId];
+    const auto count = static_cast<int>(std::min(itemsPerBlast(toolItemId), prepared.size()));
+    mine->mineItemCreate({prepared.begin(), prepared.begin() + count});
+    prepared.erase(prepared.begin(), prepared.begin() + count);
+    countAchievement(AchievementId::ItemsMined, count);
+}

@@ -1,0 +1,207 @@
+// Picking a tool up, dragging it over the map and letting it go.
+
+#include "component/CommonTools.h"
+#include "garden/GardenDataManager.h"
+#include "garden/GardenItemCreateList.h"
+#include "garden/SecretGardenLand.h"
+#include "garden/SecretGardenSynthesisTree.h"
+#include "map/actions/ActionHabits.h"
+#include "map/actions/OperateDataController.h"
+#include "map/animals/AnimalHouse.h"
+#include "map/menu/BuildingMenu.h"
+#include "map/menu/ItemCreateList.h"
+#include "map/objects/FruitTree.h"
+#include "map/objects/Land.h"
+#include "map/pets/PetHouse.h"
+#include "map/touch/BuildingTouchController.h"
+
+using namespace farm_action;
+
+namespace {
+constexpr float kLiftAboveFinger = 40;
+constexpr int kHeldDepth = 100;
+constexpr float kSweepStep = 15;  // a quick swipe is tried at points this far apart, so that it skips nothing
+
+OperateDataController* actions() { return OperateDataController::getInstance(); }
+
+template <class T>
+T* under(const Touch& touch) {
+    return dynamic_cast<T*>(BuildingTouchController::seekTouchBuildingNoTarget(touch, false));
+}
+}  // namespace
+
+bool BuildingMenu::onTouchBegan(const Touch& touch) {
+    if (dragged_) return false;
+    firstUse = true;
+    for (size_t i = 0; i < icons_.size(); ++i) {
+        if (!icons_[i]->isHit(touch)) continue;
+        if (icons_[i]->isLocked()) return false;
+        pickUp(i);
+        return true;
+    }
+    close();
+    return false;
+}
+
+void BuildingMenu::pickUp(size_t index) {
+    BuildingMenuElement* icon = icons_[index];
+    dragged_ = touchedElement = icon;
+    toolHeld = true;
+    lastResult = false;
+    selectedItemId = icon->getItemId();
+
+    icon->stopAllActions();
+    icon->setColor(colors::kWhite);
+    icon->setZOrder(kHeldDepth);
+    icon->setPosition(icon->getPosition() + Point{0, kLiftAboveFinger});
+    icon->runAction(act::sequence(act::scaleTo(0.05f, 1.4f), act::scaleTo(0.05f, 1.3f)));
+    playSound(icon->getTag() == ToolCode::kSickle ? "liandao.mp3" : "menu_ingame_pause_open.mp3");
+}
+
+void BuildingMenu::onTouchMoved(const Touch& touch) {
+    if (!dragged_ || !object_) return;
+    if (strip_ && !guideAllows(GuideOperationCode::DragRecipe)) return;
+    dragged_->setArrowVisible(false);
+    dragged_->setPosition(touch.location - getPosition() + Point{0, kLiftAboveFinger});
+    if (strip()) return applyToProduction(touch);
+
+    // Any step may close the menu or open it anew, which ends the drag.
+    const int steps = std::max(1, static_cast<int>(touch.delta().length() / kSweepStep));
+    Touch step = touch;
+    for (int left = steps - 1; left >= 0 && dragged_ && object_; --left) {
+        step.location = touch.location - touch.delta() * (static_cast<float>(left) / static_cast<float>(steps));
+        applyTool(step);
+    }
+}
+
+bool BuildingMenu::isOverOwnObject(const Touch& touch) const {
+    if (!object_) return false;
+    if (menuType == Type::GardenTree) {
+        return GardenDataManager::getInstance()->getTouchGardenSynthesisBuilding(touch) == object_.get();
+    }
+    return under<BuildingBase>(touch) == object_ ||
+           std::ranges::count(BuildingTouchController::seekTouchBuildingVector(touch), object_.get()) > 0;
+}
+
+void BuildingMenu::applyTool(const Touch& touch) {
+    switch (menuType) {
+        case Type::Land: return applyToLand(touch);
+        case Type::Production: return applyToMine(touch);
+        case Type::FruitTree: return applyToTrees(touch);
+        case Type::GardenLand: return applyToGardenLand(touch);
+        case Type::PetHouse: return whistle(touch);
+        case Type::AnimalHouse:
+            if (auto* house = under<AnimalHouse>(touch)) {
+                lastResult = actions()->operateUseAnimalHandl(house, dragged_->getTag(), selectedItemId, touch);
+            }
+            return;
+        case Type::Obstacle:
+            if (isOverOwnObject(touch)) actions()->operateRemoveBuilding(object_->getOnlyId(), selectedItemId);
+            return;
+        default: return;
+    }
+}
+
+// The menu's own plot comes first; only after it does the tool work on every plot that it passes.
+void BuildingMenu::applyToLand(const Touch& touch) {
+    Land* land = under<Land>(touch);
+    auto* own = static_cast<Land*>(object_.get());
+    const int tool = dragged_->getTag();
+    const bool ownWaits = tool == ToolCode::kSickle ? own->whetherCanHarvest() : own->whetherCanSow();
+    if (ownWaits) land = isOverOwnObject(touch) ? own : nullptr;
+    if (!land) return;
+
+    lastResult = actions()->operateLandHandler(land, tool, selectedItemId, firstUse);
+    if (!lastResult) return;
+    firstUse = false;
+    for (Node* child : getChildren()) child->setVisible(child == dragged_);
+}
+
+void BuildingMenu::applyToProduction(const Touch& touch) {
+    if (isOverOwnObject(touch) || strip()->touchThis(touch)) return strip()->addTempItem(selectedItemId);
+    strip()->removeTempItem();
+}
+
+void BuildingMenu::applyToMine(const Touch& touch) {
+    if (isOverOwnObject(touch)) actions()->operateTouchMine(selectedItemId, object_->getOnlyId());
+}
+
+// Fruit hangs far from a tree's footprint, so the picking hand tries every tree of the kind.
+void BuildingMenu::applyToTrees(const Touch& touch) {
+    const int tool = dragged_->getTag();
+    for (int onlyId : farmMap()->getMapBuildingBaseModleId(object_->getModelId())) {
+        auto* tree = placed<FruitTree>(onlyId);
+        if (!tree || !dragged_) continue;
+        const Point point = objects()->convertToNodeSpace(touch.location) - tree->getPosition();
+        if (tool != ToolCode::kPickFruit && !tree->containsTouchLocation(point)) continue;
+        lastResult = actions()->operateFruit(tree, tool, selectedItemId, touch);
+    }
+}
+
+void BuildingMenu::applyToGardenLand(const Touch& touch) {
+    GardenDataManager* garden = GardenDataManager::getInstance();
+    SecretGardenLand* land = garden->getGardenLandTouch(touch);
+    if (land != object_.get() || land->getUseState() != SecretGardenLand::Idle ||
+        land->getState() != SecretGardenLand::Open) {
+        return;
+    }
+    const int seedId = selectedItemId;
+    if (garden->getStorHouseFlowerNum(seedId) < 1) {
+        return offerMissing(ShortageKind::SowFlower, land->getId(), seedId, {seedId, 1});
+    }
+    land->cropLandFlower(seedId);
+    server()->sendCropGardenLand(seedId, land->getId());
+    garden->useStorHouseFlower(seedId, 1);
+    close();
+}
+
+void BuildingMenu::whistle(const Touch& touch) {
+    if (dragged_->getTag() != ToolCode::kWhistle || !isOverOwnObject(touch)) return;
+    playSound("whistle.mp3");
+    static_cast<PetHouse*>(object_.get())->callAllPetGoHome();
+    close();
+}
+
+void BuildingMenu::onTouchEnded(const Touch& touch) {
+    touchedElement.reset();
+    if (!dragged_ || orderDroppedRecipe()) return;
+    BuildingBase* object = object_;
+    if (!object) return close();
+
+    switch (menuType) {
+        case Type::Land: return releaseOverLand(touch);
+        case Type::Production:
+        case Type::GardenLand:
+        case Type::GardenTree: return updataToolsPoint();
+        case Type::AnimalHouse: return showAnimalHoustMenu(static_cast<AnimalHouse*>(object));
+        case Type::PetHouse: return releaseOverPetHouse(touch);
+        default: return close();
+    }
+}
+
+bool BuildingMenu::orderDroppedRecipe() {
+    if (!strip() || !strip()->hasTempItem()) return false;
+    const int itemId = selectedItemId;
+    strip()->removeTempItem();
+    if (gardenStrip_) return gardenStrip_->synthetiseItem();
+    if (!strip_->synthetiseItem()) return false;
+    tellGuideOfOrder(itemId);
+    return true;
+}
+
+void BuildingMenu::releaseOverLand(const Touch& touch) {
+    if (background_->isVisible()) return updataToolsPoint();
+    const Land* land = under<Land>(touch);
+    close();
+    if (!land || land->whetherCanSow() || land->whetherCanHarvest()) return;
+    popup()->showProgress(popup()->convertProgressData(land));
+    popup()->detectionBoundary();
+}
+
+void BuildingMenu::releaseOverPetHouse(const Touch& touch) {
+    auto* house = static_cast<PetHouse*>(object_.get());
+    const bool feeds = dragged_->getTag() != ToolCode::kWhistle && isOverOwnObject(touch);
+    // When the food is short, its offer has taken the menu's place.
+    if (feeds && !actions()->operateFeedPet(house, selectedItemId) && !menuOpen) return;
+    showPetHouseMenu(house);
+}

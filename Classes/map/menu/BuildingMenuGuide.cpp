@@ -1,0 +1,77 @@
+// What the menu shows and reports while the guide runs.
+
+#include "data/LayerManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "hud/GameUILayer.h"
+#include "hud/guide/NewbieGuideController.h"
+#include "map/layers/BuildingLayer.h"
+#include "map/menu/BuildingMenu.h"
+
+namespace {
+constexpr int kHenFeed = 1029;
+constexpr std::array kExplosives{2002, 2004, 2005};
+
+constexpr std::pair<const char*, int> kWantedInStep[] = {
+    {GuideStep::HarvestLand, 9001},    {GuideStep::CropLand, 1001},      {GuideStep::Visitor, 1002},
+    {GuideStep::FeedAnimal, kHenFeed}, {GuideStep::HarvestAnimal, 9000}, {GuideStep::FriendsBuyItem, 2003},
+    {GuideStep::NewerTask, 1001},      {GuideStep::SecretGarden2, 3001},
+};
+
+NewbieGuideController* guide() { return NewbieGuideController::getInstance(); }
+
+// The item whose icon blinks, or 0.
+int wantedItem() {
+    for (const auto& [step, itemId] : kWantedInStep) {
+        if (guide()->isStep(step)) return itemId;
+    }
+    if (guide()->isStep(GuideStep::BuyBreadHouse) && guide()->newbieGUideIsSynTink()) return ItemId::kBread;
+    if (guide()->isStep(GuideStep::FeedMill) && guide()->newbieGUideIsSiLiaoChangTink()) return kHenFeed;
+    if (!guide()->isStep(GuideStep::Mine)) return 0;
+    const auto owned = std::ranges::find_if(kExplosives, [](int id) { return Tools::getItemNumById(id) > 0; });
+    return owned != kExplosives.end() ? *owned : 0;
+}
+
+void showArrow(bool visible) {
+    if (BuildingLayer* layer = LayerManager::buildings()) layer->setNewbieGuideArrowVisible(visible);
+}
+}  // namespace
+
+void BuildingMenu::newbieGuideDetectionItemTwinkle() {
+    if (rotateButton_ && guide()->isStep(GuideStep::Decoration)) Tools::nodeTwinkleEffect(rotateButton_);
+    const int wanted = wantedItem();
+    for (BuildingMenuElement* icon : icons_) {
+        if (icon->getItemId() == wanted) Tools::nodeTwinkleEffect(icon);
+    }
+}
+
+void BuildingMenu::tellGuideOfOpening() {
+    if (guide()->isStep(GuideStep::BuildingRotation)) showArrow(false);
+    if (menuType == Type::Obstacle && guide()->isStep(GuideStep::FriendsBuyItem)) showArrow(false);
+    if (menuType != Type::Production) return;
+
+    if (guide()->isStep(GuideStep::BuyBreadHouse) || guide()->isStep(GuideStep::FeedMill)) {
+        guide()->playTouchSynthetiseBuilding();
+    } else if (guide()->isStep(GuideStep::Mine)) {
+        showArrow(false);
+        guide()->setUesrData(GuideStep::Mine, 3);
+        guide()->nowStepName.clear();
+    }
+}
+
+void BuildingMenu::tellGuideOfOrder(int itemId) {
+    if (itemId != wantedItem()) return;
+    for (BuildingMenuElement* icon : icons_) GameUILayer::stopTwinkle(icon);
+    if (itemId == ItemId::kBread) guide()->BreadHouseAddItem();
+    if (itemId == kHenFeed) guide()->SiLiaoChangAddItem();
+}
+
+void BuildingMenu::tellGuideOfClosing() {
+    const auto stands = [](const char* step, int progress) {
+        return guide()->isStep(step) && guide()->getUserData(step) == progress;
+    };
+    if (stands(GuideStep::FriendsBuyItem, 2)) showArrow(true);
+    if (stands(GuideStep::SecretGarden2, 1) && PlayerDataManager::getInstance()->sceneState != 0) {
+        guide()->playGardenCloseBuildingMenu();
+    }
+}
