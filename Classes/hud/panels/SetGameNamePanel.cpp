@@ -30,6 +30,11 @@ bool SetGameNamePanel::init() {
     return true;
 }
 
+void SetGameNamePanel::offerRenaming(const std::string& currentName) {
+    nameBox_->setText(currentName);
+    closeButton->setVisible(true);
+}
+
 bool SetGameNamePanel::nameLimit(const std::string& name) {
     for (int n = 1; n <= kReservedNames; ++n) {
         if (name == ui::text(format("reservedName%d", n))) return true;

@@ -9,6 +9,8 @@ class SetGameNamePanel : public Panel {
 public:
     static SetGameNamePanel* create() { return make<SetGameNamePanel>(); }
     bool init();
+    // For a farm that has a name: starts from it, and may be closed without a change.
+    void offerRenaming(const std::string& currentName);
     void btnTouchHandler();
 
     // The key of the tip that says why the name is refused, or null for a good name.

@@ -1,10 +1,35 @@
 #pragma once
 
 #include "component/Panel.h"
+#include "data/records/PlayerRecords.h"
 
-/// The rankings (paihang).
-class PaiHangPanel : public Panel {
+class MyTabNav;
+class PaiHangCell;
+
+/// The rankings (paihang) by coins, fire balloon and decoration: of the world, or among friends.
+class PaiHangPanel : public Panel, public TableDataSource {
 public:
     static PaiHangPanel* create() { return make<PaiHangPanel>(); }
     bool init();
+
+    int numberOfCells(TableView*) override { return std::max(static_cast<int>(lines_.size()) - 1, 0); }
+    Size cellSizeAt(TableView*, int) override;
+    TableCell* cellAt(TableView* table, int index) override;
+
+private:
+    ControlButton* addScopeButton(std::string_view key, float x, bool friends);
+    void addTabs();
+    void tabChangeFun();
+    void refresh();
+
+    std::vector<int> kindOfTab_;
+    int kind_ = 0;
+    bool amongFriends_ = false;
+    std::vector<PaiHangData> lines_;  // the player's own, then the ranking
+    MyTabNav* tabs_ = nullptr;
+    ControlButton* worldButton_ = nullptr;
+    ControlButton* friendsButton_ = nullptr;
+    TableView* table_ = nullptr;
+    PaiHangCell* ownLine_ = nullptr;
+    Label* noData_ = nullptr;
 };

@@ -1,0 +1,54 @@
+#include "social/events/BaseTableViewAdd1.h"
+
+#include "data/PlayerDataManager.h"
+#include "social/SocialUi.h"
+#include "social/WebPage.h"
+#include "social/events/GetDataHttp.h"
+
+namespace {
+constexpr int kPodiumPlaces = 3;
+}  // namespace
+
+void BaseTableViewCell2::initUI() {
+    Node* content = ui::addNode(this, {61, 70});
+    Node* frame = ui::addPicture(content, "ui_hd_37.png");
+    head_ = content->add(Sprite::create(), {0, 22});
+    head_->setScale(0.61f);
+    const ui::TextStyle line{.size = 17, .color = colors::kWhite, .maxWidth = 94};
+    name_ = ui::addLabel(content, "", {0, -33}, line);
+    number_ = ui::addLabel(content, "", {0, -52}, line);
+    badge_ = content->add(Sprite::create(), {-40, 50});
+    place_ = ui::addLabel(content, "", {-40, 50}, ui::bold(20));
+    ui::onTap(frame, [this] { PlayerDataManager::getInstance()->gotoPlayerHome(playerId_); },
+              {.scale = 1.03f, .swallows = false, .visual = content});
+}
+
+void BaseTableViewCell2::setData(const ActivityPlayerData& row, int index) {
+    playerId_ = row.playerId;
+    head_->setPicture(row.playerIcon);
+    number_->setString(std::to_string(row.playerNum));
+    name_->setString(row.playerName);
+    place_->setString(std::to_string(index + 1));
+    badge_->setVisible(index < kPodiumPlaces);
+    if (index < kPodiumPlaces) badge_->setPicture(format("ui_hd_2127_%d.png", index));
+}
+
+void BaseTableViewAdd1::addTableView(Size viewSize) {
+    table_ = social::addList(this, this, {{}, viewSize}, ScrollView::Direction::Horizontal);
+}
+
+void BaseTableViewAdd1::load(int activityId, List list, const std::string& eventName) {
+    GetDataHttp* fetcher = add(GetDataHttp::create());
+    fetcher->eventName = eventName;
+    listen(eventName, [this, fetcher] {
+        rows_ = fetcher->activityPlayerData;
+        table_->reloadData();
+    });
+    fetcher->setUrlData(social::WebPage::address("nowTop.jsp", format("aid=%d&type=%d", activityId, list)));
+}
+
+TableCell* BaseTableViewAdd1::cellAt(TableView* table, int index) {
+    auto* cell = social::reuseCell<BaseTableViewCell2>(table);
+    cell->setData(rows_[index], index);
+    return cell;
+}

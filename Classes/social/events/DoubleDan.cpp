@@ -1,0 +1,112 @@
+#include "social/events/DoubleDan.h"
+
+#include "component/MyTabNav.h"
+#include "data/GameEvents.h"
+#include "data/LayerManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "map/layers/BuildingLayer.h"
+#include "social/SocialUi.h"
+#include "social/WebPage.h"
+#include "social/events/GetDataHttp.h"
+#include "social/events/HuoDong1.h"
+#include "social/events/HuoDong2.h"
+#include "social/events/HuoDong3.h"
+#include "social/events/HuoDong4.h"
+
+namespace {
+enum Tab { kOwnPart, kTogether, kResult, kPlayers, kTabs };
+
+constexpr Size kBackSize{867, 576};
+constexpr int kFirstTypeWithEarlyResult = 50;
+
+ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
+
+std::array<bool, kTabs> enabledTabs() {
+    const bool runs = CommonTools::inActivityTime();
+    return {runs, runs && current().type < ActivityType::GuestCoins,
+            CommonTools::getBigData() && !(runs && current().type < kFirstTypeWithEarlyResult),
+            !current().players.empty()};
+}
+
+Node* createPage(int tab) {
+    switch (tab) {
+        case kOwnPart: return HuoDong1::create();
+        case kTogether: return HuoDong2::create();
+        case kResult: return HuoDong3::create();
+        default: return HuoDong4::create();
+    }
+}
+}  // namespace
+
+bool DoubleDan::init() {
+    if (BuildingLayer* buildings = LayerManager::buildings()) {
+        buildings->viewActivitiesMark(false);
+        buildings->showsEventSign = false;
+    }
+    backNode = social::addBack(this, "ui_hd_21.png", kBackSize, {30, 0});
+    ui::addPicture(this, "ui_hd_23.png", {30, 250});
+    ui::addPicture(this, "ui_hd_4.png", {30, 207});
+    social::addCloseButton(this, {445, 276});
+    if (CommonTools::inActivityTime()) schedule("end", 1, [this] { updataTime(); });
+
+    fetcher_ = add(GetDataHttp::create());
+    fetcher_->eventName = events::kGetActivityDataHttp4;
+    listen(fetcher_->eventName, [this] { reloadData(); });
+    fetcher_->setUrlData(social::WebPage::address("activities.jsp"));
+    return true;
+}
+
+void DoubleDan::reloadData() {
+    stopListening(fetcher_->eventName);
+    current().players = fetcher_->activityPlayerData;
+    initUi();
+}
+
+void DoubleDan::initUi() {
+    title_ = ui::addLabel(this, "", {30, 250}, {.size = 36, .color = colors::kWhite, .outline = 2});
+    tabs_ = add(MyTabNav::create(), {-433, 154});
+    tabs_->tabStep = 76;
+    const std::array<bool, kTabs> enabled = enabledTabs();
+    for (int tab = 0; tab < kTabs; ++tab) tabs_->addMyTab1(format("ui_hd_bt_%d.png", tab + 1), enabled[tab]);
+    tabs_->initialTab = static_cast<int>(std::ranges::find(enabled, true) - enabled.begin()) % kTabs;
+    tabs_->tabChanged = [this] { tabChangeFun(); };
+}
+
+void DoubleDan::tabChangeFun() {
+    tabs_->resetAll();
+    if (page_) page_->removeFromParent();
+    page_ = add(createPage(tabs_->currentIndex));
+    title_->setString(ui::text(format("doubledan%d", tabs_->currentIndex + 1)));
+}
+
+void DoubleDan::updataTime() {
+    if (Tools::getServerTimer() >= current().endTime) closePanel();
+}
+
+Label* DoubleDan::addCountdown(Node* parent, Point at, float size, Color color) {
+    Label* label = ui::addLabel(parent, "", at, {.size = size, .color = color, .maxWidth = 170});
+    setNumTime(label);
+    label->schedule("tick", 0.5f, [label] { setNumTime(label); });
+    return label;
+}
+
+void DoubleDan::setNumTime(Label* label) {
+    const int now = Tools::getServerTimer();
+    if (now > current().endTime) current().type = ActivityType::Ended;
+    const bool counts = current().startTime <= now && now <= current().endTime;
+    label->setString(counts ? CommonTools::getTimeString(current().endTime - now, true) : "0");
+}
+
+void DoubleDan::addEmblem(Node* parent, const ActivityData& event, Point at) {
+    constexpr int kAnyCrop = 1001;
+    constexpr float kBox = 72;
+    ui::addPicture(parent, "ui_hd_7.png", at);
+    if (event.type == ActivityType::Orders || event.type == ActivityType::BalloonBoxes) {
+        ui::addPicture(parent, event.type == ActivityType::Orders ? "ui_hd_2130_1.png" : "ui_hd_2130_0.png", at);
+    } else {
+        const bool namesItem = event.type == ActivityType::HandIn && !event.itemIds.empty();
+        ui::addItem(parent, namesItem ? event.itemIds.front() : kAnyCrop, at, kBox);
+    }
+    ui::addPicture(parent, "ui_hd_12.png", at);
+}

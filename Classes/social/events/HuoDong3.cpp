@@ -1,0 +1,68 @@
+#include "social/events/HuoDong3.h"
+
+#include "data/GameEvents.h"
+#include "data/GameIds.h"
+#include "hud/GameUILayer.h"
+#include "map/actions/OperateDataController.h"
+#include "net/SocketSendController.h"
+#include "social/SocialUi.h"
+#include "social/events/BaseTableViewAdd1.h"
+
+namespace {
+constexpr Point kMoneyFrom{187, 370};
+constexpr Point kGoodsFrom{195, 380};
+}  // namespace
+
+bool HuoDong3::init() {
+    const ActivityData* event = CommonTools::getBigData();
+    if (!event) return true;
+    addResult(*event);
+
+    ui::addPicture(this, "ui_hd_35.png", {-70, -47});
+    ui::addText(this, "zuiduogongxian", {20, -47}, {.size = 24});
+    ui::addPicture(this, "ui_hd_35.png", {110, -47})->setFlippedX(true);
+    ui::addSlice(this, "ui_hd_39.png", {790, 150}, {30, -150});
+    BaseTableViewAdd1* strip = add(BaseTableViewAdd1::create(), {-362, -221});
+    strip->addTableView({784, 146});
+    strip->load(event->aid, BaseTableViewAdd1::List::Final, events::kGetActivityDataHttp3);
+    return true;
+}
+
+void HuoDong3::addResult(const ActivityData& event) {
+    ui::addSlice(this, "ui_hd_1.png", {358, 164}, {-162, 89});
+    ui::addText(this, event.count < event.target ? "activitynosuccess" : "activitysuccess", {-162, 147},
+                {.size = 30, .color = {255, 243, 213}});
+    hint_ = ui::addText(this, "clickgetreward", {-113, 64}, {.size = 24, .color = ui::kBrown});
+    claimButton_ = social::addGreyButton(this, "ui_hd_46.png", {-275, 64}, [this] { giveReward(); });
+    showClaim(event);
+
+    ui::addPicture(this, "ui_hd_38.png", {250, 89});
+    ui::addText(this, "lastcontribute", {190, 154}, {.size = 20, .color = ui::kBrown});
+    ui::addLabel(this, std::to_string(event.count), {310, 154}, ui::bold(20));
+    ui::addText(this, "thanksforeveryone", {250, 22}, {.size = 18, .color = {84, 81, 77}});
+}
+
+void HuoDong3::showClaim(const ActivityData& event) {
+    claimButton_->setEnabled(event.canClaimSharedReward());
+    hint_->setVisible(event.canClaimSharedReward());
+}
+
+void HuoDong3::giveReward() {
+    ActivityData* event = CommonTools::getBigData();
+    GameUILayer* hud = GameUILayer::current();
+    if (!event || !hud || !event->canClaimSharedReward()) return;
+    event->claimed = 1;
+    showClaim(*event);
+    float delay = 0;
+    for (const auto& [itemId, count] : event->rewards) {
+        if (CommonTools::getMoneyNum(itemId)) {
+            OperateDataController::getInstance()->playerIncreaseResource(itemId, count, kMoneyFrom, 1, true, true);
+        } else if (itemId == ItemId::kLovePoints) {
+            hud->getFriendshipValueEffect(kGoodsFrom, count);
+        } else {
+            hud->getItemEffect(itemId, count, kGoodsFrom, true, delay);
+        }
+        ++delay;
+    }
+    SocketSendController::getInstance()->sendClaimEventReward();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Prelude.h"
+#include "social/events/ActivityData.h"
+
+/// The fourth tab of the events window: the event's players, five to a page.
+class HuoDong4 : public Node {
+public:
+    static HuoDong4* create() { return make<HuoDong4>(); }
+    bool init();
+
+private:
+    Node* addArrow(Point at, int step);
+    void showPage(int page);
+    void initItemNode(Node* card, int index) const;
+
+    std::vector<ActivityPlayerData> players_;
+    int page_ = 0;
+    Node* cards_ = nullptr;
+    Node* previous_ = nullptr;
+    Node* next_ = nullptr;
+};

@@ -1,0 +1,64 @@
+#include "social/notice/NoticePanel.h"
+
+#include "data/GameEvents.h"
+#include "net/HttpSprite.h"
+#include "net/SocketSendController.h"
+#include "social/SocialUi.h"
+#include "social/notice/Scroll1.h"
+
+namespace {
+constexpr Size kPanelSize{859, 573};
+constexpr Point kPagerAt{-415, -220};
+constexpr Point kTickAt{-360, -246};
+}  // namespace
+
+bool NoticePanel::init() {
+    backNode = social::addBack(this, "ui_notice_panel.png", kPanelSize);
+    pager_ = add(Scroll1::create(), kPagerAt);
+    social::addCloseButton(this, {380, 245});
+    leftArrow_ = social::addGreyButton(this, "90141.png", {-425, 0}, [this] { pager_->turnTo(pager_->getPage() - 1); });
+    rightArrow_ =
+        social::addGreyButton(this, "90141_1.png", {425, 0}, [this] { pager_->turnTo(pager_->getPage() + 1); });
+    initArrow();
+
+    ui::addButton(this, "ui_notice_show.png", kTickAt, [this] { display(); })->setZoomOnTouchDown(false);
+    tick_ = ui::addPicture(this, "90052_2.png", kTickAt);
+    tick_->setVisible(false);
+    ui::addText(this, "noticetip", kTickAt + Point{34, 0}, {.size = 26, .color = ui::kBrown, .anchor = anchor::kLeft});
+
+    listen(events::kNoticeImageLoad,
+           [this](const Event& event) { initUrls(event.valueOr(std::vector<std::string>{})); });
+    listen(events::kNoticeArrowDisplay, [this] { initArrow(); });
+    SocketSendController::getInstance()->sendNoticeImage();
+    return true;
+}
+
+void NoticePanel::initUrls(const std::vector<std::string>& addresses) {
+    Point at = Scroll1::kViewSize.center();
+    for (const std::string& address : addresses) {
+        const size_t nameStart = address.rfind('/') + 1;  // 0 without a "/"
+        pager_->add(HttpSprite::createHttpSprite(address.substr(0, nameStart), address.substr(nameStart)), at);
+        at.x += Scroll1::kPageStep;
+    }
+    pager_->setNum(static_cast<int>(addresses.size()));
+    initArrow();
+    stopListening(events::kNoticeImageLoad);
+}
+
+void NoticePanel::initArrow() {
+    leftArrow_->setVisible(pager_->getPage() > 0);
+    rightArrow_->setVisible(pager_->getPage() < pager_->getNum() - 1);
+}
+
+// The tick keeps the window closed for the rest of the day.
+void NoticePanel::display() {
+    const bool ticked = !tick_->isVisible();
+    tick_->setVisible(ticked);
+    settings().setBool("isDisplay", ticked);
+    if (ticked) {
+        settings().setInt("month", social::today().tm_mon);
+        settings().setInt("today", social::today().tm_mday);
+        tick_->runAction(act::sequence(act::scaleTo(0.1f, 1.3f), act::scaleTo(0.1f, 1)));
+    }
+    settings().flush();
+}
