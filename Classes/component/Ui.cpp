@@ -9,6 +9,7 @@ namespace {
 constexpr int kPressAction = 9001;
 constexpr float kBounceStep = 0.1f;
 constexpr float kDragDistance = 15;
+constexpr float kButtonCorner = 28;
 
 Action scaleBoth(float seconds, Point scale) { return act::scaleTo(seconds, scale.x, scale.y); }
 
@@ -105,6 +106,9 @@ ControlButton* addButton(Node* parent, std::string_view pictureName, Point at, C
 ControlButton* addTextButton(Node* parent, std::string_view key, Point at, Callback onTap, Size size,
                              std::string_view pictureName) {
     auto* button = addButton(parent, pictureName, at, std::move(onTap));
+    const Size whole = button->getContentSize();
+    const float corner = std::clamp(std::floor(whole.height / 2) - 2, 0.0f, kButtonCorner);
+    button->getBackground()->setCapInsets({corner, corner, whole.width - 2 * corner, whole.height - 2 * corner});
     if (size != Size()) button->setContentSize(size);
     size = button->getContentSize();
     button->setName(key);

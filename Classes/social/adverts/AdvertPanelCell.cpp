@@ -1,0 +1,120 @@
+#include "social/adverts/AdvertPanelCell.h"
+
+#include "analytics/Analytics.h"
+#include "app/HostSettings.h"
+#include "component/BaseTableViewNode.h"
+#include "component/PanelManager.h"
+#include "component/Ui.h"
+#include "data/GameEvents.h"
+#include "data/GameIds.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "hud/GameUILayer.h"
+#include "java/Java.h"
+#include "map/actions/OperateDataController.h"
+#include "net/SocketSendController.h"
+#include "trade/recharge/ChongZhiPanel.h"
+
+namespace {
+constexpr Size kCardSize{395, 228};
+constexpr Size kHeadFrameSize{145, 145};
+constexpr Color kCountColor{82, 80, 67};
+constexpr int kOfferBought = 1;
+
+PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
+
+/// The answer to a purchase is booked even when its cell has scrolled away or the board has closed, so the wait
+/// belongs to the HUD, which lasts as long as the login.
+bool purchaseIsPending(const Weak<GameUILayer>& waitingHud) { return waitingHud && waitingHud == GameUILayer::current(); }
+
+void buyTehui(GameUILayer* hud, int result, const AdvertInfo& offer, Point from) {
+    if (result != kOfferBought) {
+        player().advertOfferOver = true;
+        GameUILayer::showTip("adverttehuiover");
+        return customEvents().dispatch(events::kAdvertTehuiOver);
+    }
+    player().moneyChangeType(MoneyType::kDiamonds, -offer.offerPrice);
+    hud->increaseResoureceUILayer(ItemId::kDiamond, -offer.offerPrice, from);
+    OperateDataController::getInstance()->playerIncreaseItem(offer.itemId, offer.count, from);
+    auto& list = player().advertList;
+    if (!list.empty() && list.front().kind == 0) list.erase(list.begin());
+    customEvents().dispatch(events::kAdvertRefresh);
+}
+}  // namespace
+
+bool AdvertPanelCell::init(int index, const AdvertInfo& info, TableView* table) {
+    index_ = index;
+    info_ = info;
+    auto* card = ui::addSlice(this, "ui_hd_2073.png", kCardSize, kCardSize.center());
+    card->setName(format("advert%d", index));
+    add(BaseTableViewNode::create())->setAll(table, card, card, [this] { clickFun(); }, 1.03f);
+    if (isWebEntry()) {
+        ui::addPicture(card, "ui_hd_1065.png", kCardSize.center());
+    } else {
+        isOffer() ? addOffer(card) : addAdvert(card);
+    }
+    return true;
+}
+
+void AdvertPanelCell::addAdvert(Node* card) {
+    auto* frame = ui::addSlice(card, "ui_hd_2012.png", kHeadFrameSize, {90, 142});
+    auto* head = CommonTools::addSprite("ui_hd_1043_" + CommonTools::getSpriteString({}, info_.ownerHead), "ui_hd_1043_1.png");
+    CommonTools::setSpriteMinSize(frame->add(head, kHeadFrameSize.center()), {130, 130});
+    ui::addLabel(card, info_.ownerName, {90, 50}, {.size = 24, .maxWidth = 160});
+    ui::addPicture(card, "ui_hd_2085.png", {160, 190})->setVisible(info_.mark);
+
+    if (const auto* item = Tools::getItem(info_.itemId)) ui::addLabel(card, item->name, {270, 198}, {.size = 30, .maxWidth = 190});
+    goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {262, 127}, 0.9f);
+    ui::addLabel(card, format("x%d", info_.count), {320, 90}, {.size = 28, .color = kCountColor});
+    ui::addSlice(card, "ui_hd_2047.png", {190, 35}, {278, 38});
+    ui::addLabel(card, std::to_string(info_.price), {278, 38}, ui::bold(28));
+    ui::addPicture(card, "2020.png", {353, 38}, 0.6f);
+}
+
+void AdvertPanelCell::addOffer(Node* card) {
+    const Point centre = kCardSize.center();
+    ui::addPicture(card, "ui_1001_0.png", centre);
+    ui::addPicture(card, "ui_1002.png", centre + Point(0, 76));
+    ui::addLabel(card, ui::text("adverttip") + info_.discount + "%", centre + Point(2, 37), {.size = 18, .color = {85, 60, 23}});
+    goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {70, 70}, 0.8f);
+    ui::addLabel(card, format("x%d", info_.count), {133, 40}, {.size = 28, .color = kCountColor});
+
+    ui::addLabel(card, std::to_string(info_.price), {335, 76}, ui::bold(25, anchor::kRight));
+    ui::addPicture(card, "2019.png", {357, 78}, 0.4f);
+    ui::addPicture(card, "ui_1003.png", {318, 76}, 0.6f);
+    ui::addSlice(card, "ui_hd_2047.png", {137, 35}, {308, 33});
+    ui::addPrice(card, MoneyType::kDiamonds, info_.offerPrice, {308, 33}, 28);
+}
+
+void AdvertPanelCell::clickFun() {
+    if (isOffer()) return buyOffer();
+    if (!isWebEntry()) return visitSeller();
+    java::callStatic("org/stagefx/cpp/GameActivity", "openURL", "(Ljava/lang/String;)V", {hosts::advertLink()});
+}
+
+void AdvertPanelCell::visitSeller() {
+    CommonTools::playSoundEffect("menu_ingame_pause_open.mp3");
+    if (index_ < std::ssize(player().advertList)) player().advertList[index_].visited = true;
+    player().gotoPlayerHome(info_.ownerId);
+    PanelManager::getInstance()->openMarketAfterLoad = true;
+}
+
+void AdvertPanelCell::buyOffer() {
+    static Weak<GameUILayer> waitingHud;
+    GameUILayer* hud = GameUILayer::current();
+    if (!hud || purchaseIsPending(waitingHud)) return;
+    if (player().diamonds < info_.offerPrice) {
+        CommonTools::playSoundEffect("tap_open.mp3");
+        return ChongZhiPanel::open(ChongZhiPanel::kDiamondPage);
+    }
+    if (!Tools::itemSvaeDetection(info_.itemId, info_.count)) return;
+
+    waitingHud = hud;
+    hud->listen(events::kAdvertBuyTehui, [hud, offer = info_, from = goods_->getWorldPosition()](const Event& event) {
+        waitingHud.reset();
+        buyTehui(hud, event.valueOr(0), offer, from);
+        hud->stopListening(events::kAdvertBuyTehui);
+    });
+    SocketSendController::getInstance()->buyAdvertTehui();
+    analytics::onPurchase("Special offer item", 1, info_.offerPrice);
+}

@@ -1,0 +1,97 @@
+#include "social/settings/SheZhiPanel.h"
+
+#include "component/Button1.h"
+#include "component/Ui.h"
+#include "data/PlayerDataManager.h"
+#include "hud/panels/SetGameNamePanel.h"
+#include "net/SocketSendController.h"
+
+namespace {
+constexpr Size kPanelSize{365, 575};
+constexpr Point kRenameAt{0, 200};
+constexpr Point kMusicAt{0, 135};
+constexpr Point kEffectsAt{0, 70};
+constexpr Point kCaptionAt{18, 3};
+constexpr Size kBoxSize{360, 155};
+constexpr Point kBoxAt{0, -210};
+constexpr size_t kMaxCodeLength = 12;
+
+PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
+
+void addCaption(Button1* button, std::string_view key) {
+    button->setName(key);
+    button->clickSound = "tap_open.mp3";
+    ui::addText(button, key, kCaptionAt, {.size = 24, .color = colors::kWhite, .outline = 2, .maxWidth = 165});
+}
+}  // namespace
+
+bool SheZhiPanel::init() {
+    initFramed(kPanelSize, "shezhi");
+    addRenameButton();
+    musicButton_ = addSwitch("sound", "ui_hd_2080_0.png", "ui_hd_2080_1.png", kMusicAt);
+    musicButton_->clickCallback = [this] { switchMusic(); };
+    effectsButton_ = addSwitch("yinxiao", "ui_hd_2079_0.png", "ui_hd_2079_1.png", kEffectsAt);
+    effectsButton_->clickCallback = [this] { switchEffects(); };
+    isSounding();
+    isSending();
+    auto* box = ui::addSlice(this, "ui_hd_2028.png", kBoxSize, kBoxAt);
+    if (player().loginFlag2 != 0) addGiftCodeRow(box);
+    return true;
+}
+
+// Here and not in a close callback, which is skipped when another panel takes this one's place.
+void SheZhiPanel::onExit() {
+    settings().setBool("backSound", player().backSoundOn);
+    settings().setBool("soundEffect", player().soundEffectOn);
+    settings().flush();
+    Panel::onExit();
+}
+
+void SheZhiPanel::addRenameButton() {
+    auto* button = add(Button1::create(), kRenameAt);
+    button->setS9Button("ui_hd_2026_0.png", 235, 54);
+    ui::addPicture(button, "ui_hd_2027_0.png", {-84, 6});
+    addCaption(button, "genggainongchangmingcheng");
+    button->clickCallback = [] {
+        auto* panel = SetGameNamePanel::create();
+        panel->offerRenaming(player().playerName);
+        panel->openPanel();
+    };
+}
+
+Button1* SheZhiPanel::addSwitch(std::string_view key, std::string_view on, std::string_view off, Point at) {
+    auto* button = add(Button1::create(), at);
+    button->setFileName(on, {}, off);
+    addCaption(button, key);
+    return button;
+}
+
+void SheZhiPanel::addGiftCodeRow(Node* box) {
+    const float middle = kBoxSize.width / 2;
+    auto* code = box->add(EditBox::create({233, 40}, "ui_hd_2029.png"), {middle, 112});
+    code->setName("giftCode");
+    code->setFont(kBoldFont, 20);
+    code->setFontColor(colors::kWhite);
+    code->setMaxLength(kMaxCodeLength);
+    code->setPlaceholder(ui::text("qingshuduihuan"));
+    // The prompt is only a placeholder, so that typing need not delete it first; an untouched box still sends it.
+    const auto redeem = [code] {
+        SocketSendController::getInstance()->sendGiftCode(code->getText().empty() ? ui::text("qingshuduihuan") : code->getText());
+    };
+    ui::addTextButton(box, "duihuan", {middle, 45}, redeem, {}, "ui_hd_2026_2.png");
+}
+
+void SheZhiPanel::switchMusic() {
+    player().backSoundOn = !player().backSoundOn;
+    isSounding();
+    player().backSoundOn ? CommonTools::playMusic(player().currentMusic) : audio::stopMusic();
+}
+
+void SheZhiPanel::switchEffects() {
+    player().soundEffectOn = !player().soundEffectOn;
+    isSending();
+}
+
+void SheZhiPanel::isSounding() { musicButton_->setToggle(!player().backSoundOn); }
+
+void SheZhiPanel::isSending() { effectsButton_->setToggle(!player().soundEffectOn); }
