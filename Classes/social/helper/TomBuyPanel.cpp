@@ -1,0 +1,67 @@
+#include "social/helper/TomBuyPanel.h"
+
+#include "component/Ui.h"
+#include "data/GameEvents.h"
+#include "data/GameIds.h"
+#include "data/PlayerDataManager.h"
+#include "net/SocketSendController.h"
+#include "social/helper/HelperRules.h"
+#include "trade/recharge/ChongZhiPanel.h"
+
+namespace {
+constexpr int kLater = 3;  // the option that hires nobody
+constexpr std::pair<int, Point> kOptions[] = {{2, {-73, -96}}, {1, {80, -96}}, {0, {-73, -216}}, {kLater, {80, -216}}};
+
+PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
+bool discountRuns() { return player().tomDiscountState == 1; }
+}  // namespace
+
+bool TomBuyPanel::init() {
+    ui::addClip(this, "tom_mascotready", {-250, -275});
+    auto* bubble = ui::addSlice(this, "ui_helper_tall.png", {420, 140}, {0, 24});
+    CommonTools::zheDang(bubble);
+    ui::addText(bubble, "tombuypaneltalk", {210, 80}, {.wrap = 370});
+    for (const auto& [option, at] : kOptions) createCell(option, at);
+    listen(events::kRefreshTomBuyPanel, [this] { refreshPanel(); });
+    return true;
+}
+
+void TomBuyPanel::createCell(int option, Point at) {
+    auto* cell = ui::addPicture(this, "button_helper.png", at);
+    cell->setName(format("hire%d", option));
+    CommonTools::onClick2(cell, cell, [this, option] { buyTom(option); }, true, 1.1f);
+    if (option == kLater) {
+        ui::addText(cell, "yihouzaishuo", {71, 60}, ui::bold(20));
+        return;
+    }
+    const helper::Service& service = helper::kServices[option];
+    ui::addLabel(cell, std::to_string(service.days), {35, 88}, ui::bold(24));
+    ui::addText(cell, service.days == 1 ? "tomOneDay" : "tomDays", {54, 88}, ui::bold(20, anchor::kLeft));
+    ui::addLabel(cell, std::to_string(service.diamonds), {67, 25}, ui::bold(18));
+    ui::addPicture(cell, "2019_1.png", {100, 25}, 0.7f);
+    if (helper::priceOf(option, discountRuns()) != service.diamonds) addDiscount(cell, option);
+}
+
+void TomBuyPanel::addDiscount(Node* cell, int option) {
+    Node* discount = discounts_.emplace_back(ui::addNode(cell));
+    ui::addPicture(discount, "red_line.png", {72, 25});
+    ui::addLabel(discount, std::to_string(helper::priceOf(option, true)), {60, 57}, ui::bold(24));
+    ui::addPicture(discount, "2019_1.png", {96, 57});
+    ui::addPicture(discount, "ui_helper_promotion.png", {128, 102});
+}
+
+void TomBuyPanel::refreshPanel() {
+    for (Node* discount : std::exchange(discounts_, {})) discount->removeFromParent();
+}
+
+void TomBuyPanel::buyTom(int option) {
+    closePanel();
+    if (option == kLater) return;
+    const int price = helper::priceOf(option, discountRuns());
+    if (player().diamonds < price) {
+        CommonTools::playSoundEffect("tap_open.mp3");
+        return ChongZhiPanel::open(ChongZhiPanel::kDiamondPage);
+    }
+    SocketSendController::getInstance()->sendBuyTom(option);
+    player().moneyChangeType(MoneyType::kDiamonds, -price);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "component/Panel.h"
+
+/// Hires Tom, the helper, for some days.
+class TomBuyPanel : public Panel {
+public:
+    static TomBuyPanel* create() { return make<TomBuyPanel>(); }
+    bool init();
+
+private:
+    void createCell(int option, Point at);
+    void addDiscount(Node* cell, int option);
+    void refreshPanel();
+    void buyTom(int option);
+
+    std::vector<Node*> discounts_;
+};

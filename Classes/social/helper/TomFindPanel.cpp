@@ -1,0 +1,62 @@
+#include "social/helper/TomFindPanel.h"
+
+#include <cstdlib>
+#include "component/CountdownLabel.h"
+#include "data/GameEvents.h"
+#include "data/GameIds.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "net/SocketSendController.h"
+#include "social/helper/HelperRules.h"
+#include "trade/recharge/ChongZhiPanel.h"
+
+namespace {
+constexpr Point kFirstBasketAt{-100, -121};
+constexpr float kBasketStep = 145;
+
+PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
+}  // namespace
+
+bool TomFindPanel::init() {
+    ui::addClip(this, "tom_mascotflyback", {-275, -290});
+    auto* bubble = ui::addSlice(this, "ui_helper_tall.png", {397, 144}, {0, 24});
+    CommonTools::zheDang(bubble);
+    ui::addText(bubble, "tomfindpaneltalk", {198, 80}, {.size = 24, .wrap = 350});
+
+    const auto counts = CommonTools::splite(player().tomFindText1, ",");
+    const auto prices = CommonTools::splite(player().tomFindText2, ",");
+    for (int i = 0; i < helper::kOffers && i < std::ssize(counts) && i < std::ssize(prices); ++i) {
+        createItem(player().tomFindItemId, std::atoi(counts[i].c_str()), std::atoi(prices[i].c_str()), i);
+    }
+    ui::addTextButton(this, "doubuxuyaole", {45, -245}, [this] { closePanel(); }, {}, "ui_hd_2026_0.png");
+
+    auto* countdown = add(CountdownLabel::create({.color = colors::kWhite, .outline = 2}), {45, -289});
+    countdown->formatter = [](int left) {
+        return ui::text("timetip") + (left > 0 ? ui::shortDuration(left) : ui::text("tomserviceover"));
+    };
+    countdown->countTo(Tools::getServerTimer() + player().tomHireTime);
+    return true;
+}
+
+void TomFindPanel::createItem(int itemId, int count, int price, int index) {
+    auto* offer = ui::addNode(this, kFirstBasketAt + Point(index * kBasketStep, 0));
+    auto* basket = ui::addPicture(offer, "ui_helper_basket.png");
+    basket->setName(format("basket%d", index));
+    ui::addPicture(basket, CommonTools::getSpriteName(itemId), {74, 72}, 0.7f);
+    ui::addLabel(basket, format("%dX", count), {25, 128}, ui::bold(24));
+    auto* tag = ui::addPicture(offer, "ui_helper_tag.png", {0, -63});
+    ui::addPrice(tag, MoneyType::kCoins, price, {70, 30}, 22);
+    for (Node* part : {basket, tag}) ui::onTap(part, [=, this] { getItem(index, count, price); }, {.visual = offer});
+}
+
+void TomFindPanel::getItem(int index, int count, int price) {
+    if (player().coins < price) {
+        CommonTools::playSoundEffect("tap_open.mp3");
+        return ChongZhiPanel::open(ChongZhiPanel::kCoinPage);
+    }
+    player().tomFindValue = count;
+    SocketSendController::getInstance()->sendTomBuyItem(index);
+    closePanel();
+    player().moneyChangeType(MoneyType::kCoins, -price);
+    customEvents().dispatch(events::kRunTomGetItemMc);
+}

@@ -1,0 +1,138 @@
+#include "social/helper/TomSystemPanel.h"
+
+#include "component/BaseTableViewNode.h"
+#include "component/CountdownLabel.h"
+#include "component/GridList.h"
+#include "component/ItemBase.h"
+#include "component/MyTabNav.h"
+#include "component/SpriteGrey.h"
+#include "data/GameEvents.h"
+#include "data/GameIds.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "hud/guide/NewbieGuideController.h"
+#include "net/SocketSendController.h"
+
+namespace {
+constexpr Point kGridAt{-260, -190};
+constexpr Size kGridSize{292, 323};
+constexpr Size kCellSize{140, 110};
+constexpr Point kSlotAt{130, 42};
+
+PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
+
+/// An item and the player's stock of it.
+class TomSystemCell : public BaseTableViewCell {
+public:
+    static TomSystemCell* create(std::function<void(int)> onChoose) { return make<TomSystemCell>(std::move(onChoose)); }
+
+    bool init(std::function<void(int)> onChoose) {
+        onChoose_ = std::move(onChoose);
+        return true;
+    }
+
+    void initUI() override {
+        icon_ = add(ItemBase::create(ItemId::kCoin), {45, 55});
+        icon_->setBaseScale(0.75f);
+        add(BaseTableViewNode::create())->setAll(tableView, icon_->getPicture(), icon_->getPicture(), [this] {
+            onChoose_(icon_->getItemModelID());
+        });
+        ui::addSlice(this, "90029.png", {65, 30}, {107, 28});
+        stock_ = ui::addLabel(this, {}, {107, 28}, ui::bold(20));
+        stock_->setMaxWidth(60);
+    }
+
+    void setData(int itemId) {
+        icon_->changeItem(itemId);
+        icon_->getPicture()->setName(format("find%d", itemId));
+        stock_->setString(std::to_string(Tools::getItemNumById(itemId)));
+    }
+
+private:
+    std::function<void(int)> onChoose_;
+    ItemBase* icon_ = nullptr;
+    Label* stock_ = nullptr;
+};
+}  // namespace
+
+bool TomSystemPanel::init() {
+    auto* guide = NewbieGuideController::getInstance();
+    if (guide->isStep(GuideStep::SmallCloud)) guide->newbieGuideDetectionStep();
+    player().nowCanFindItem();
+    offsetX = 55;
+    addErrandBox();
+    addGrid();
+    ui::addClip(this, "tom_mascotfly", {-370, -315});
+    setCloseBtn();
+    closeButton->setPosition(190, 151);
+    return true;
+}
+
+void TomSystemPanel::addGrid() {
+    CommonTools::zheDang(ui::addSlice(this, "ui_hd_1041.png", {332, 430}, {-120, 0}));
+    setTitle2("tomsystempaneltitle");
+    titleLabel->setPosition(-120, 188);
+
+    tabs_ = add(MyTabNav::create(), {-315, 100});
+    tabs_->tabStep = 82;
+    tabs_->addMyTab1("ui_hd_2084_1.png");  // crops
+    tabs_->addMyTab1("ui_hd_2084_0.png");  // goods
+    tabs_->tabChanged = [this] { tabChange(); };
+
+    const auto createCell = [this] { return TomSystemCell::create([this](int itemId) { itemSelected(itemId); }); };
+    const auto fillCell = [this](BaseTableViewCell* cell, int index) {
+        cell->setVisible(index >= 0);
+        if (index >= 0) static_cast<TomSystemCell*>(cell)->setData(itemIds()[index]);
+    };
+    grid_ = GridList::create({.viewSize = kGridSize,
+                              .cellSize = kCellSize,
+                              .columns = 2,
+                              .createCell = createCell,
+                              .fillCell = fillCell,
+                              .itemCount = [this] { return static_cast<int>(itemIds().size()); }});
+    add(grid_, kGridAt);
+}
+
+void TomSystemPanel::addErrandBox() {
+    CommonTools::zheDang(ui::addSlice(this, "ui_hd_1041.png", {200, 337}, {118, -22}));
+    ui::addPicture(this, "ui_hd_1075.png", {90, 130});
+    ui::addSlice(this, "ui_hd_39.png", {104, 100}, kSlotAt);
+
+    searchButton_ = add(Button1::create(), {130, -52});
+    searchButton_->setName("quxunzhao");
+    searchButton_->setFileName("ui_hd_2081_0.png", "ui_hd_2081_4.png");
+    searchButton_->setEnabled(false);
+    searchButton_->clickCallback = [this] { findItem(); };
+    ui::addText(searchButton_, "quxunzhao", {0, 3}, ui::bold(20));
+
+    ui::addText(this, "timetip", {136, -115}, {.size = 20});
+    auto* countdown = add(CountdownLabel::create({.size = 20}), {131, -148});
+    countdown->formatter = [](int left) { return left > 0 ? ui::shortDuration(left) : ui::text("tomserviceover"); };
+    serviceRuns_ = player().tomHireTime > 0;
+    countdown->countTo(Tools::getServerTimer() + player().tomHireTime, [this] {
+        serviceRuns_ = false;
+        searchButton_->setEnabled(false);
+    });
+}
+
+const std::vector<int>& TomSystemPanel::itemIds() const {
+    return tabs_->currentIndex == 1 ? player().findItemIds34 : player().findItemIds12;
+}
+
+void TomSystemPanel::tabChange() {
+    tabs_->resetAll();
+    grid_->reloadData();
+}
+
+void TomSystemPanel::itemSelected(int itemId) {
+    if (!chosen_) chosen_ = add(ItemBase::create(), kSlotAt);
+    chosen_->setItemModelId(itemId);
+    chosen_->setBaseScale(0.9f);
+    searchButton_->setEnabled(serviceRuns_);
+}
+
+void TomSystemPanel::findItem() {
+    SocketSendController::getInstance()->sendTomFindItem(chosen_->getItemModelID());
+    closePanel();
+    customEvents().dispatch(events::kRunTomFindItemMc);
+}
