@@ -40,12 +40,17 @@ bool StepButton::press(const Touch& touch) {
     if (getRunningActionCount() == 0) restingScale_ = getScale();
     stopAllActions();
     runAction(act::scaleTo(0.1f, restingScale_ * kPressScale));
-    schedule(kRepeatTimer, kRepeatInterval, onStep_, kForever, kRepeatDelay);
+    const auto repeat = [this] {
+        ++repeats_;
+        onStep_();
+    };
+    schedule(kRepeatTimer, kRepeatInterval, repeat, kForever, kRepeatDelay);
     return true;
 }
 
 void StepButton::letGo() {
     if (!std::exchange(held_, false)) return;
+    repeats_ = 0;
     unschedule(kRepeatTimer);
     stopAllActions();
     runAction(ui::bounce(restingScale_));

@@ -13,6 +13,9 @@ public:
     /// At its limit it is grey, stops repeating and refuses presses.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+    void setOnStep(std::function<void()> onStep) { onStep_ = std::move(onStep); }
+    /// Which repeat of a long press the running step is, from 1; 0 for the step of a release.
+    int getRepeatCount() const { return repeats_; }
 
 private:
     bool press(const Touch& touch);
@@ -20,6 +23,7 @@ private:
 
     std::function<void()> onStep_;
     float restingScale_ = 1;
+    int repeats_ = 0;
     bool enabled_ = true;
     bool held_ = false;
 };

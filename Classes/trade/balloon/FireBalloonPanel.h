@@ -47,7 +47,7 @@ private:
     void CompleteBoxEnd(int index);
     void seekHelpSuccess(int index);
     void friendHelpSuccess(int index);
-    void boxCompleted();
+    void boxCompleted(BoxNode& box);
 
     std::vector<BoxNode*> boxes_;
     int selected_ = 0;
@@ -55,6 +55,7 @@ private:
     int shortfall_ = 0;
     Node* side_ = nullptr;
     Node* details_ = nullptr;
+    Label* hint_ = nullptr;
     Weak<ItemBase> icon_;
     RewardRow* coinsRow_ = nullptr;
     RewardRow* experienceRow_ = nullptr;

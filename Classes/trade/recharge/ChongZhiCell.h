@@ -1,17 +1,18 @@
 #pragma once
 
-#include "Prelude.h"
+#include "component/BaseTableViewCell.h"
 
 class ChongZhiPanel;
 struct ChongZhiData;
 
 // One product of the recharge shop.
-class ChongZhiCell : public Node {
+class ChongZhiCell : public BaseTableViewCell {
 public:
     static ChongZhiCell* create(ChongZhiPanel* panel) { return make<ChongZhiCell>(panel); }
     // The cell that is never shown and receives the results of payments.
     static ChongZhiCell* getInstance();
     bool init(ChongZhiPanel* panel);
+    void initUI() override;
     void setData(int page, int position);
 
     // 0 paid, 1 cancelled, anything else failed. Call it on the main thread.
@@ -26,10 +27,11 @@ private:
     bool takesTaps() const;
     void addPrice(const ChongZhiData& product);
     void addGiftBox();
-    void buyCoins(const ChongZhiData& pack);
+    static void buyCoins(ChongZhiPanel* panel, int position);
 
     Weak<ChongZhiPanel> panel_;
     int page_ = 0;
     int position_ = 0;
+    Node* back_ = nullptr;
     Node* content_ = nullptr;
 };

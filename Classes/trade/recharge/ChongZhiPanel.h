@@ -3,6 +3,7 @@
 #include "component/Panel.h"
 
 class GridList;
+struct ChongZhiData;
 
 // The recharge (chongzhi) shop: diamonds for real money on one page, coins for diamonds on the other.
 class ChongZhiPanel : public Panel {
@@ -13,6 +14,7 @@ public:
     static ChongZhiPanel* create() { return make<ChongZhiPanel>(); }
     // Opens a new shop on a page.
     static void open(int page);
+    static const std::vector<ChongZhiData>& productsOf(int page);
     ~ChongZhiPanel() override;
     bool init();
     void setType(int page);

@@ -32,6 +32,15 @@ constexpr int giftAtPosition(int position) {
     return position >= 0 && position < static_cast<int>(kGifts.size()) ? kGifts[position] : 0;
 }
 
+inline constexpr int kMonthlyCard = 26;
+
+// The diamonds of a product that the payment service knows, by its id in the table; 0 for any other.
+constexpr int diamondsOfProduct(int id) {
+    constexpr std::array kDiamonds{1, 200, 25, 450, 80, 3000, 1150};
+    const int index = id - kMonthlyCard;
+    return index >= 0 && index < static_cast<int>(kDiamonds.size()) ? kDiamonds[index] : 0;
+}
+
 struct GemTile {
     int moneyType;
     int itemId;

@@ -1,0 +1,210 @@
+#include "map/visitors/Visitor.h"
+
+#include "component/MovieClip.h"
+#include "component/Ui.h"
+#include "data/ConfigFileManager.h"
+#include "data/GameEvents.h"
+#include "data/MapDataManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "hud/guide/NewbieGuideController.h"
+
+namespace {
+constexpr Point kStart{-3180, 1410};
+constexpr Point kGuideStart{-2150, 900};
+constexpr Point kFirstSpot{-1800, 720};
+constexpr Point kSecondSpot{-1560, 600};
+constexpr Point kAreaOrigin{60, 60};
+constexpr float kWalkSeconds = 30;
+constexpr float kGuideWalkSeconds = 3;
+constexpr float kClipScale = 0.8f;
+constexpr float kStrollSpeed = 100;
+constexpr int kBubbleChance = 70;
+constexpr std::string_view kWaitTick = "wait";
+
+bool inVisitorStep() { return NewbieGuideController::getInstance()->isStep(GuideStep::Visitor); }
+
+// A distance along one side of the waiting area, kept off its edges.
+int withinSide(int drawn, int side) {
+    if (drawn > Tools::pxRandom(side) - 10) drawn = Tools::pxRandom(side) - 10;
+    return std::max(drawn, 30);
+}
+}  // namespace
+
+bool Visitor::init(int look, int onlyId) {
+    look_ = look;
+    onlyId_ = onlyId;
+    clip_ = add(MovieClip::create());
+    clip_->setMcScale(kClipScale);
+    clip_->setAnchorPoint(anchor::kBottom);
+    changeMoiveCilpFlash(Pose::Walking, MovieClip::kLoop, 0);
+
+    const size_t others = MapDataManager::getInstance()->visitorList.size();
+    logLine("New Visitor Len:%d", others);
+    offset_ = waitRandomMovePoint() - kAreaOrigin;
+    startPoint_ = kStart;
+    waitingPoint_ = (others == 0 ? kFirstSpot : kSecondSpot) + offset_;
+    walkSeconds_ = kWalkSeconds;
+    listen(events::kMovieClipPlayOver, [this](const Event& event) {
+        if (event.object<MovieClip>() == clip_) clipOver();
+    });
+    return true;
+}
+
+void Visitor::useNewbieGuideInitPoint() {
+    waitingPoint_ = kFirstSpot;
+    startPoint_ = kGuideStart;
+    walkSeconds_ = kGuideWalkSeconds;
+}
+
+Point Visitor::waitRandomMovePoint() {
+    const int along = Tools::pxRandom(180);
+    const int across = Tools::pxRandom(120);
+    const int v = withinSide(std::max(across, 30), 120);
+    const int u = withinSide(std::max(along, 10), 180);
+    return {u - v, (u + v) / 2};
+}
+
+Rect Visitor::getBuildingRect() const {
+    const Size size = clip_->getClipSize();
+    return {{-size.width / 2, 0}, size};
+}
+
+bool Visitor::detectionTouchElements(const Touch& touch) const {
+    return standing_ && getBuildingRect().contains(convertToNodeSpace(touch.location));
+}
+
+bool Visitor::setClip(Pose pose, int variant) {
+    const std::string name = format("guest%d_%d_%d", look_, pose, variant);
+    if (!ConfigFileManager::getInstance()->getMcDataByName(name)) return false;
+    clip_->setMovieClipDataByName(name);
+    return true;
+}
+
+void Visitor::changeMoiveCilpFlash(Pose pose, int playCode, float delay) {
+    const int variant = pose == Pose::Waiting ? randomInt(0, 1) : 0;
+    if (setClip(pose, variant) || setClip(pose, 1 - variant)) clip_->play_delay(delay, playCode);
+}
+
+void Visitor::intoMainScene() {
+    standing_ = false;
+    setClip(Pose::Walking, happy_);
+    clip_->stop();
+    setScaleX(1);
+    setPosition(startPoint_);
+    auto* guide = NewbieGuideController::getInstance();
+    const bool introduced = inVisitorStep() && !guide->isGuiding;
+    if (!std::exchange(waitForCamera, false) && !introduced) return walkIn();
+    listen(events::kJingTouMoveOver, [this] {
+        stopListening(events::kJingTouMoveOver);
+        walkIn();
+    });
+    if (introduced) guide->visitorIntoScene();
+}
+
+void Visitor::walkIn() {
+    clip_->play(MovieClip::kLoop);
+    runAction(
+        act::sequence(act::moveTo(walkSeconds_, waitingPoint_), act::call([this] { visiMoveToMainSceneOver(); })));
+}
+
+void Visitor::visiMoveToMainSceneOver() {
+    walkSeconds_ = kWalkSeconds;
+    mainSceneWait();
+    if (inVisitorStep()) customEvents().dispatch(events::kNewbieGuideVisitor);
+    if (guideFriend_) customEvents().dispatch(events::kNewbieGuideFriendsMoveOver);
+}
+
+void Visitor::mainSceneWait() {
+    stopAllActions();
+    setPosition(waitingPoint_);
+    setScaleX(1);
+    standing_ = true;
+    clip_->stop();
+    changeMoiveCilpFlash(Pose::Waiting, MovieClip::kOnce, static_cast<float>(Tools::pxRandom(5)) + 30.f / 11);
+    if (inVisitorStep()) return NewbieGuideController::getInstance()->visitorWaitScene();
+    if (onlyId_ < 0) return;
+    restartWait();
+    schedule(kWaitTick, 1, [this] { updataTime(); });
+}
+
+void Visitor::restartWait() {
+    waited_ = 0;
+    waitTarget_ = Tools::pxRandom(5) + 5;
+}
+
+void Visitor::updataTime() {
+    if (++waited_ != waitTarget_) return;
+    hideBubble();
+    Tools::pxRandom(100) <= kBubbleChance ? visitorBubble() : stroll();
+}
+
+void Visitor::visitorBubble() {
+    waited_ = 0;
+    const GuestData* guest = PlayerDataManager::getInstance()->getGuestDataById(onlyId_);
+    if (!guest) return;
+    if (!bubble_) {
+        const Size size = clip_->getClipSize();
+        bubble_ = ui::addPicture(this, "ui_bubble.png", {size.width / 2 + 30, size.height + 10});
+        bubble_->setFlippedX(true);
+        ui::addItem(bubble_, guest->needItemId, bubble_->getContentSize().center() + Point{0, 10}, 70);
+    }
+    bubble_->setVisible(true);
+}
+
+void Visitor::hideBubble() {
+    if (bubble_) bubble_->setVisible(false);
+}
+
+void Visitor::stroll() {
+    const Point target = waitRandomMovePoint() - kAreaOrigin;
+    const Point way = target - std::exchange(offset_, target);
+    setScaleX(way.x > 0 ? 1 : -1);
+    setClip(Pose::Walking, 0);
+    clip_->play(MovieClip::kOnce);
+    strolling_ = true;
+    const float seconds = std::clamp(std::max(std::abs(way.x), std::abs(way.y)) / kStrollSpeed, 0.6f, 2.f);
+    runAction(act::sequence(act::moveBy(seconds, way), act::call([this] {
+                                strolling_ = false;
+                                changeMoiveCilpFlash(Pose::Waiting, MovieClip::kOnce, 0);
+                            })));
+}
+
+void Visitor::clipOver() {
+    if (!standing_) return outMainScene();
+    clip_->play(strolling_ ? MovieClip::kOnce : MovieClip::kLoop);
+    if (!strolling_) restartWait();
+}
+
+void Visitor::visitorGetNeedItem() { giveVisitorItemResult(true); }
+
+void Visitor::giveVisitorItemResult(bool got) {
+    // A stroll that went on, or began, would put another clip in place of the reaction.
+    unschedule(kWaitTick);
+    stopAllActions();
+    hideBubble();
+    happy_ = got;
+    standing_ = false;
+    clip_->stop();
+    if (!setClip(Pose::Reacting, got)) return outMainScene();
+    clip_->play(MovieClip::kOnce);
+}
+
+void Visitor::outMainScene() {
+    stopAllActions();
+    unschedule(kWaitTick);
+    hideBubble();
+    standing_ = false;
+    setScaleX(1);
+    const int row = static_cast<int>((getPositionY() + getPositionX() / 2) / 60);
+    runAction(act::sequence(act::moveTo(kWalkSeconds, Tools::convertRowColumnPoint(row, 0)),
+                            act::call([this] { visiMoveToOutMainSceneOver(); })));
+    setClip(Pose::Walking, happy_);
+    clip_->play(MovieClip::kLoop);
+    MapDataManager::getInstance()->removeVisitorData(this);
+}
+
+void Visitor::visiMoveToOutMainSceneOver() {
+    removeFromParent();
+    logLine("delete over!!!!!");
+}

@@ -1,0 +1,89 @@
+#include "trade/balloon/BoxNode.h"
+
+#include "component/ItemBase.h"
+#include "component/SpriteGrey.h"
+#include "data/GameEvents.h"
+#include "data/PlayerDataManager.h"
+#include "net/SocketSendController.h"
+#include "trade/common/TradeSupport.h"
+
+namespace {
+constexpr float kItemScale = 0.62f;
+constexpr float kHeadSize = 50;
+constexpr int kBalloonHelp = 1;
+
+const char* pictureOf(const BoxInfo& box) {
+    const bool filled = box.helperId != 0 || box.helpAsked == BoxNode::kThanked;
+    if (box.helpAsked == BoxNode::kOpen) return filled ? "90097.png" : "90095.png";
+    return filled ? "90093.png" : "90092.png";
+}
+}  // namespace
+
+BoxInfo* BoxNode::infoAt(int index) {
+    auto& boxes = trade::player().fireBalloon.boxes;
+    return index >= 0 && index < static_cast<int>(boxes.size()) && boxes[index] ? &*boxes[index] : nullptr;
+}
+
+bool BoxNode::init(int index) {
+    index_ = index;
+    picture_ = add(SpriteGrey::create("90095.png"));
+    picture_->setName(format("box%d", index));
+    contents_ = ui::addNode(this);
+    ui::onTap(picture_, [this] { tapped(); },
+              {.scale = 0.8f, .visual = this, .allowed = [this] { return canBeFilled() || isToThank(); }});
+    refresh();
+    return true;
+}
+
+bool BoxNode::isComplete() const {
+    const BoxInfo* box = infoAt(index_);
+    return box && (box->helperId != 0 || box->helpAsked == kThanked);
+}
+
+bool BoxNode::canBeFilled() const {
+    const BoxInfo* box = infoAt(index_);
+    return box && !isComplete() && (trade::onOwnFarm() || box->helpAsked == kHelpAsked);
+}
+
+bool BoxNode::isToThank() const {
+    const BoxInfo* box = infoAt(index_);
+    return trade::onOwnFarm() && isComplete() && box->helpAsked == kHelpAsked &&
+           box->helperId != trade::player().playerId;
+}
+
+void BoxNode::refresh() {
+    contents_->removeAllChildren();
+    const BoxInfo* box = infoAt(index_);
+    setVisible(box != nullptr);
+    if (!box) return;
+    const bool grey = !trade::onOwnFarm() && box->helpAsked == kOpen;
+    picture_->setPicture(pictureOf(*box));
+    picture_->setDisabled(grey);
+    if (isComplete()) {
+        const bool byPlayer = box->helperId == trade::player().playerId;
+        if (box->helpAsked != kOpen) setHelpSprite(byPlayer ? trade::player().headInfo.headNumber : box->headNumber);
+        return;
+    }
+    auto* item = contents_->add(SpriteGrey::create(ItemBase::pictureNameOf(box->itemId)), {0, 4});
+    item->setScale(kItemScale);
+    item->setDisabled(grey);
+    if (box->helpAsked == kHelpAsked) ui::addPicture(contents_, "90091.png", {-42, 36});
+    trade::addBadge(contents_, std::to_string(box->itemNum), {40, -37}, 50, "90014_30.png", 28);
+}
+
+void BoxNode::setHelpSprite(int headNumber) {
+    Sprite* head = ui::addPicture(contents_, format("ui_hd_1043_%d.png", headNumber), {0, -5});
+    CommonTools::setSpriteMinSize(head, {kHeadSize, kHeadSize});
+    head->setRotation(-5);
+}
+
+void BoxNode::pop() {
+    picture_->setScale(0.1f);
+    picture_->runAction(ui::bounce());
+}
+
+void BoxNode::tapped() {
+    if (!isToThank()) return customEvents().dispatch(events::kBalloonSelectBox, index_);
+    trade::server().sendThankFriendHelp(kBalloonHelp, index_, 0);
+    infoAt(index_)->helpAsked = kThanked;
+}

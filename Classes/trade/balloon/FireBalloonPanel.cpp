@@ -1,0 +1,257 @@
+#include "trade/balloon/FireBalloonPanel.h"
+
+#include "component/Button1.h"
+#include "component/ItemBase.h"
+#include "component/NumLabelNode.h"
+#include "data/GameEvents.h"
+#include "data/MapDataManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "hud/GameUILayer.h"
+#include "hud/guide/NewbieGuideController.h"
+#include "map/actions/OperateDataController.h"
+#include "net/SocketSendController.h"
+#include "social/achievements/AchievementId.h"
+#include "social/events/ActivityData.h"
+#include "trade/balloon/BalloonRules.h"
+#include "trade/balloon/BoxNode.h"
+#include "trade/common/RewardRow.h"
+#include "trade/common/TradeSupport.h"
+#include "trade/shortage/LackResources.h"
+
+namespace {
+constexpr int kPanelMark = 5;
+constexpr int kColumns = 3;
+constexpr Point kFirstBoxAt{102 - Panel::kTradeSize.width / 2, 432 - Panel::kTradeSize.height / 2};
+constexpr Size kBoxStep{138, 122};
+constexpr int kBalloonHelp = 1;
+constexpr std::string_view kLeaveTick = "leave";
+
+FireBalloonInfo& task() { return trade::player().fireBalloon; }
+
+int shownFarmOwner() { return MapDataManager::getInstance()->ownerId; }
+
+// Jifen: the points that a departure earns now.
+int getJiFen() {
+    return balloonRules::departurePoints(task().leaveTime - Tools::getServerTimer(), task().departurePoints);
+}
+
+void LeaveEnd(int bonusMoneyType, int points, int experience) {
+    const Point center = trade::screenCenter();
+    trade::pay(OperateDataController::moneyIconResourceTransform(bonusMoneyType),
+               trade::withEvent(ActivityType::BalloonCoins, 1), center + Point{0, 50});
+    trade::pay(ItemId::kBrandCoin, points, center - Point{0, 50});
+    trade::pay(ItemId::kExperience, experience, center);
+}
+}  // namespace
+
+bool FireBalloonPanel::init() {
+    panelKind = kPanelMark;
+    initFramed(kTradeSize, "huowuzhuangzai");
+    initBoxInfo();
+    initUI();
+    observe(events::kSeekHelpSucc, [this](const Event& event) { seekHelpSuccess(event.valueOr(-1)); });
+    observe(events::kFriendHelpSucc, [this](const Event& event) { friendHelpSuccess(event.valueOr(-1)); });
+    listen(events::kBalloonSelectBox, [this](const Event& event) { selectBoxEvent(event); });
+    for (const char* name : {events::kCompleteBoxEnd, events::kCompleteFireball}) {
+        listen(name, [this](const Event& event) { comfun(event); });
+    }
+    return true;
+}
+
+void FireBalloonPanel::closePanel() {
+    NewbieGuideController::getInstance()->closeBlloonPanel();
+    Panel::closePanel();
+}
+
+void FireBalloonPanel::initBoxInfo() {
+    for (int i = 0; i < task().boxCount && BoxNode::infoAt(i); ++i) {
+        const Point place{static_cast<float>(i % kColumns) * kBoxStep.width,
+                          static_cast<float>(-(i / kColumns)) * kBoxStep.height};
+        boxes_.push_back(add(BoxNode::create(i), kFirstBoxAt + place));
+        if (BoxNode::infoAt(i)->helpAsked != BoxNode::kOpen) ++helpRequests_;
+    }
+}
+
+void FireBalloonPanel::initUI() {
+    side_ = ui::addSlice(this, "ui_hd_39.png", {358, 245}, {218, 52});
+    addBoxDetails();
+    if (trade::onOwnFarm()) addDepartureReward();
+    departButton_ = trade::addButton(this, "90090.png", {345, -222}, [this] { depart(); });
+    departButton_->setVisible(trade::onOwnFarm());
+    leaveLabel_ = ui::addText(this, "fireBalloonCanLeave", {35, -245},
+                              {.size = 24, .color = ui::kBrown, .anchor = anchor::kLeft, .maxWidth = 245});
+    if (task().leaveTime > Tools::getServerTimer()) {
+        schedule(kLeaveTick, 0.5f, [this] { scheduleLeave(); });
+        scheduleLeave();
+    }
+    trade::reportMissions("Ballon", "normal");
+    setFlash(isAllComplete());
+}
+
+void FireBalloonPanel::addBoxDetails() {
+    hint_ = ui::addText(side_, "balloonPickBox", side_->getContentSize().center(), {.size = 24, .color = ui::kBrown});
+    details_ = ui::addNode(side_);
+    coinsRow_ = details_->add(RewardRow::create("ui_hd_2025_1.png", 180), {240, 187});
+    experienceRow_ = details_->add(RewardRow::create("ui_hd_2025_0.png", 180), {240, 135});
+    haveNeed_ = details_->add(NumLabelNode::create(), {76, 108});
+    Node* fill = trade::addButton(details_, "ui_hd_2032_0.png", {296, 46}, [this] { CompleteBoxClick(); });
+    ui::addPicture(fill, "ui_hd_2032_3.png")->setZOrder(1);
+    helpButton_ = trade::addButton(
+        details_, "ui_hd_2026_1.png", {128, 46}, [this] { askForHelp(); }, "requesthelp", 25);
+    helpButton_->label->setPositionX(-32);
+    helpCount_ = ui::addLabel(helpButton_, "", {46, 2}, ui::bold(25));
+    helpCount_->setZOrder(1);
+    Hide();
+}
+
+void FireBalloonPanel::addDepartureReward() {
+    ui::addText(this, "completionoftheaward", {205, -100}, {.size = 28, .color = ui::kBrown});
+    ui::addPicture(this, "ui_hd_35.png", {95, -100});
+    trade::addMirrored(this, "ui_hd_35.png", {315, -100});
+    add(RewardRow::create("ui_hd_2025_0.png", 140), {112, -146})->setAmount(task().departureExp);
+    add(RewardRow::create("90086.png", 140), {290, -146})->setAmount(task().departurePoints);
+    bonusRow_ = add(RewardRow::create("90089_1.png", 140), {112, -194});
+    bonusRow_->setAmount(1, ActivityType::BalloonCoins);
+}
+
+BoxNode* FireBalloonPanel::boxAt(int index) const {
+    return index >= 0 && index < static_cast<int>(boxes_.size()) ? boxes_[index] : nullptr;
+}
+
+Node* FireBalloonPanel::getBoxNode(int index) const { return boxAt(index); }
+
+bool FireBalloonPanel::isAllComplete() const {
+    return !boxes_.empty() && std::ranges::all_of(boxes_, &BoxNode::isComplete);
+}
+
+void FireBalloonPanel::selectBoxEvent(const Event& event) { setCurBoxNode(event.valueOr(-1)); }
+
+void FireBalloonPanel::setCurBoxNode(int index) {
+    if (!boxAt(index) || !boxAt(index)->canBeFilled()) return;
+    selected_ = index;
+    initCurBoxNode();
+}
+
+void FireBalloonPanel::initCurBoxNode() {
+    const BoxInfo& box = *BoxNode::infoAt(selected_);
+    Show();
+    helpButton_->setVisible(trade::onOwnFarm() && helpRequests_ < balloonRules::kMaxHelpRequests &&
+                            box.helpAsked == BoxNode::kOpen);
+    helpCount_->setString(format("%d/3", helpRequests_));
+    coinsRow_->setAmount(box.getMoney(), ActivityType::BalloonCoins);
+    experienceRow_->setAmount(box.getExp());
+    haveNeed_->setNum(Tools::getItemNumById(box.itemId), box.itemNum);
+    if (icon_) icon_->removeFromParent();
+    icon_ = trade::addIcon(details_, box.itemId, {74, 180}, TipsStyle::Plain);
+}
+
+void FireBalloonPanel::Show() {
+    details_->setVisible(true);
+    hint_->setVisible(false);
+}
+
+void FireBalloonPanel::Hide() {
+    details_->setVisible(false);
+    hint_->setVisible(!isAllComplete());
+}
+
+void FireBalloonPanel::setFlash(bool flashing) {
+    departButton_->setEnabled(flashing);
+    GameUILayer::stopTwinkle(departButton_);
+    if (!flashing) return;
+    Tools::nodeTwinkleEffect(departButton_);
+    if (bonusRow_) bonusRow_->setIcon(CommonTools::getMoneyString(task().bonusMoneyType));
+}
+
+void FireBalloonPanel::scheduleLeave() {
+    const int remaining = task().leaveTime - Tools::getServerTimer();
+    if (remaining > 0)
+        return leaveLabel_->setString(ui::text("departuretime") + CommonTools::getTimeString(remaining, false));
+    unschedule(kLeaveTick);
+    if (trade::onOwnFarm()) closePanel();
+}
+
+void FireBalloonPanel::CompleteBoxClick() {
+    if (!boxAt(selected_) || !boxAt(selected_)->canBeFilled()) return;
+    const BoxInfo& box = *BoxNode::infoAt(selected_);
+    trade::onOwnFarm() ? fillOwnBox(box) : fillFriendsBox(box);
+}
+
+void FireBalloonPanel::fillOwnBox(const BoxInfo& box) {
+    if (const int missing = box.itemNum - Tools::getItemNumById(box.itemId); missing > 0) {
+        shortfall_ = missing;
+        LackResources::createLackResources(ShortageKind::BalloonBox, selected_, shownFarmOwner(), {box.itemId, missing})
+            ->openPanel();
+        return;
+    }
+    trade::server().sendFillBalloonBox(selected_);
+    CommonTools::sendChengJiuEvent(AchievementId::BalloonCoins, box.getMoney());
+    initCurBoxNode();
+}
+
+void FireBalloonPanel::fillFriendsBox(const BoxInfo& box) {
+    const ConfigFileModel* item = Tools::getItem(box.itemId);
+    if (!item || trade::player().level < item->level) return logLine("your level not enough to buy this good!!!");
+    if (Tools::getItemNumById(box.itemId) < box.itemNum) return GameUILayer::showTip("qiqiuqianbugou");
+    FriendFill& fill = trade::player().friendFill;
+    if (!fill.canFill) return;
+    trade::server().sendFillFriendBox(selected_, shownFarmOwner(), box.itemId, box.itemNum);
+    fill = {.canFill = false,
+            .itemId = box.itemId,
+            .count = box.itemNum,
+            .points = balloonRules::friendFillTier(box.itemNum, box.getMoney()),
+            .coins = box.getMoney(),
+            .exp = box.getExp()};
+}
+
+void FireBalloonPanel::askForHelp() {
+    if (helpRequests_ < balloonRules::kMaxHelpRequests) trade::server().sendSeekHelp(kBalloonHelp, selected_);
+}
+
+void FireBalloonPanel::depart() {
+    setFlash(false);
+    trade::countForEvent(ActivityType::BalloonBoxes);
+    trade::bookOnAnswer(events::kCompleteFireball,
+                        [bonus = task().bonusMoneyType, points = getJiFen(), experience = task().departureExp] {
+                            LeaveEnd(bonus, points, experience);
+                        });
+    trade::server().sendTaskUpData(1);
+    CommonTools::sendChengJiuEvent(AchievementId::BalloonBoxesInOneFlight, 1);
+    CommonTools::sendChengJiuEvent(AchievementId::BalloonPoints, getJiFen());
+}
+
+void FireBalloonPanel::comfun(const Event& event) {
+    if (event.name == events::kCompleteFireball) return closePanel();
+    if (const auto* values = event.data<std::vector<int>>(); values && !values->empty())
+        CompleteBoxEnd(values->front());
+}
+
+void FireBalloonPanel::CompleteBoxEnd(int index) {
+    BoxNode* box = boxAt(index);
+    const BoxInfo* info = BoxNode::infoAt(index);
+    if (!box || !info) return;
+    if (auto* hud = GameUILayer::current()) {
+        hud->increaseResoureceUILayer(info->itemId, -info->itemNum, box->getWorldPosition());
+    }
+    boxCompleted(*box);
+}
+
+void FireBalloonPanel::seekHelpSuccess(int index) {
+    if (!boxAt(index) || !BoxNode::infoAt(index)) return;
+    BoxNode::infoAt(index)->helpAsked = BoxNode::kHelpAsked;
+    boxAt(index)->refresh();
+    ++helpRequests_;
+    helpButton_->setVisible(false);
+}
+
+void FireBalloonPanel::friendHelpSuccess(int index) {
+    if (BoxNode* box = boxAt(index)) boxCompleted(*box);
+}
+
+void FireBalloonPanel::boxCompleted(BoxNode& box) {
+    box.refresh();
+    box.pop();
+    if (trade::onOwnFarm() && isAllComplete()) setFlash(true);
+    if (&box == boxAt(selected_)) Hide();
+}

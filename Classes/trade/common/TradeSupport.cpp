@@ -1,0 +1,89 @@
+#include "trade/common/TradeSupport.h"
+
+#include "analytics/Analytics.h"
+#include "component/BackLabel.h"
+#include "component/Button1.h"
+#include "component/ItemBase.h"
+#include "data/OperationValidate.h"
+#include "data/PlayerDataManager.h"
+#include "map/actions/OperateDataController.h"
+#include "net/SocketSendController.h"
+#include "social/events/ActivityData.h"
+
+namespace trade {
+
+PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
+
+SocketSendController& server() { return *SocketSendController::getInstance(); }
+
+bool onOwnFarm() { return OperationValidate::validataNowSceneMe(); }
+
+Point screenCenter() { return visibleSize().center(); }
+
+void bookOnAnswer(std::string_view eventName, std::function<void()> book) {
+    Owner* login = OperateDataController::getInstance();
+    login->stopListening(eventName);
+    login->listen(eventName, [login, book = std::move(book)](const Event& event) {
+        book();
+        login->stopListening(event.name);
+    });
+}
+
+void pay(int resourceId, int amount, Point onScreen) {
+    OperateDataController::getInstance()->playerMonayChangeTypeUILayer(resourceId, amount, onScreen);
+}
+
+int withEvent(int activityType, int amount) {
+    return CommonTools::inActivity(activityType) ? amount * player().activity.rate / 10 : amount;
+}
+
+void countForEvent(int activityType) {
+    if (CommonTools::inActivity(activityType)) ++player().activity.ownCount;
+}
+
+void reportMission(std::string_view mission) {
+    TDCCMission::onBegin(mission);
+    TDCCMission::onCompleted(mission);
+}
+
+void reportMissions(std::string_view feature, std::string_view way) {
+    reportMission(format("%s:total", feature));
+    reportMission(format("%s:%s", feature, way));
+}
+
+Button1* addButton(Node* parent, std::string_view pictureName, Point at, ui::Callback onTap,
+                   std::string_view captionKey, float captionSize) {
+    auto* button = parent->add(Button1::create(), at);
+    button->setSpriteGreyName(pictureName);
+    button->setName(captionKey.empty() ? pictureName : captionKey);
+    button->clickCallback = std::move(onTap);
+    if (!captionKey.empty()) {
+        button->label = ui::addText(button, captionKey, {0, 2}, ui::bold(captionSize));
+        button->label->setMaxWidth(picture(pictureName).size.width - 24);
+        button->label->setZOrder(1);
+    }
+    return button;
+}
+
+Sprite* addMirrored(Node* parent, std::string_view pictureName, Point at) {
+    Sprite* sprite = ui::addPicture(parent, pictureName, at);
+    sprite->setFlippedX(true);
+    return sprite;
+}
+
+ItemBase* addIcon(Node* parent, int itemId, Point at, TipsStyle style, bool swallows) {
+    auto* icon = parent->add(ItemBase::create(itemId), at);
+    icon->openDisabledTips();
+    icon->setTipsStyle(style);
+    icon->registerTouchEvent(swallows);
+    return icon;
+}
+
+Label* addBadge(Node* parent, std::string_view words, Point at, float width, std::string_view backName, float size) {
+    auto* badge = parent->add(BackLabel::create(), at);
+    badge->setAll(width, backName, size);
+    badge->label->setString(words);
+    return badge->label;
+}
+
+}  // namespace trade

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "component/Ui.h"
+
+class Button1;
+class ItemBase;
+class PlayerDataManager;
+class SocketSendController;
+enum class TipsStyle;
+
+// The small habits that the trade panels share.
+namespace trade {
+
+inline constexpr Color kEventPurple{176, 64, 224};  // a reward that a running event has raised
+inline constexpr Color kFigure{83, 79, 68};         // numbers on paper
+
+PlayerDataManager& player();
+SocketSendController& server();
+bool onOwnFarm();
+Point screenCenter();
+
+// Runs `book` when the server's answer raises the event, whatever has become of the panel that asked. It takes the
+// place of an earlier wait for the same event, runs once, and ends with the login.
+void bookOnAnswer(std::string_view eventName, std::function<void()> book);
+// Changes money or experience, with the HUD's effect from a point of the screen.
+void pay(int resourceId, int amount, Point onScreen);
+
+// The amount as it is paid now: multiplied while an event of this type runs.
+int withEvent(int activityType, int amount);
+// Adds one to the player's count in the running event, if it is of this type.
+void countForEvent(int activityType);
+// Tells the analytics of a mission that was begun and completed at once.
+void reportMission(std::string_view mission);
+// The same for "FEATURE:total" and "FEATURE:way".
+void reportMissions(std::string_view feature, std::string_view way);
+
+// A button that turns grey while disabled, with the caption of a text key unless that is empty.
+// Played scripts find it by the key, else by the picture's name.
+Button1* addButton(Node* parent, std::string_view pictureName, Point at, ui::Callback onTap,
+                   std::string_view captionKey = {}, float captionSize = 26);
+Sprite* addMirrored(Node* parent, std::string_view pictureName, Point at);
+// An item's icon that shows its tooltip while it is pressed.
+ItemBase* addIcon(Node* parent, int itemId, Point at, TipsStyle style, bool swallows = true);
+// A white number on a stretched plate.
+Label* addBadge(Node* parent, std::string_view words, Point at, float width, std::string_view backName, float size);
+
+}  // namespace trade

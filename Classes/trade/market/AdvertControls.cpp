@@ -1,0 +1,48 @@
+#include "trade/market/AdvertControls.h"
+
+#include "analytics/Analytics.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "net/SocketSendController.h"
+#include "social/achievements/AchievementId.h"
+#include "trade/common/TradeSupport.h"
+#include "trade/market/MarketRules.h"
+
+bool TickBox::init(std::string_view tickName) {
+    Sprite::init("90080.png");
+    setName("advertBox");
+    tick_ = ui::addPicture(this, tickName, getContentSize().center() + Point{3, 4});
+    ui::onTap(this, [this] { toggle(); }, {.scale = 0.9f, .allowed = [this] { return enabled; }});
+    return true;
+}
+
+void TickBox::toggle() {
+    CommonTools::playSoundEffect("tap_open.mp3");
+    tick_->setVisible(!isTicked());
+    if (onToggle) onToggle();
+}
+
+namespace adverts {
+
+void place(int counterNumber) {
+    trade::server().sendAdvertise(counterNumber);
+    CommonTools::sendChengJiuEvent(AchievementId::AdvertsPlaced, 1);
+}
+
+std::string coolDownLeft() {
+    int& end = trade::player().adCoolDown;
+    if (end <= Tools::getServerTimer()) end = 0;
+    return end == 0 ? "" : CommonTools::getTimeString2(end);
+}
+
+bool buyOffCoolDown(std::string_view analyticsItem) {
+    if (coolDownLeft().empty()) return true;
+    if (!Tools::detecionDiamonds(marketRules::kCoolDownPrice)) return false;
+    trade::server().sendClearAdvertCoolDown();
+    trade::player().adCoolDown = 0;
+    trade::player().moneyChangeType(MoneyType::kDiamonds, -marketRules::kCoolDownPrice);
+    analytics::onPurchase(analyticsItem, 1, marketRules::kCoolDownPrice);
+    return true;
+}
+
+}  // namespace adverts

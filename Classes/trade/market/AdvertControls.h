@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Prelude.h"
+
+// The check box that says whether goods are to be advertised. It starts ticked.
+class TickBox : public Sprite {
+public:
+    static TickBox* create(std::string_view tickName) { return make<TickBox>(tickName); }
+    bool init(std::string_view tickName);
+
+    bool isTicked() const { return tick_->isVisible(); }
+
+    bool enabled = true;
+    std::function<void()> onToggle;
+
+private:
+    void toggle();
+
+    Sprite* tick_ = nullptr;
+};
+
+// What both sale panels do about adverts.
+namespace adverts {
+
+void place(int counterNumber);
+// The time left until the next free advert; empty, and forgotten, once it has run out.
+std::string coolDownLeft();
+// Pays for the end of the cool-down. False, with the recharge shop, when the diamonds are short.
+bool buyOffCoolDown(std::string_view analyticsItem);
+
+}  // namespace adverts

@@ -1,0 +1,42 @@
+#include "trade/market/MarketFriend.h"
+
+#include "component/PanelManager.h"
+#include "data/PlayerDataManager.h"
+#include "hud/guide/NewbieGuideController.h"
+#include "trade/common/TradeSupport.h"
+
+namespace {
+constexpr float kPortraitSize = 66;
+constexpr ui::TextStyle kCaption{.size = 16, .color = {214, 250, 236}, .font = kBoldFont, .maxWidth = 96};
+}  // namespace
+
+std::pair<int, int> MarketFriend::choose(const std::vector<FriendData>& friends, int playerLevel, int visitedId) {
+    const int count = static_cast<int>(friends.size());
+    for (int i = 0; i < count; ++i) {
+        if (friends[i].friendId == visitedId) return {(i + count - 1) % count, (i + 1) % count};
+    }
+    for (int i = 0; i < count; ++i) {
+        if (friends[i].level <= playerLevel) return {i, (i + 1) % count};
+    }
+    return {0, 0};
+}
+
+void MarketFriend::setAll(const FriendData& data, Side side) {
+    friendId_ = data.friendId;
+    Sprite* back = ui::addPicture(this, "ui_hd_1089.png");
+    back->setFlippedX(side == Side::Left);
+    back->setName(side == Side::Left ? "previousFriend" : "nextFriend");
+    Sprite* portrait = ui::addPicture(this, format("ui_hd_1043_%d.png", data.headNumber), {0, 13});
+    CommonTools::setSpriteMinSize(portrait, {kPortraitSize, kPortraitSize});
+    ui::addPicture(this, "ui_hd_2102.png", {0, 60})->setFlippedX(side == Side::Right);
+    ui::addLabel(this, format("LV:%d", data.level), {0, -32}, kCaption);
+    ui::addLabel(this, data.friendName, {0, -51}, kCaption);
+    ui::onTap(back, [this] { onClick(); }, {.scale = 1.1f, .visual = this});
+}
+
+void MarketFriend::onClick() {
+    if (!NewbieGuideController::getInstance()->mayClosePanel(GuideOperationCode::BuyFromFriend)) return;
+    PanelManager::getInstance()->openMarketAfterLoad = true;
+    CommonTools::playSoundEffect("menu_ingame_pause_open.mp3");
+    trade::player().gotoPlayerHome(friendId_);
+}

@@ -1,0 +1,31 @@
+#include "trade/market/MarketStorCell.h"
+
+#include "data/GameEvents.h"
+#include "trade/common/TradeSupport.h"
+
+namespace {
+constexpr Size kTouchSize{110, 110};
+}  // namespace
+
+bool MarketStorCell::init(Item stock) {
+    stock_ = stock;
+    setName(format("stock%d", stock.id));
+    setContentSize(kTouchSize);
+    setAnchorPoint(anchor::kCenter);
+    ui::addItem(this, stock.id, kTouchSize.center());
+    trade::addBadge(this, std::to_string(stock.count), {100, 20}, 64, "90014_30.png", 24);
+    TouchListener* listener = addTouchListener();
+    listener->began = [this](const Touch& touch) { return isHit(touch); };
+    listener->ended = [this](const Touch& touch) { onTouchEnded(touch); };
+    return true;
+}
+
+bool MarketStorCell::isHit(const Touch& touch) const {
+    return isShown() && containsWorldPoint(touch.location) && !isClippedAt(touch.location);
+}
+
+void MarketStorCell::onTouchEnded(const Touch& touch) {
+    if (!isHit(touch)) return;
+    runAction(ui::bounce());
+    customEvents().dispatch(events::kClickMarket, stock_);
+}

@@ -1,0 +1,60 @@
+#include "trade/orders/DingDanDisplayObject.h"
+
+#include "component/HaveNeedLabel.h"
+#include "component/ItemBase.h"
+#include "data/Tools.h"
+#include "social/events/ActivityData.h"
+#include "trade/common/RewardRow.h"
+#include "trade/common/TradeSupport.h"
+#include "trade/orders/DingDanData.h"
+
+bool DingDanDisplayObject::init(std::function<void(DingDanDisplayObject*)> onTap) {
+    glow_ = ui::addPicture(this, "90009.png");
+    back_ = ui::addPicture(this, "90017.png");
+    front_ = ui::addNode(this);
+    ui::addPicture(front_, "90008.png");
+    details_ = ui::addNode(front_);
+    tick_ = ui::addPicture(front_, "90052_2.png", {46, 44});
+    setStat(false);
+
+    Node* area = ui::addNode(this);
+    area->setContentSize(back_->getContentSize());
+    area->setAnchorPoint(anchor::kCenter);
+    ui::onTap(area, [this, onTap = std::move(onTap)] { onTap(this); }, {.scale = 0.95f, .visual = this});
+    return true;
+}
+
+void DingDanDisplayObject::setDingDanData(const DingDanData& order) {
+    orderId_ = order.id;
+    setName(format("order%d", order.id));
+    details_->removeAllChildren();
+    ui::addPicture(details_, format("dd%d.png", order.picture), {0, 34});
+    details_->add(RewardRow::create("2020_2.png", 120), {0, -16})->setAmount(order.coins, ActivityType::OrderCoins);
+    const bool bonus = order.bonus != 0;
+    details_->add(RewardRow::create("90012.png", bonus ? 70 : 120), {bonus ? 27 : 0, -50})->setAmount(order.experience);
+    if (bonus) details_->add(RewardRow::create("90089.png", 52), {-36, -50})->setAmount(1, ActivityType::OrderCoins);
+    resetStat(order.isWaiting());
+}
+
+void DingDanDisplayObject::setStat(bool selected) { glow_->setVisible(selected); }
+
+void DingDanDisplayObject::resetStat(bool waiting) {
+    back_->setVisible(waiting);
+    front_->setVisible(!waiting);
+}
+
+void DingDanDisplayObject::openIsNew(DingDanData& order) {
+    order.isNew = false;
+    resetStat(order.isWaiting());
+    runAction(act::sequence(act::scaleTo(0.1f, 0.7f), act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 0.85f),
+                            act::scaleTo(0.1f, 1)));
+}
+
+void RightCellDisplayObject::setCellData(const RightCellData& item) {
+    removeAllChildren();
+    trade::addIcon(this, item.itemId, {23, 50}, TipsStyle::Plain, false)->setBaseScale(0.8f);
+    const int stock = Tools::getItemNumById(item.itemId);
+    ui::addSlice(this, "90014.png", {88, 30}, {25, -10});
+    add(HaveNeedLabel::create(stock, item.count, ui::bold(20)), {25, -10})->setMaxWidth(80);
+    if (stock >= item.count) ui::addPicture(this, "90052_1.png", {54, 22});
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Prelude.h"
+
+class DingDanData;
+struct RightCellData;
+
+// One card of the order board, centred on its origin: the customer and the rewards, or its back while the slot waits.
+class DingDanDisplayObject : public Node {
+public:
+    static DingDanDisplayObject* create(std::function<void(DingDanDisplayObject*)> onTap) {
+        return make<DingDanDisplayObject>(std::move(onTap));
+    }
+    bool init(std::function<void(DingDanDisplayObject*)> onTap);
+
+    void setDingDanData(const DingDanData& order);
+    int getOrderId() const { return orderId_; }
+    void setStat(bool selected);
+    void setIsOver(bool covered) { tick_->setVisible(covered); }
+    void cancelOrderEffect() { resetStat(true); }
+    void openIsNew(DingDanData& order);
+
+private:
+    void resetStat(bool waiting);
+
+    int orderId_ = 0;
+    Sprite* glow_ = nullptr;
+    Sprite* back_ = nullptr;
+    Node* front_ = nullptr;
+    Node* details_ = nullptr;
+    Sprite* tick_ = nullptr;
+};
+
+// One item that the chosen order asks for, with the stock against the need.
+class RightCellDisplayObject : public Node {
+public:
+    static RightCellDisplayObject* create() { return make<RightCellDisplayObject>(); }
+    void setCellData(const RightCellData& item);
+};

@@ -1,0 +1,268 @@
+#include "trade/orders/DingDanPanel.h"
+
+#include "component/Button1.h"
+#include "data/GameEvents.h"
+#include "data/LayerManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "hud/GameUILayer.h"
+#include "hud/guide/NewbieGuideController.h"
+#include "hud/tasks/NewerTaskController.h"
+#include "map/layers/BuildingLayer.h"
+#include "map/layers/EffectLayer.h"
+#include "net/GameExecuter.h"
+#include "net/SocketSendController.h"
+#include "social/achievements/AchievementId.h"
+#include "social/dialogs/LastItemPanel.h"
+#include "social/events/ActivityData.h"
+#include "trade/common/TradeSupport.h"
+#include "trade/orders/DingDanData.h"
+#include "trade/orders/DingDanDisplayObject.h"
+#include "trade/orders/OrderRules.h"
+#include "trade/shortage/LackResources.h"
+
+namespace {
+constexpr Size kPanelSize{864, 575};
+constexpr int kColumns = 3;
+constexpr Point kCardGridAt{-322, 140};
+constexpr Size kCardStep{150, 165};
+constexpr Size kItemStep{112, 120};
+constexpr Point kShipAt{-2090, 610};
+constexpr Point kShipAtWhenConfirmed{-1970, 670};
+constexpr int kOrderSpeedUp = 4;
+constexpr std::string_view kWaitTick = "wait";
+
+Point gridPlace(size_t index, Size step) {
+    return {static_cast<float>(index % kColumns) * step.width, -static_cast<float>(index / kColumns) * step.height};
+}
+
+// Hands the ship what it is to bring back for an order, and tells the guide.
+std::function<void()> sendOff(const DingDanData& order) {
+    const int coins = trade::withEvent(ActivityType::OrderCoins, order.coins);
+    return [coins, experience = order.experience, bonus = order.bonus] {
+        if (auto* farm = LayerManager::buildings()) farm->setShipReward(experience, coins, bonus);
+        NewbieGuideController::getInstance()->dingdanTiJiao();
+    };
+}
+
+bool shipIsWaiting() { return LayerManager::buildings() && LayerManager::buildings()->shipIsMainWait(); }
+}  // namespace
+
+bool DingDanPanel::init() {
+    initFramed(kPanelSize, "dingdan");
+    ui::addSlice(this, "ui_hd_39.png", {346, 476}, {235, -26});
+    addReadyGroup();
+    addWaitingGroup();
+    cardGrid_ = ui::addNode(this, kCardGridAt);
+    hint_ = ui::addText(this, "dingdanxuanze", {235, 60}, {.size = 24});
+    listen(events::kUpdateOneDingDan, [this](const Event& event) { updateoneFun(event); });
+    observe(events::kChuanIsEnd, [this] { resetBtnStat(); });
+    observe(events::kOrdersOk, [this] {
+        refreshList();
+        selectFirstReady();
+    });
+    refreshList();
+    resetBtnStat();
+    selectFirstReady();
+    // The server always keeps an order, so an empty board means that the data are incomplete.
+    if (cards_.empty()) GameExecuter::getInstance()->isError = true;
+    return true;
+}
+
+void DingDanPanel::addReadyGroup() {
+    readyGroup_ = ui::addNode(this, {120, 180});
+    ui::addSlice(readyGroup_, "ui_hd_2059.png", {334, 310}, {114, -125});
+    nameLabel_ = ui::addLabel(readyGroup_, "", {114, 2}, ui::bold(26));
+    trade::addButton(readyGroup_, "ui_hd_2058.png", {25, -360}, [this] { cancelFun(); });
+    // The holder keeps the button small while it blinks.
+    Node* holder = ui::addNode(readyGroup_, {190, -360});
+    holder->setScale(0.8f);
+    submitButton_ = trade::addButton(holder, "90016.png", {}, [this] { enterFun(); });
+    itemGrid_ = ui::addNode(readyGroup_, {-23, -125});
+    readyGroup_->setVisible(false);
+}
+
+void DingDanPanel::addWaitingGroup() {
+    waitingGroup_ = ui::addNode(this, {235, 0});
+    waitLabel_ = ui::addLabel(waitingGroup_, "", {0, 120}, {.size = 28, .color = ui::kBrown});
+    ui::addText(waitingGroup_, "ordershavebeendeletedwait", {0, -10}, {.size = 24, .wrap = 220});
+    ui::addText(waitingGroup_, "clickCanCancelWait", {0, -150}, {.size = 24});
+    Node* speedUp = trade::addButton(waitingGroup_, "ui_hd_1071.png", {0, -212}, [this] { jiasuFun(); });
+    priceLabel_ = ui::addLabel(speedUp, "", {4, 2}, ui::bold(26));
+    priceLabel_->setZOrder(1);
+    waitingGroup_->setVisible(false);
+}
+
+bool DingDanPanel::checkIsOver(const DingDanData& order) {
+    return std::ranges::all_of(
+        order.items, [](const RightCellData& item) { return Tools::getItemNumById(item.itemId) >= item.count; });
+}
+
+void DingDanPanel::refreshList() {
+    cardGrid_->removeAllChildren();
+    cards_.clear();
+    for (DingDanData* order : trade::player().orderList) {
+        auto* card = DingDanDisplayObject::create([this](DingDanDisplayObject* tapped) { clickOneFun(tapped); });
+        cardGrid_->add(card, gridPlace(cards_.size(), kCardStep));
+        card->setDingDanData(*order);
+        card->setIsOver(checkIsOver(*order));
+        if (order->isNew) card->openIsNew(*order);
+        cards_.push_back(card);
+    }
+}
+
+void DingDanPanel::selectFirstReady() {
+    const auto& orders = trade::player().orderList;
+    const auto ready = std::ranges::find_if(orders, [](const auto& order) { return !order->isWaiting(); });
+    setClickIndex(ready == orders.end() ? 0 : static_cast<int>(ready - orders.begin()));
+}
+
+void DingDanPanel::setClickIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(cards_.size())) return;
+    if (selected_) selected_->setStat(false);
+    selected_ = cards_[index];
+    selected_->setStat(true);
+    if (auto* order = trade::player().getDingDanDataById(selected_->getOrderId())) setRight(*order);
+}
+
+void DingDanPanel::clickOneFun(DingDanDisplayObject* card) {
+    CommonTools::playSoundEffect("tap_open.mp3");
+    if (card != selected_) setClickIndex(static_cast<int>(std::ranges::find(cards_, card) - cards_.begin()));
+}
+
+DingDanData* DingDanPanel::shownOrder() const {
+    return shownId_ ? trade::player().getDingDanDataById(*shownId_) : nullptr;
+}
+
+void DingDanPanel::setRight(const DingDanData& order) {
+    shownId_ = order.id;
+    hint_->setVisible(false);
+    itemGrid_->removeAllChildren();
+    waitingGroup_->setVisible(order.isWaiting());
+    readyGroup_->setVisible(!order.isWaiting());
+    if (order.isWaiting()) {
+        schedule(kWaitTick, 1, [this] { updateTimeLa(); });
+        updateTimeLa();
+    } else {
+        unschedule(kWaitTick);
+        nameLabel_->setString(ui::text(format("order%d", order.picture)));
+        for (size_t i = 0; i < order.items.size(); ++i) {
+            itemGrid_->add(RightCellDisplayObject::create(), gridPlace(i, kItemStep))->setCellData(order.items[i]);
+        }
+    }
+    resetBtnStat();
+}
+
+void DingDanPanel::updateTimeLa() {
+    const DingDanData* order = shownOrder();
+    const int remaining = order ? order->getResetTime() - Tools::getServerTimer() : 0;
+    priceLabel_->setString(std::to_string(getNowZuanNum()));
+    waitLabel_->setString(remaining > 0 ? ui::text("waittime") + CommonTools::getTimeString(remaining, false) : "");
+    if (remaining <= 0) unschedule(kWaitTick);
+}
+
+int DingDanPanel::getNowZuanNum() const {
+    const DingDanData* order = shownOrder();
+    return order ? orderRules::speedUpPrice(order->getResetTime() - Tools::getServerTimer(), trade::player().level) : 0;
+}
+
+void DingDanPanel::resetBtnStat() {
+    const DingDanData* order = shownOrder();
+    submitButton_->setEnabled(shipIsWaiting());
+    setFlash(shipIsWaiting() && order && checkIsOver(*order));
+}
+
+void DingDanPanel::setFlash(bool flashing) {
+    GameUILayer::stopTwinkle(submitButton_);
+    if (flashing) Tools::nodeTwinkleEffect(submitButton_);
+}
+
+void DingDanPanel::updateoneFun(const Event& event) {
+    const auto index = static_cast<size_t>(event.valueOr(-1));
+    const auto& orders = trade::player().orderList;
+    if (index >= cards_.size() || index >= orders.size()) return;
+    DingDanData& order = *orders[index].get();
+    DingDanDisplayObject* card = cards_[index];
+    card->setDingDanData(order);
+    card->openIsNew(order);
+    card->setIsOver(checkIsOver(order));
+    if (card == selected_) setRight(order);
+}
+
+void DingDanPanel::enterFun() {
+    CommonTools::playSoundEffect("tap_open.mp3");
+    const DingDanData* order = shownOrder();
+    if (!order || order->isWaiting() || !shipIsWaiting()) return;
+    LayerManager::buildings()->getShipISMoney();
+    if (!checkIsOver(*order)) return offerMissingGoods(*order);
+
+    std::vector<int> pairs;
+    for (const RightCellData& item : order->items) pairs.insert(pairs.end(), {item.itemId, item.count});
+    if (const std::vector<int> lastCrops = Tools::useCangKuItemDetecion(pairs); !lastCrops.empty()) {
+        auto* question = LastItemPanel::create();
+        question->setItemId(lastCrops);
+        question->closeOthersFirst = false;
+        question->resultCallback = [panel = Weak(this)](bool confirmed) {
+            if (panel) panel->goFun(confirmed);
+        };
+        return question->openPanel();
+    }
+    CommonTools::sendChengJiuEvent(AchievementId::OrdersDelivered, 1);
+    CommonTools::sendChengJiuEvent(AchievementId::OrdersInTime, 1);
+    NewerTaskController::getInstance()->addProgressByType(TaskAction::DeliverOrder, 0);
+    trade::reportMissions("Dingdan", "normal");
+    deliver(*order, kShipAt);
+}
+
+void DingDanPanel::goFun(bool confirmed) {
+    const DingDanData* order = shownOrder();
+    if (!confirmed || !order || order->isWaiting() || !checkIsOver(*order) || !shipIsWaiting()) return;
+    trade::reportMission("dingdan");
+    if (NewbieGuideController::getInstance()->isSendOrderFormSubmit()) customEvents().dispatch("order_form_over");
+    deliver(*order, kShipAtWhenConfirmed);
+}
+
+void DingDanPanel::offerMissingGoods(const DingDanData& order) {
+    std::vector<int> missing;
+    for (const RightCellData& item : order.items) {
+        const int shortfall = item.count - Tools::getItemNumById(item.itemId);
+        if (shortfall > 0) missing.insert(missing.end(), {item.itemId, shortfall});
+    }
+    auto* purchase = LackResources::createLackResources(ShortageKind::Order, order.id, 0, missing);
+    purchase->onBought = sendOff(order);
+    purchase->openPanel();
+    closePanel();
+}
+
+void DingDanPanel::deliver(const DingDanData& order, Point shipAt) {
+    trade::countForEvent(ActivityType::Orders);
+    trade::server().sendDeliverOrder(order.id);
+    const int total = static_cast<int>(order.items.size());
+    for (int i = 0; i < total; ++i) {
+        const RightCellData& item = order.items[i];
+        Tools::useItemNumById(item.itemId, item.count);
+        LayerManager::getInstance()->effectLayer->playUseItemEffect(item.itemId, item.count,
+                                                                    0.5f * static_cast<float>(i), shipAt, total, i + 1);
+    }
+    LayerManager::buildings()->shipLoadingItem();
+    sendOff(order)();
+    closePanel();
+}
+
+void DingDanPanel::cancelFun() {
+    CommonTools::playSoundEffect("add_to_queue_3.mp3");
+    if (!NewbieGuideController::getInstance()->newbieGUideLegalOperation(GuideOperationCode::CancelOrder)) return;
+    DingDanData* order = shownOrder();
+    if (!order || order->isWaiting()) return;
+    trade::server().sendCancelOrder(order->id);
+    order->cancelled = true;
+    order->setResetTime(Tools::getServerTimer() + orderRules::waitMinutes(trade::player().level) * 60);
+    if (selected_) selected_->cancelOrderEffect();
+    setRight(*order);
+}
+
+void DingDanPanel::jiasuFun() {
+    CommonTools::playSoundEffect("magic_03.mp3");
+    const DingDanData* order = shownOrder();
+    if (order && Tools::detecionDiamonds(getNowZuanNum())) trade::server().sendQuick(order->id, kOrderSpeedUp);
+}

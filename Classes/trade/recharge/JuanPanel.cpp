@@ -1,0 +1,20 @@
+#include "trade/recharge/JuanPanel.h"
+
+#include "component/Ui.h"
+#include "trade/recharge/JuanOne.h"
+#include "trade/recharge/RechargeRules.h"
+
+namespace {
+constexpr Size kPanelSize{863, 570};
+constexpr Point kFirstTileAt{-273, -50};
+constexpr int kTileStep = 180;
+}  // namespace
+
+bool JuanPanel::init() {
+    initFramed(kPanelSize, "youBaoShi");
+    ui::addText(this, "youBaoShiInfo", {0, 145}, {.size = 28, .wrap = 680});
+    for (int i = 0; i < static_cast<int>(rechargeRules::kGemTiles.size()); ++i) {
+        add(JuanOne::create(), kFirstTileAt + Point{i * kTileStep, 0})->setAll(i);
+    }
+    return true;
+}

@@ -1,0 +1,105 @@
+#include "trade/shortage/LackResources.h"
+
+#include "analytics/Analytics.h"
+#include "component/ItemBase.h"
+#include "data/PlayerDataManager.h"
+#include "data/Tools.h"
+#include "hud/tasks/NewerTaskController.h"
+#include "map/actions/OperateDataController.h"
+#include "map/menu/BuildingMenu.h"
+#include "net/SocketSendController.h"
+#include "trade/common/TradeSupport.h"
+
+namespace {
+constexpr int kEntryStep = 137;
+constexpr float kEntriesY = 18;
+constexpr float kPriceLineY = 150;
+constexpr float kPriceLineGap = 12;
+constexpr int kMoneyPictureBase = 2012;
+}  // namespace
+
+LackResources* LackResources::createLackResources(int kind, int target, int item, std::vector<int>& pairs) {
+    LackResources* panel = create();
+    panel->initLackResource(kind, target, item, pairs);
+    return panel;
+}
+
+bool LackResources::init() {
+    CommonTools::playSoundEffect("tap_open.mp3");
+    initFramed(kTradeSize, "lackResource");
+    return true;
+}
+
+void LackResources::initLackResource(int kind, int target, int item, std::vector<int>& pairs) {
+    BuildingMenu::getInstance()->actionDone = true;
+    kind_ = kind;
+    target_ = target;
+    item_ = item;
+    closeOthersFirst = kind != ShortageKind::BalloonBox;  // loading the box needs the cargo panel
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2) missing_.emplace_back(pairs[i], pairs[i + 1]);
+    pairs.clear();
+
+    int x = (1 - static_cast<int>(missing_.size())) * kEntryStep / 2;
+    for (const Item& entry : missing_) {
+        const ConfigFileModel* row = Tools::getItem(entry.id);
+        price_ += missingGoodsPrice(entry.id, entry.count, row ? row->diamond : 0);
+        add(addOne(entry.id, entry.count), {x, kEntriesY});
+        x += kEntryStep;
+    }
+    addPriceLine();
+    trade::addButton(
+        this, "ui_hd_2026_2.png", {0, -205}, [this] { buyItem(); }, "likehuanqu");
+}
+
+Node* LackResources::addOne(int itemId, int count) {
+    Node* entry = Node::create();
+    ui::addSlice(entry, "ui_hd_2052.png", {126, 180}, {0, -30});
+    if (itemId > kLastMissingMoneyId) {
+        trade::addIcon(entry, itemId, {}, TipsStyle::Recipe);
+    } else {
+        ui::addPicture(entry,
+                       itemId == MoneyType::kCoins ? "2020_3.png" : format("%d.png", itemId + kMoneyPictureBase));
+    }
+    trade::addBadge(entry, std::to_string(count), {0, -86}, 80, "90014_35.png", 30);
+    return entry;
+}
+
+void LackResources::addPriceLine() {
+    constexpr ui::TextStyle kWords{.size = 26, .color = ui::kBrown};
+    Node* line = ui::addNode(this);
+    float width = 0;
+    for (Node* part : std::initializer_list<Node*>{ui::addText(line, "lackResourceInfo", {}, kWords),
+                                                   ui::addLabel(line, std::to_string(price_), {}, ui::bold(30)),
+                                                   ui::addPicture(line, "2019.png", {}, 0.55f),
+                                                   ui::addText(line, "buyLabel", {}, kWords)}) {
+        const float partWidth = part->getBoundingBox().size.width;
+        part->setPositionX(width + partWidth / 2);
+        width += partWidth + kPriceLineGap;
+    }
+    line->setPosition((kPriceLineGap - width) / 2, kPriceLineY);
+}
+
+void LackResources::buyItem() {
+    if (!missing_.empty() && Tools::detecionDiamonds(price_)) {
+        trade::server().sendBuyMissingGoods(kind_, target_, item_);
+        if (coinAmount != 0) trade::player().moneyChangeType(MoneyType::kCoins, coinAmount);
+        const int value = kind_ == ShortageKind::BalloonBox ? missing_.front().id : item_;
+        OperateDataController::getInstance()->lackResourece(kind_, target_, value);
+        NewerTaskController::getInstance()->addProgressByType(TaskAction::SowCrop, item_);
+        reportPurchase();
+        if (onBought) onBought();
+    }
+    logLine("sendType:%d    sendBuildingOnly:%d     sendItemModelID:%d", kind_, target_, item_);
+    logLine("send Action 8888");
+    closePanel();
+}
+
+void LackResources::reportPurchase() const {
+    for (const Item& entry : missing_) {
+        analytics::onEvent("Lack", {{"Type", std::to_string(kind_)}, {"Item", std::to_string(item_)}});
+        analytics::onPurchase(format("%d:%d", kind_, item_), entry.count, price_);
+    }
+    if (kind_ == ShortageKind::Order) trade::reportMissions("Dingdan", "diamond");
+    if (kind_ == ShortageKind::Guest) trade::reportMissions("Guest", "diamond");
+    if (kind_ == ShortageKind::BalloonBox) trade::reportMissions("Ballon", "diamond");
+}
