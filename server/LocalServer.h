@@ -26,6 +26,8 @@ class LocalServer {
 public:
     /// Null, with the reason in `error`, when a port, the database or the tables are not to be had.
     static std::unique_ptr<LocalServer> start(const Options& options, std::string& error);
+    struct Parts;
+    explicit LocalServer(std::unique_ptr<Parts> parts);
     ~LocalServer();
 
     /// Without `ownThread`: handles all that is ready and due. Never blocks.
@@ -36,9 +38,6 @@ public:
     void dropConnections();
 
 private:
-    struct Parts;
-    explicit LocalServer(std::unique_ptr<Parts> parts);
-
     std::unique_ptr<Parts> parts_;
 };
 
