@@ -8,22 +8,13 @@
 
 #include "net/BufferIO.h"
 #include "server/core/Payment.h"
+#include "server/core/Web.h"
 
 namespace server {
 
 class Context;
 class World;
 struct Farm;
-
-using Query = std::multimap<std::string, std::string>;
-/// A value of a web request's query as a number, or 0.
-int queryInt(const Query& query, const std::string& key);
-
-struct WebReply {
-    std::string body;
-    std::string contentType = "application/json";
-    int status = 200;
-};
 
 /// What the features hang on the server. Hooks run in the order in which they were added.
 struct Registry {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-#include "server/core/Registry.h"
+#include "server/core/Web.h"
 
 namespace httplib {
 class Server;
