@@ -1,0 +1,192 @@
+#include "server/LocalServer.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <vector>
+
+#include "net/BufferIO.h"
+
+namespace {
+
+constexpr int kWheat = 1001;
+constexpr int kFirstPlot = 2;
+
+// A player's end of one connection.
+class Peer {
+public:
+    Peer(const std::string& host, uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{AF_INET, htons(port), {inet_addr(host.c_str())}, {}};
+        const timeval patience{10, 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~Peer() { close(socket_); }
+
+    void write(std::string_view bytes) { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    template <class... Fields>
+    void send(MessageId id, const Fields&... fields) {
+        write(BufferIO(id, fields...).bytes());
+    }
+
+    // Reads until a message with this id has come; false when the connection ends first.
+    bool await(MessageId id) {
+        received.erase(id);
+        char bytes[4096];
+        while (!received.contains(id)) {
+            const ssize_t count = recv(socket_, bytes, sizeof bytes, 0);
+            if (count <= 0) return false;
+            frames_.feed({bytes, static_cast<size_t>(count)}, [this](Buffer& body) {
+                const auto bodyId = static_cast<MessageId>(body.readInt());
+                received[bodyId] = body;
+            });
+        }
+        return true;
+    }
+
+    // The latest of each id, read up to its fields.
+    std::map<MessageId, Buffer> received;
+
+private:
+    int socket_;
+    FrameReader frames_;
+};
+
+class LocalServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        options.listen = "127.7." + std::to_string(getpid() / 250 % 250) + "." + std::to_string(getpid() % 250 + 1);
+        options.home = std::filesystem::temp_directory_path() / ("glenfold-server-" + std::to_string(getpid()));
+        options.content = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+        options.nowMs = [this] { return int64_t{now} * 1000; };
+        restart();
+    }
+    void TearDown() override {
+        server.reset();
+        std::filesystem::remove_all(options.home);
+    }
+
+    void restart() {
+        server.reset();
+        std::string error;
+        server = server::LocalServer::start(options, error);
+        ASSERT_TRUE(server) << error;
+    }
+
+    std::unique_ptr<Peer> logIn(const std::string& account, const std::string& tokenSuffix = "") {
+        Peer loginHost(options.listen, kLoginPort);
+        loginHost.send(MessageId::Account, account, "id", "1.0");
+        EXPECT_TRUE(loginHost.await(MessageId::Account));
+        Buffer& reply = loginHost.received[MessageId::Account];
+        reply.readUTF();
+        auto player = std::make_unique<Peer>(reply.readUTF(), kGamePort);
+        const int playerId = reply.readInt();
+        player->send(MessageId::Login, account, playerId, reply.readUTF() + tokenSuffix);
+        return player->await(MessageId::FarmComplete) ? std::move(player) : nullptr;
+    }
+
+    static bool answers(Peer& player) {
+        player.send(MessageId::Heartbeat);
+        return player.await(MessageId::Heartbeat);
+    }
+
+    int wheatAtLogin(const std::string& account) {
+        Buffer barn = logIn(account)->received[MessageId::Barn];
+        std::map<int, int> stock;
+        barn.readEntries(barn.readInt(), [&] {
+            const int item = barn.readInt();
+            stock[item] = barn.readShort();
+        });
+        return stock[kWheat];
+    }
+
+    std::atomic<int> now = 1'800'000'000;
+    server::Options options;
+    std::unique_ptr<server::LocalServer> server;
+};
+
+}  // namespace
+
+TEST_F(LocalServerTest, ANewFarmHasWhatTheGuideNeeds) {
+    const auto player = logIn("ann");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->received[MessageId::Login].readUTF(), "");
+    EXPECT_EQ(player->received[MessageId::Crops].readInt(), 6);
+
+    Buffer& map = player->received[MessageId::MapObjects];
+    std::map<int, int> modelById, countByModel;
+    map.readEntries(map.readInt(), [&] {
+        const int id = map.readInt();
+        ++countByModel[modelById[id] = static_cast<uint16_t>(map.readShort())];
+        map.skipInts(1);
+    });
+    EXPECT_EQ(modelById[89], 60002);
+    for (const int model :
+         {10002, 31001, 31002, 31003, 31004, 31005, 31006, 31007, 31008, 31009, 31011, 31012, 31013, 31019, 31020}) {
+        EXPECT_EQ(countByModel[model], 1) << model;
+    }
+}
+
+TEST_F(LocalServerTest, RefusesUnripeCropsAndKeepsTheFarmOverARestart) {
+    const int before = wheatAtLogin("ann");
+    auto player = logIn("ann");
+    player->send(MessageId::HarvestLand, kFirstPlot);
+    player->send(MessageId::HarvestLand, kFirstPlot);  // empty by now
+    player->send(MessageId::SowLand, kFirstPlot, kWheat);
+    player->send(MessageId::HarvestLand, kFirstPlot);  // still growing
+    ASSERT_TRUE(answers(*player));
+    EXPECT_EQ(wheatAtLogin("ann"), before + 1);
+
+    now += 86400;
+    restart();
+    player = logIn("ann");
+    player->send(MessageId::HarvestLand, kFirstPlot);
+    ASSERT_TRUE(answers(*player));
+    EXPECT_EQ(wheatAtLogin("ann"), before + 3);
+    EXPECT_EQ(wheatAtLogin("bob"), before);
+}
+
+TEST_F(LocalServerTest, ARefusedMoveLeavesTheMapAsItWas) {
+    const auto player = logIn("ann");
+    const std::string before(player->received[MessageId::MapObjects].bytes());
+    player->send(MessageId::MoveBuilding, kFirstPlot, Byte{60}, Byte{0}, Byte{1});
+    player->send(MessageId::BuyBuilding, Short{3}, 30009, Byte{22}, Byte{7}, Byte{1});  // far above level 1
+    ASSERT_TRUE(answers(*player));
+    EXPECT_EQ(logIn("ann")->received[MessageId::MapObjects].bytes(), before);
+}
+
+TEST_F(LocalServerTest, DropsOnlyThePeerThatBreaksTheRules) {
+    const auto bystander = logIn("ann");
+    EXPECT_FALSE(logIn("bob", "x")) << "a wrong token";
+
+    Peer early(options.listen, kGamePort);
+    EXPECT_FALSE(answers(early)) << "a request before the login";
+
+    auto player = logIn("bob");
+    player->write("\x2F\xFF\xFF\xFF\xFF");
+    EXPECT_FALSE(answers(*player)) << "an impossible length";
+
+    player = logIn("bob");
+    player->send(MessageId::SowLand, kFirstPlot);
+    EXPECT_FALSE(answers(*player)) << "a missing field";
+
+    EXPECT_TRUE(answers(*bystander));
+}
+
+TEST_F(LocalServerTest, ShowsTheShowcaseAndEveryNeighbour) {
+    options.farm = server::FarmKind::Showcase;
+    restart();
+    const auto player = logIn("ann");
+    ASSERT_TRUE(player);
+    for (int neighbour = 1; neighbour <= 6; ++neighbour) {
+        player->send(MessageId::EnterFarm, neighbour);
+        ASSERT_TRUE(player->await(MessageId::FarmComplete));
+        Buffer& owner = player->received[MessageId::EnterFarm];
+        EXPECT_NE(owner.readUTF(), "");
+        owner.readUTF();
+        owner.skipInts(12);
+        EXPECT_EQ(owner.readInt(), neighbour);
+    }
+}
