@@ -1,5 +1,6 @@
 #include "desktop/script/ScriptPlayer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
