@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "map/layers/BuildingLayer.h"
+#include "map/objects/FruitTree.h"
+#include "map/objects/Land.h"
+#include "map/objects/ProductionQueue.h"
+
+namespace {
+// An item takes as many minutes as its id says.
+int minutesOfId(int itemId) { return itemId * 60; }
+}  // namespace
+
+TEST(ProductionQueueTest, CatchesUpAfterAnAbsence) {
+    constexpr int kNow = 10000;
+    ProductionQueue queue{{10, 5, 20}, kNow - 7 * 60};
+    EXPECT_EQ(queue.settle(kNow, minutesOfId), (std::vector{10, 5}));
+    EXPECT_EQ(queue.items, std::vector{20});
+    EXPECT_EQ(queue.totalRemaining(kNow, minutesOfId), 18 * 60);
+    EXPECT_TRUE(queue.settle(kNow, minutesOfId).empty());
+}
+
+TEST(ProductionQueueTest, ASpeedUpStartsTheNextItemInFull) {
+    ProductionQueue queue{{10, 5}, 600};
+    EXPECT_EQ(queue.finishFirst(100, minutesOfId), 10);
+    EXPECT_EQ(queue.endTime, 400);
+    EXPECT_EQ(queue.finishFirst(100, minutesOfId), 5);
+    EXPECT_EQ(queue.finishFirst(100, minutesOfId), 0);
+}
+
+TEST(LandTest, ACropIsRipeOnlyWhenItsTimeIsUp) {
+    for (auto [remaining, state] : {std::pair{180, 0}, {150, 0}, {100, 1}, {30, 2}, {1, 2}, {0, 3}, {-5, 3}}) {
+        EXPECT_EQ(Land::stateFor(remaining, 180), state) << remaining;
+    }
+    EXPECT_EQ(Land::stateFor(10, 0), 3);
+}
+
+TEST(FruitTreeTest, FruitIsHalfGrownFromTheMiddleOfTheCycle) {
+    using enum FruitTree::Style;
+    for (auto [remaining, style] : {std::pair{400, JustSet}, {300, HalfGrown}, {1, HalfGrown}, {0, Ripe}}) {
+        EXPECT_EQ(FruitTree::styleFor(remaining, 600), style) << remaining;
+    }
+    EXPECT_EQ(FruitTree::styleFor(10, 0), Ripe);
+}
+
+TEST(BuildingLayerTest, TwoClosedAreasShareOneFence) {
+    std::vector<int> areas(560, 0);
+    areas[0] = areas[1] = 1;
+    areas[2] = 2;
+    EXPECT_EQ(BuildingLayer::borderEdges(areas, 0), "0111");
+    EXPECT_EQ(BuildingLayer::borderEdges(areas, 1), "1101");
+    EXPECT_EQ(BuildingLayer::borderEdges(areas, 2), "1101");
+}
