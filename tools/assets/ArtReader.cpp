@@ -54,9 +54,9 @@ private:
         if (name == "atlas") return chooseAtlas(call);
         if (name == "picture") return addPicture(call);
         if (name == "clip") return addClip(call);
-        if (name == "sound") return content.sounds.push_back(readSound(call, shapes_));
+        if (name == "sound" || name == "music") return content.sounds.push_back(readSound(call, shapes_));
         if (name == "font") return content.fonts.push_back({call.name(0), call.command.where, call.text(1)});
-        call.refuse("expected atlas, picture, clip, sound, font or a shape");
+        call.refuse("expected atlas, picture, clip, sound, music, font or a shape");
     }
 
     void chooseAtlas(const Call& call) {

@@ -104,7 +104,7 @@ void Package::addArt() {
     }
     for (const Sound& sound : art_.sounds) {
         if (!claim("sound " + sound.name, sound.where)) continue;
-        add("sound/" + sound.name, [this, &sound] { return synthesiseMp3(sound, cache_); });
+        add(sound.name, [this, &sound] { return synthesiseMp3(sound, cache_); });
     }
     for (const Font& font : art_.fonts) addFont(font);
 }

@@ -184,7 +184,8 @@ std::string encodeMp3(const std::vector<float>& samples) {
 Sound readSound(const Call& call, Shapes& shapes) {
     Score score(shapes);
     score.runChildren(call);
-    return {call.name(0),           call.command.where,       call.number("volume", 0.4),
+    const std::string folder = call.command.name == "sound" ? "sound/" : "";
+    return {folder + call.name(0),  call.command.where,       call.number("volume", 0.4),
             call.number("echo", 0), call.number("length", 0), std::move(score.notes)};
 }
 

@@ -5,7 +5,7 @@
 
 namespace assets {
 
-/// Reads a `sound` command and its children.
+/// Reads a `sound` or `music` command and its children.
 Sound readSound(const Call& call, Shapes& shapes);
 std::string synthesiseMp3(const Sound& sound, const Cache& cache);
 
