@@ -39,7 +39,7 @@ public:
     void fixBeeInfo();
 
     void clearGardenLandData();
-    void clearGardenSynthesis() { trees_.clear(); }
+    void clearGardenSynthesis();
 
     std::map<int, int> flowers;    // the flower store: item id to count
     std::vector<BeeInfo> beeList;  // the album, in table order

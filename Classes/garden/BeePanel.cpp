@@ -1,0 +1,119 @@
+#include "garden/BeePanel.h"
+
+#include "component/Ui.h"
+#include "garden/BeePage.h"
+
+namespace {
+
+constexpr int kSpreads = 8;
+constexpr int kLeafCount = kSpreads + 1;
+constexpr int kBeesPerSpread = 4;
+constexpr Size kPaperSize{435, 520};
+constexpr int kDegreesPerFrame = 3;
+constexpr int kBeesTag = 1;
+constexpr float kOpenDelay = 0.35f;
+
+Sprite* addCover(Node* side, std::string_view name) {
+    Sprite* cover = ui::addPicture(side, name);
+    cover->setAnchorPoint(anchor::kLeft);
+    return cover;
+}
+
+}  // namespace
+
+bool BeePanel::init() {
+    addLeaves();
+    listenForTurns();
+    after(kOpenDelay, [this] {
+        if (spread_ == 0) pageTurn(true);
+    });
+    return true;
+}
+
+// The first and the last leaf are glued to the covers.
+void BeePanel::addLeaves() {
+    for (int i = 0; i < kLeafCount; ++i) {
+        Node* node = ui::addNode(this);
+        const Leaf leaf = leaves_.emplace_back(Leaf{node, ui::addNode(node), ui::addNode(node)});
+        const bool isCover = i == 0 || i == kLeafCount - 1;
+        if (isCover) {
+            addCover(i == 0 ? leaf.back : leaf.front, "ui_ikona_backcover.png")->setFlippedX(true);
+            addCover(i == 0 ? leaf.front : leaf.back, i == 0 ? "ui_ikona_cover.png" : "ui_ikona_backcover.png");
+        }
+        if (i > 0) addPage(leaf.front);
+        if (i < kLeafCount - 1) addPage(leaf.back);
+        setAngle(i, 0);
+    }
+    Node* lastPage = leaves_.back().front;
+    addCover(lastPage, "ui_ikona_thickness.png")->setPosition(434, 0);
+    ui::addText(lastPage, "tobecontinue", {kPaperSize.width / 2, 0}, {.size = 28});
+}
+
+void BeePanel::addPage(Node* side) {
+    NineSlice* paper = ui::addSlice(side, "ui_ikona_paper.png", kPaperSize, {kPaperSize.width / 2, 0});
+    paper->setScaleX(-1);
+    ui::addPicture(paper, "ui_ikona_decorate.png", {20, 508})->setAnchorPoint(anchor::kTopLeft);
+    ui::addPicture(paper, "ui_ikona_fen.png", {218, 260});
+    Sprite* foot = ui::addPicture(paper, "ui_ikona_decorate.png", {20, 15});
+    foot->setAnchorPoint(anchor::kTopLeft);
+    foot->setScaleY(-1);
+}
+
+void BeePanel::listenForTurns() {
+    TouchListener* touch = add(Node::create(), {}, 0)->addTouchListener();
+    touch->swallows = true;
+    touch->began = [this](const Touch& t) {
+        const Point at = convertToNodeSpace(t.location);
+        const bool onBook = std::abs(at.x) <= kPaperSize.width && std::abs(at.y) <= kPaperSize.height / 2;
+        return onBook && (turning_ || (at.x >= 0 ? spread_ < kLeafCount : spread_ > 0));
+    };
+    touch->ended = [this](const Touch& t) { pageTurn(convertToNodeSpace(t.startLocation).x >= 0); };
+}
+
+void BeePanel::pageTurn(bool forward) {
+    if (turning_ || spread_ == (forward ? kLeafCount : 0)) return;
+    logLine("currentPage currentPage currentPage:%d", kLeafCount - spread_);
+    forward_ = forward;
+    turning_ = forward ? spread_ : spread_ - 1;
+    angle_ = forward ? 0 : 180;
+    loadBee();
+    scheduleUpdate();
+}
+
+void BeePanel::update(float) {
+    angle_ += forward_ ? kDegreesPerFrame : -kDegreesPerFrame;
+    setAngle(*turning_, angle_);
+    if (angle_ % 180 != 0) return;
+    unscheduleUpdate();
+    turning_.reset();
+    spread_ += forward_ ? 1 : -1;
+    loadBee();
+}
+
+void BeePanel::setAngle(int leaf, int degrees) {
+    const bool onLeft = degrees > 90;
+    leaves_[leaf].node->setRotationY(degrees);
+    leaves_[leaf].node->setZOrder(onLeft ? leaf + 1 : kLeafCount - leaf);
+    leaves_[leaf].front->setVisible(!onLeft);
+    leaves_[leaf].back->setVisible(onLeft);
+}
+
+// Only the pages that are in view hold their bees, so that no covered cup takes a touch.
+void BeePanel::loadBee() {
+    const int comingSpread = turning_ ? spread_ + (forward_ ? 1 : -1) : spread_;
+    for (int spread = 1; spread <= kSpreads; ++spread) {
+        const bool inView = spread == spread_ || spread == comingSpread;
+        Node* left = leaves_[spread - 1].back;
+        Node* right = leaves_[spread].front;
+        if (!inView) {
+            left->removeChildByTag(kBeesTag);
+            right->removeChildByTag(kBeesTag);
+        } else if (!left->getChildByTag(kBeesTag)) {
+            const int firstEntry = kBeesPerSpread * (spread - 1);
+            BeePage* leftPage = left->add(BeePage::create(firstEntry));
+            leftPage->setTag(kBeesTag);
+            leftPage->setScaleX(-1);  // the leaf is mirrored when its back shows
+            if (spread < kSpreads) right->add(BeePage::create(firstEntry + 2), {kPaperSize.width, 0})->setTag(kBeesTag);
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "garden/XianHuaCangKuPanel.h"
+
+#include "component/BackLabel.h"
+#include "component/BaseTableViewCell.h"
+#include "component/Button1.h"
+#include "component/GridList.h"
+#include "component/ItemBase.h"
+#include "component/PanelManager.h"
+#include "component/Ui.h"
+#include "data/PlayerDataManager.h"
+#include "garden/GardenDataManager.h"
+
+namespace {
+
+constexpr float kHeadY = 266;
+constexpr Point kGridAt{-390, -252};
+constexpr Point kUpgradeAt{175, 263};
+constexpr int kFlowerStoreKind = 6;
+
+class XianHuaCell : public BaseTableViewCell {
+public:
+    void initUI() override {
+        badge_ = add(BackLabel::create(), {125, 38}, 1);
+        badge_->setAll(75, "90014_30.png", 28);
+    }
+
+    void setData(int itemId, int count) {
+        removeChild(icon_);
+        icon_ = add(ItemBase::create(itemId), {72, 90});
+        icon_->setTipsStyle(TipsStyle::Plain);
+        icon_->openDisabledTips();
+        icon_->registerTouchEvent(false);
+        badge_->label->setString(format("%d", count));
+    }
+
+private:
+    Ref<ItemBase> icon_;
+    BackLabel* badge_ = nullptr;
+};
+
+}  // namespace
+
+bool XianHuaCangKuPanel::init() {
+    initFramed(kTradeSize);
+    addTradeFrame();
+    addFillBar();
+    addFlowers();
+    addUpgradeButton();
+    return true;
+}
+
+void XianHuaCangKuPanel::addFillBar() {
+    const int total = GardenDataManager::getInstance()->getFlowerStoreHouseNowLen();
+    const int capacity = PlayerDataManager::getInstance()->flowerMaxNum;
+    ui::addSlice(this, "ui_hd_2050_0.png", {300, 38}, {0, kHeadY});
+    add(ProgressTimer::create("ui_hd_2050_4.png"), {1, kHeadY})
+        ->setPercentage(capacity > 0 ? 100.f * total / capacity : 0);
+    ui::addLabel(this, ui::text("xianhuacangkurongliang", total, capacity), {-80, kHeadY},
+                 {.size = 25, .anchor = anchor::kLeft});
+}
+
+void XianHuaCangKuPanel::addFlowers() {
+    const auto& store = GardenDataManager::getInstance()->flowers;
+    const std::vector<std::pair<int, int>> flowers(store.begin(), store.end());
+    const auto fillCell = [flowers](BaseTableViewCell* cell, int index) {
+        cell->setVisible(index >= 0);
+        if (index >= 0) static_cast<XianHuaCell*>(cell)->setData(flowers[index].first, flowers[index].second);
+    };
+    add(GridList::create({.viewSize = {780, 450},
+                          .cellSize = {195, 140},
+                          .columns = 3,
+                          .createCell = [] { return make<XianHuaCell>(); },
+                          .fillCell = fillCell,
+                          .itemCount = [count = static_cast<int>(flowers.size())] { return count; }}),
+        kGridAt);
+}
+
+void XianHuaCangKuPanel::addUpgradeButton() {
+    Button1* button = add(Button1::create(), kUpgradeAt);
+    button->setAll("ui_hd_2051.png");
+    button->clickCallback = [this] {
+        PanelManager::getInstance()->openPanelbyEnum(PanelEnum::ContainerUpgrade, kFlowerStoreKind, 0);
+        closePanel();
+    };
+}
