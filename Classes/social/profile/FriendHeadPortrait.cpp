@@ -7,7 +7,7 @@
 void LabelNode3::setString(std::string_view caption, std::string_view value) {
     ui::addLabel(this, caption, {-45, 0}, {.size = 26, .color = ui::kBrown, .maxWidth = 84});
     ui::addSlice(this, "ui_hd_2012.png", profile::kValueSize, {80, 0});
-    ui::addLabel(this, value, {80, 0}, {.size = 26, .color = CommonTools::getColor(2), .maxWidth = 136});
+    ui::addLabel(this, value, {80, 0}, {.size = 26, .maxWidth = 136});
 }
 
 bool FriendHeadPortrait::init() {

@@ -61,8 +61,7 @@ void HeadPortrait::initPlayerInfo() {
         if (row == kSex) continue;
         Node* plate = ui::addSlice(this, "ui_hd_2012.png", profile::kValueSize, {kValueX, profile::kRowY[row]});
         plate->Node::setName(key);
-        values_[row] = ui::addLabel(plate, "", profile::kValueSize.center(),
-                                    {.size = 20, .color = CommonTools::getColor(2), .maxWidth = 136});
+        values_[row] = ui::addLabel(plate, "", profile::kValueSize.center(), {.size = 20, .maxWidth = 136});
         if (action) ui::onTap(plate, [this, edit = action] { (this->*edit)(); }, {.scale = 1.1f});
     }
 }
