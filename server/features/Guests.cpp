@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 constexpr int kVisitorSystem = 900001;
-constexpr int kLooks = 4;
+constexpr int kLooks = 10;
 constexpr int kExperience = 5;
 constexpr int kSlots = 2;
 
