@@ -30,11 +30,14 @@ Point farPoint() { return Tools::convertRowColumnPoint(-6, -5); }
 
 /// The helper is the brand figure, who cannot be on the farm and on an errand at once.
 void showMascot(bool shown) {
-    if (auto* buildings = LayerManager::buildings(); buildings && buildings->mascot) buildings->mascot->setVisible(shown);
+    if (auto* buildings = LayerManager::buildings(); buildings && buildings->mascot)
+        buildings->mascot->setVisible(shown);
 }
 }  // namespace
 
-std::string SmallCloud::getRestTip(int seconds) { return ui::text("tomresttip") + ui::shortDuration(std::max(seconds, 1)); }
+std::string SmallCloud::getRestTip(int seconds) {
+    return ui::text("tomresttip") + ui::shortDuration(std::max(seconds, 1));
+}
 
 bool SmallCloud::init() {
     setName("cloud");
@@ -97,7 +100,8 @@ bool SmallCloud::detectionTouchCloud(const Touch& touch) const {
 
 void SmallCloud::touchCloud() {
     if (!touchable_) return;
-    if (auto* buildings = LayerManager::buildings(); buildings && NewbieGuideController::getInstance()->isStep(GuideStep::SmallCloud)) {
+    if (auto* buildings = LayerManager::buildings();
+        buildings && NewbieGuideController::getInstance()->isStep(GuideStep::SmallCloud)) {
         buildings->setNewbieGuideArrowVisible(false);
     }
     if (player().tomFindState != 0) {

@@ -60,7 +60,9 @@ void AdvertPanel::tehuiOver() {
     closePanel();
 }
 
-int AdvertPanel::numberOfCells(TableView*) { return (static_cast<int>(player().advertList.size()) + kColumns - 1) / kColumns; }
+int AdvertPanel::numberOfCells(TableView*) {
+    return (static_cast<int>(player().advertList.size()) + kColumns - 1) / kColumns;
+}
 
 Size AdvertPanel::cellSizeAt(TableView*, int) { return kRowSize; }
 

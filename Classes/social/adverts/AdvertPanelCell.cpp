@@ -25,7 +25,9 @@ PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 
 /// The answer to a purchase is booked even when its cell has scrolled away or the board has closed, so the wait
 /// belongs to the HUD, which lasts as long as the login.
-bool purchaseIsPending(const Weak<GameUILayer>& waitingHud) { return waitingHud && waitingHud == GameUILayer::current(); }
+bool purchaseIsPending(const Weak<GameUILayer>& waitingHud) {
+    return waitingHud && waitingHud == GameUILayer::current();
+}
 
 void buyTehui(GameUILayer* hud, int result, const AdvertInfo& offer, Point from) {
     if (result != kOfferBought) {
@@ -47,7 +49,9 @@ bool AdvertPanelCell::init(int index, const AdvertInfo& info, TableView* table) 
     info_ = info;
     auto* card = ui::addSlice(this, "ui_hd_2073.png", kCardSize, kCardSize.center());
     card->setName(format("advert%d", index));
-    add(BaseTableViewNode::create())->setAll(table, card, card, [this] { clickFun(); }, 1.03f);
+    add(BaseTableViewNode::create())
+        ->setAll(
+            table, card, card, [this] { clickFun(); }, 1.03f);
     if (isWebEntry()) {
         ui::addPicture(card, "ui_hd_1065.png", kCardSize.center());
     } else {
@@ -58,12 +62,14 @@ bool AdvertPanelCell::init(int index, const AdvertInfo& info, TableView* table) 
 
 void AdvertPanelCell::addAdvert(Node* card) {
     auto* frame = ui::addSlice(card, "ui_hd_2012.png", kHeadFrameSize, {90, 142});
-    auto* head = CommonTools::addSprite("ui_hd_1043_" + CommonTools::getSpriteString({}, info_.ownerHead), "ui_hd_1043_1.png");
+    auto* head =
+        CommonTools::addSprite("ui_hd_1043_" + CommonTools::getSpriteString({}, info_.ownerHead), "ui_hd_1043_1.png");
     CommonTools::setSpriteMinSize(frame->add(head, kHeadFrameSize.center()), {130, 130});
     ui::addLabel(card, info_.ownerName, {90, 50}, {.size = 24, .maxWidth = 160});
     ui::addPicture(card, "ui_hd_2085.png", {160, 190})->setVisible(info_.mark);
 
-    if (const auto* item = Tools::getItem(info_.itemId)) ui::addLabel(card, item->name, {270, 198}, {.size = 30, .maxWidth = 190});
+    if (const auto* item = Tools::getItem(info_.itemId))
+        ui::addLabel(card, item->name, {270, 198}, {.size = 30, .maxWidth = 190});
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {262, 127}, 0.9f);
     ui::addLabel(card, format("x%d", info_.count), {320, 90}, {.size = 28, .color = kCountColor});
     ui::addSlice(card, "ui_hd_2047.png", {190, 35}, {278, 38});
@@ -75,7 +81,8 @@ void AdvertPanelCell::addOffer(Node* card) {
     const Point centre = kCardSize.center();
     ui::addPicture(card, "ui_1001_0.png", centre);
     ui::addPicture(card, "ui_1002.png", centre + Point(0, 76));
-    ui::addLabel(card, ui::text("adverttip") + info_.discount + "%", centre + Point(2, 37), {.size = 18, .color = {85, 60, 23}});
+    ui::addLabel(card, ui::text("adverttip") + info_.discount + "%", centre + Point(2, 37),
+                 {.size = 18, .color = {85, 60, 23}});
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {70, 70}, 0.8f);
     ui::addLabel(card, format("x%d", info_.count), {133, 40}, {.size = 28, .color = kCountColor});
 

@@ -17,7 +17,8 @@ bool LastItemPanel::init() {
     goods_ = ui::addNode(this, kGoodsAt);
     ui::addText(this, "lastItemAlert", {0, -37}, {.size = 30, .color = ui::kBrown, .wrap = 370});
     for (bool ok : {true, false}) {
-        auto* button = ui::addSlice(this, ok ? "ui_hd_2026_7.png" : "ui_hd_2026_6.png", kButtonSize, ok ? kOkAt : kCancelAt);
+        auto* button =
+            ui::addSlice(this, ok ? "ui_hd_2026_7.png" : "ui_hd_2026_6.png", kButtonSize, ok ? kOkAt : kCancelAt);
         button->setName(ok ? "ok" : "cancel");
         ui::addPicture(button, ok ? "ui_hd_2087_0.png" : "ui_hd_2087_1.png", kButtonSize.center());
         ui::onTap(button, [this, ok] { answer(ok); });
@@ -28,7 +29,8 @@ bool LastItemPanel::init() {
 void LastItemPanel::setItemId(const std::vector<int>& pairs) {
     goods_->removeAllChildren();
     const int count = static_cast<int>(pairs.size() / 2);
-    for (int i = 0; i < count; ++i) goods_->add(ItemBase::create(pairs[2 * i]), {(i - (count - 1) / 2.0) * kGoodsStep, 0});
+    for (int i = 0; i < count; ++i)
+        goods_->add(ItemBase::create(pairs[2 * i]), {(i - (count - 1) / 2.0) * kGoodsStep, 0});
 }
 
 void LastItemPanel::setEventName(std::string_view name, std::vector<int> data) {

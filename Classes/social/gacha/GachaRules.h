@@ -13,7 +13,9 @@ inline constexpr std::array<int, 5> kThresholds{80, 180, 350, 600, 1000};
 constexpr int costOf(int tierIndex) { return (tierIndex + 1) * 10; }
 
 /// A full cycle starts again from 0.
-constexpr int progressAfter(int progress, int cost) { return progress + cost >= kThresholds.back() ? 0 : progress + cost; }
+constexpr int progressAfter(int progress, int cost) {
+    return progress + cost >= kThresholds.back() ? 0 : progress + cost;
+}
 
 struct Level {
     int number = 1;

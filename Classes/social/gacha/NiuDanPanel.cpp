@@ -175,7 +175,8 @@ void NiuDanPanel::setJinDuTiao() {
     levelLabel_->setString(std::to_string(level.number));
     progressLabel_->setString(format("%d/%d", level.progress, level.step));
     bar_->setProgressTimer(share(level.progress) * 100);
-    preview_->setContentSize({std::max(kMinPreviewWidth, share(level.progress + tierCost()) * kBarSize.width), kBarSize.height});
+    preview_->setContentSize(
+        {std::max(kMinPreviewWidth, share(level.progress + tierCost()) * kBarSize.width), kBarSize.height});
 }
 
 void NiuDanPanel::clickMain() {

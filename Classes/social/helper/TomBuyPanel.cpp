@@ -29,7 +29,8 @@ bool TomBuyPanel::init() {
 void TomBuyPanel::createCell(int option, Point at) {
     auto* cell = ui::addPicture(this, "button_helper.png", at);
     cell->setName(format("hire%d", option));
-    CommonTools::onClick2(cell, cell, [this, option] { buyTom(option); }, true, 1.1f);
+    CommonTools::onClick2(
+        cell, cell, [this, option] { buyTom(option); }, true, 1.1f);
     if (option == kLater) {
         ui::addText(cell, "yihouzaishuo", {71, 60}, ui::bold(20));
         return;

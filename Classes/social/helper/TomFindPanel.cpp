@@ -28,7 +28,8 @@ bool TomFindPanel::init() {
     for (int i = 0; i < helper::kOffers && i < std::ssize(counts) && i < std::ssize(prices); ++i) {
         createItem(player().tomFindItemId, std::atoi(counts[i].c_str()), std::atoi(prices[i].c_str()), i);
     }
-    ui::addTextButton(this, "doubuxuyaole", {45, -245}, [this] { closePanel(); }, {}, "ui_hd_2026_0.png");
+    ui::addTextButton(
+        this, "doubuxuyaole", {45, -245}, [this] { closePanel(); }, {}, "ui_hd_2026_0.png");
 
     auto* countdown = add(CountdownLabel::create({.color = colors::kWhite, .outline = 2}), {45, -289});
     countdown->formatter = [](int left) {

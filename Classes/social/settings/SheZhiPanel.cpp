@@ -76,7 +76,8 @@ void SheZhiPanel::addGiftCodeRow(Node* box) {
     code->setPlaceholder(ui::text("qingshuduihuan"));
     // The prompt is only a placeholder, so that typing need not delete it first; an untouched box still sends it.
     const auto redeem = [code] {
-        SocketSendController::getInstance()->sendGiftCode(code->getText().empty() ? ui::text("qingshuduihuan") : code->getText());
+        SocketSendController::getInstance()->sendGiftCode(code->getText().empty() ? ui::text("qingshuduihuan")
+                                                                                  : code->getText());
     };
     ui::addTextButton(box, "duihuan", {middle, 45}, redeem, {}, "ui_hd_2026_2.png");
 }

@@ -6,7 +6,8 @@
 #include "social/wheel/WheelRules.h"
 
 namespace {
-constexpr Color kTileColors[] = {{141, 201, 171}, {248, 99, 101}, {218, 161, 71}, {255, 150, 98}, {84, 180, 214}, {170, 124, 207}};
+constexpr Color kTileColors[] = {{141, 201, 171}, {248, 99, 101}, {218, 161, 71},
+                                 {255, 150, 98},  {84, 180, 214}, {170, 124, 207}};
 }
 
 void ZhuanCell::setColor(int colorIndex) {
@@ -26,7 +27,8 @@ void ZhuanCell::setData(const ZhuanData& prize) {
     icon->setTipsStyle(TipsStyle::Plain);
     icon->showsTips = true;
     icon->registerTouchEvent(true);
-    auto* count = ui::addLabel(this, format("x%d", prize.count), {45, featured ? -20 : -37}, ui::bold(featured ? 22 : 20, anchor::kRight));
+    auto* count = ui::addLabel(this, format("x%d", prize.count), {45, featured ? -20 : -37},
+                               ui::bold(featured ? 22 : 20, anchor::kRight));
     count->setMaxWidth(75);
 }
 

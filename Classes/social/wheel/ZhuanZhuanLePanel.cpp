@@ -147,7 +147,9 @@ void ZhuanZhuanLePanel::update(float) {
     displayItem();
 }
 
-int ZhuanZhuanLePanel::getNextIndex() const { return std::max(0, static_cast<int>(counter_->getPositionX())) % wheel::kCells; }
+int ZhuanZhuanLePanel::getNextIndex() const {
+    return std::max(0, static_cast<int>(counter_->getPositionX())) % wheel::kCells;
+}
 
 void ZhuanZhuanLePanel::setCurrent(int index) {
     cells_[current_]->setFlash(false);
@@ -174,7 +176,8 @@ void ZhuanZhuanLePanel::stop2() {
     // The easing never quite arrives, so it aims at the far edge of the target cell.
     const float end = std::trunc(counter_->getPositionX()) + (target_ - current_ + wheel::kCells * kStopTurns + 1);
     counter_->stopAllActions();
-    counter_->runAction(act::sequence(act::easeExponentialOut(act::moveTo(kRampSeconds, {end, 0})), act::call([this] { over(); })));
+    counter_->runAction(
+        act::sequence(act::easeExponentialOut(act::moveTo(kRampSeconds, {end, 0})), act::call([this] { over(); })));
 }
 
 void ZhuanZhuanLePanel::over() {
