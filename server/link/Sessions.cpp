@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <functional>
 
 #include "server/core/Context.h"
 #include "server/core/Requests.h"
@@ -39,10 +40,10 @@ public:
 
 private:
     void onBytes(std::string_view bytes) override {
-        const auto handle = [this](Buffer& body) {
-            if (isOpen() && !(sessions_.*handler_)(*this, body)) close();
-        };
-        if (!frames_.feed(bytes, handle)) close();
+        if (!frames_.feed(bytes, [this](Buffer& body) { handle(body); })) close();
+    }
+    void handle(Buffer& body) {
+        if (isOpen() && !std::invoke(handler_, sessions_, *this, body)) close();
     }
     void onClosed() override { sessions_.leave(*this); }
 
