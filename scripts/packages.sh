@@ -12,6 +12,8 @@ PLAY_PACKAGES=(
 
 TEST_PACKAGES=(libgtest-dev libgmock-dev default-jdk-headless)
 
+ARM_PACKAGES=(g++-arm-linux-gnueabihf qemu-user googletest default-jdk-headless)
+
 # Installs those of the named packages that are missing.
 install_packages() {
     local package missing=() as_root=()
