@@ -42,6 +42,7 @@ void SecretGardenMapLayer::initGardenLand(int landId, int state, int time, int b
     land->initGardenLand(landId, state, time, beeModelId);
     land->initGardenLandPoint(3 - n % 3, 4 - n / 3);
     land->setCropBeeInfo(bee);
+    land->setName(format("gardenLand%d", landId));
     plots_->addChild(land);
     data.saveGardenLand(landId, land);
 }
