@@ -1,5 +1,8 @@
 # The app package: built from assets/ into content/, beside bin/.
 
+# A name defined twice stops the build, so that two screens never quietly share one text or picture.
+set(GLENFOLD_ASSET_FLAGS --strict CACHE STRING "Options of the content builder")
+
 file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 add_custom_command(
     OUTPUT content.stamp

@@ -1,0 +1,299 @@
+// The built package, read through the game's own readers, holds every picture, clip, sound and text that the code or
+// a table names. Names are gathered from the sources: literal picture and sound files, clip names and text keys passed
+// to the helpers that take them, and the names made from table ids (icons, shop pictures, crop stages).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Prelude.h"
+#include "app/ResourceLoadManager.h"
+#include "component/MovieClipData.h"
+#include "data/ConfigFileManager.h"
+#include "data/PlayerDataManager.h"
+#include "desktop/device/SdlFonts.h"
+#include "desktop/device/SdlPictures.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+// Drawn with the secret garden, which has a package of its own making; until then they are listed, not required.
+const Names kAwaitedGardenNames{
+    "garden_landclose.png",   "garden_landoff.png",       "garden_landon.png",  "garden_perish.png",
+    "ui_ikona_backcover.png", "ui_ikona_beeb.png",        "ui_ikona_beec.png",  "ui_ikona_beeg.png",
+    "ui_ikona_bees.png",      "ui_ikona_card.png",        "ui_ikona_cardg.png", "ui_ikona_close.png",
+    "ui_ikona_cover.png",     "ui_ikona_decorate.png",    "ui_ikona_fen.png",   "ui_ikona_jindu.png",
+    "ui_ikona_paper.png",     "ui_ikona_show.png",        "ui_ikona_showg.png", "ui_ikona_star.png",
+    "ui_ikona_thickness.png", "ui_ikona_vernier.png",     "c31014.png",         "clip 31003_0",
+    "text tobecontinue",      "text openGardenLandTitle", "text beeRecord",     "text xianhuacangkurongliang"};
+
+const std::vector<std::string> kTables{
+    "sys_item.txt",      "sys_buildingshopitem.txt",     "sys_farmshopitem.txt", "sys_animalshopitem.txt",
+    "sys_mapexpend.txt", "sys_decomarationshopitem.txt", "sys_treeshopitem.txt"};
+const std::vector<std::string> kShopTables{"sys_buildingshopitem.txt", "sys_farmshopitem.txt", "sys_animalshopitem.txt",
+                                           "sys_decomarationshopitem.txt", "sys_treeshopitem.txt"};
+
+/// Every source file of the game, as text.
+const std::vector<std::string>& gameSources() {
+    static const std::vector<std::string> sources = [] {
+        std::vector<std::string> texts;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(GLENFOLD_SOURCE_DIR) / "Classes")) {
+            const fs::path& path = entry.path();
+            if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+            std::ifstream file(path);
+            std::stringstream text;
+            text << file.rdbuf();
+            texts.push_back(text.str());
+        }
+        return texts;
+    }();
+    return sources;
+}
+
+/// A string literal of the sources, with the function that it is an argument of (empty when none) and its place.
+struct Literal {
+    std::string text;
+    std::string callee;
+    int argument = 0;
+};
+
+/// Walks back from a literal to the call that it stands in.
+void findCall(const std::string& source, size_t quote, Literal& literal) {
+    int depth = 0;
+    for (size_t i = quote, steps = 0; i-- > 0 && steps < 400; ++steps) {
+        const char c = source[i];
+        if (c == '"') {
+            while (i > 0 && !(source[i - 1] == '"' && (i < 2 || source[i - 2] != '\\'))) --i;
+            if (i > 0) --i;
+        } else if (c == ')' || c == ']' || c == '}') {
+            ++depth;
+        } else if (c == '(' || c == '[' || c == '{') {
+            if (depth-- > 0) continue;
+            if (c != '(') return;
+            size_t nameEnd = i;
+            while (nameEnd > 0 && source[nameEnd - 1] == ' ') --nameEnd;
+            size_t nameStart = nameEnd;
+            while (nameStart > 0 && (std::isalnum(static_cast<unsigned char>(source[nameStart - 1])) ||
+                                     source[nameStart - 1] == '_' || source[nameStart - 1] == ':')) {
+                --nameStart;
+            }
+            literal.callee = source.substr(nameStart, nameEnd - nameStart);
+            return;
+        } else if (c == ';' && depth == 0) {
+            return;
+        } else if (c == ',' && depth == 0) {
+            ++literal.argument;
+        }
+    }
+}
+
+/// Every string literal of the game's sources.
+const std::vector<Literal>& literals() {
+    static const std::vector<Literal> found = [] {
+        std::vector<Literal> all;
+        for (const std::string& source : gameSources()) {
+            for (size_t open = source.find('"'); open != std::string::npos; open = source.find('"', open + 1)) {
+                if (open > 0 && source[open - 1] == '\'') continue;
+                size_t close = open + 1;
+                while (close < source.size() && source[close] != '"' && source[close] != '\n') {
+                    close += source[close] == '\\' ? 2 : 1;
+                }
+                if (close >= source.size() || source[close] != '"') break;
+                Literal& literal = all.emplace_back(Literal{source.substr(open + 1, close - open - 1)});
+                findCall(source, open, literal);
+                open = close;
+            }
+        }
+        return all;
+    }();
+    return found;
+}
+
+/// The literals whose text ends so.
+Names literalsEndingIn(std::initializer_list<std::string_view> endings) {
+    Names names;
+    for (const Literal& literal : literals()) {
+        const std::string& text = literal.text;
+        if (text.empty() || text.find_first_of(" %{}") != std::string::npos) continue;
+        for (std::string_view ending : endings) {
+            if (text.size() > ending.size() && text.ends_with(ending)) names.insert(text);
+        }
+    }
+    return names;
+}
+
+/// The literals given as argument 0 to the first helpers, or as argument 1 to the second.
+Names argumentsOf(const Names& first, const Names& second) {
+    Names names;
+    const auto called = [](const Names& helpers, const std::string& callee) {
+        const size_t colons = callee.rfind("::");
+        return helpers.contains(callee) || (colons != std::string::npos && helpers.contains(callee.substr(colons + 2)));
+    };
+    for (const Literal& literal : literals()) {
+        if (literal.text.empty()) continue;
+        if ((literal.argument == 0 && called(first, literal.callee)) ||
+            (literal.argument == 1 && called(second, literal.callee))) {
+            names.insert(literal.text);
+        }
+    }
+    return names;
+}
+
+/// Text keys given outright to the helpers that look texts up.
+Names textKeysOfCode() {
+    return argumentsOf(
+        {"getText", "ui::text", "showTip", "setTitle2", "addLabel4", "addGreenBtn", "overlay", "bubble"},
+        {"ui::addText", "ui::addTextButton", "initFramed", "setButtonLabel", "setButtonLabelNew", "pointAt"});
+}
+
+/// Clip names given outright to the helpers that make or bind clips.
+Names clipsOfCode() {
+    return argumentsOf({"setMovieClipDataByName", "getMcDataByName", "MovieClip::create", "playClip", "addDecorClip",
+                        "addActor", "SpeechScene::create", "loadOneMcData"},
+                       {"ui::addClip", "addClip", "playOnce", "moveAfterPan"});
+}
+
+class PackageTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
+        engine::device().pictures = std::make_shared<desktop::SdlPictures>();
+        engine::setLogSink([](engine::LogKind kind, std::string_view line) {
+            if (kind == engine::LogKind::Missing) reported().insert(std::string(line));
+        });
+        ResourceLoadManager::loadLoadingTips();
+        ResourceLoadManager::loadOneMcData("homepage", "homepage.json", "loading.plist");
+        ResourceLoadManager::loadOneMcData("biaopaobaozha", "biaopaobaozha.json", "synthetiseBuliding.plist");
+        for (const std::string& atlas : ResourceLoadManager::atlasNames()) {
+            if (!spriteFrames().addFile(atlas + ".plist")) unreadAtlases().push_back(atlas);
+        }
+        if (!spriteFrames().addFile("secretGarden.plist")) unreadAtlases().push_back("secretGarden");
+        ResourceLoadManager::loadTables();
+        ResourceLoadManager::loadGardenLandBoxMoney();
+    }
+    static void TearDownTestSuite() { engine::setLogSink(nullptr); }
+
+    static Names& reported() {
+        static Names names;
+        return names;
+    }
+    static std::vector<std::string>& unreadAtlases() {
+        static std::vector<std::string> names;
+        return names;
+    }
+
+    static bool hasText(const std::string& key) { return PlayerDataManager::getInstance()->languageDoc.contains(key); }
+    static bool awaited(const std::string& name) { return kAwaitedGardenNames.contains(name); }
+
+    /// The names, each as "what name", that the package lacks.
+    template <class Has>
+    static Names lacking(const Names& names, std::string_view what, Has has) {
+        Names missing;
+        for (const std::string& name : names) {
+            const std::string shown = what.empty() ? name : std::string(what) + " " + name;
+            if (!has(name) && !awaited(shown)) missing.insert(shown);
+        }
+        return missing;
+    }
+    static Names idsAsNames(const std::vector<std::string>& tables, const char* pattern, bool (*keep)(int) = nullptr) {
+        Names names;
+        for (const std::string& table : tables) {
+            for (const ConfigFileModel* row : ConfigFileManager::getInstance()->getConfigDate(table)) {
+                if (!keep || keep(row->id)) names.insert(format(pattern, row->id));
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(PackageTest, EveryAtlasTableAndFontReads) {
+    EXPECT_EQ(unreadAtlases(), std::vector<std::string>());
+    for (const std::string& table : kTables) {
+        EXPECT_FALSE(ConfigFileManager::getInstance()->getConfigDate(table).empty()) << table;
+    }
+    PlayerDataManager* player = PlayerDataManager::getInstance();
+    for (int level = 1; level <= 100; ++level) EXPECT_TRUE(ConfigFileManager::getInstance()->getLevelInfoModel(level));
+    EXPECT_GT(player->languageDoc.size(), 300u);
+    EXPECT_FALSE(player->guideMovieList.empty());
+    EXPECT_FALSE(player->chengJiuRows.empty());
+    EXPECT_FALSE(player->newerTaskList.empty());
+    EXPECT_FALSE(ConfigFileManager::getInstance()->randomGetLoadingTips().empty());
+
+    desktop::SdlFonts fonts;
+    for (const char* font : {"ABC.TTF", "LITHOGRAPH_BOLD.TTF"}) {
+        EXPECT_TRUE(fonts.metrics(files::fullPath(font), 24)) << font;
+    }
+}
+
+TEST_F(PackageTest, EveryClipReadsAndFindsItsPictures) {
+    size_t clips = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(GLENFOLD_CONTENT_DIR) / "jsonfile")) {
+        const std::string name = entry.path().stem().string();
+        // The harvest clip's cells point past its own pictures, at the crop's two.
+        const MovieClipData* clip = name == "shouhuo" ? ConfigFileManager::getInstance()->getShouHuoMcData(1001)
+                                                      : ConfigFileManager::getInstance()->getMcDataByName(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->frameRate, 0) << name;
+        EXPECT_GT(clip->frameCount(), 0) << name;
+        for (const oneframedata& frame : *clip->frames) {
+            for (const onecelldata& cell : frame.cells)
+                ASSERT_LT(cell.pictureIndex, std::ssize(clip->imageNames)) << name;
+        }
+        ++clips;
+    }
+    EXPECT_GT(clips, 100u);
+    // A clip's picture that no atlas holds is reported as it is read.
+    EXPECT_EQ(reported(), Names());
+}
+
+TEST_F(PackageTest, EveryNameThatTheCodeGivesIsThere) {
+    const Names pictures = literalsEndingIn({".png", ".jpg"});
+    ASSERT_GT(pictures.size(), 300u);
+    EXPECT_EQ(lacking(pictures, "", [](const std::string& name) { return hasPicture(name); }), Names());
+
+    const Names sounds = literalsEndingIn({".mp3"});
+    ASSERT_GT(sounds.size(), 50u);
+    // The two loops lie at the top of the package, the effects in sound/.
+    EXPECT_EQ(lacking(sounds, "sound",
+                      [](const std::string& name) {
+                          return files::exists(name.ends_with("ack.mp3") ? name : "sound/" + name);
+                      }),
+              Names());
+
+    const Names clips = clipsOfCode();
+    ASSERT_GT(clips.size(), 30u);
+    EXPECT_EQ(lacking(clips, "clip",
+                      [](const std::string& name) { return ConfigFileManager::getInstance()->getMcDataByName(name); }),
+              Names());
+
+    const Names keys = textKeysOfCode();
+    ASSERT_GT(keys.size(), 150u);
+    EXPECT_EQ(lacking(keys, "text", hasText), Names());
+}
+
+TEST_F(PackageTest, EveryNameMadeFromATableIsThere) {
+    const auto has = [](const std::string& name) { return hasPicture(name); };
+    // Item icons; a decoration shows its shop picture instead.
+    EXPECT_EQ(
+        lacking(idsAsNames({"sys_item.txt"}, "%d.png", [](int id) { return !ModelId::isDecoration(id); }), "", has),
+        Names());
+    // The build shop's pictures.
+    EXPECT_EQ(lacking(idsAsNames(kShopTables, "c%d.png"), "", has), Names());
+    // A crop's four stages on its field and its harvest picture.
+    Names crops;
+    for (const ConfigFileModel* row : ConfigFileManager::getInstance()->getConfigDate("sys_item.txt")) {
+        if (row->type != 1) continue;
+        for (int stage = 1; stage <= 4; ++stage) crops.insert(format("%d_%d.png", row->id, stage));
+        crops.insert(format("sh_%d.png", row->id));
+    }
+    ASSERT_GE(crops.size(), 8u * 5);
+    EXPECT_EQ(lacking(crops, "", has), Names());
+}
+
+}  // namespace
