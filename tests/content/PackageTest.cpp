@@ -23,15 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
-// Drawn with the secret garden, which has a package of its own making; until then they are listed, not required.
-const Names kAwaitedGardenNames{
-    "garden_landclose.png",   "garden_landoff.png",       "garden_landon.png",  "garden_perish.png",
-    "ui_ikona_backcover.png", "ui_ikona_beeb.png",        "ui_ikona_beec.png",  "ui_ikona_beeg.png",
-    "ui_ikona_bees.png",      "ui_ikona_card.png",        "ui_ikona_cardg.png", "ui_ikona_close.png",
-    "ui_ikona_cover.png",     "ui_ikona_decorate.png",    "ui_ikona_fen.png",   "ui_ikona_jindu.png",
-    "ui_ikona_paper.png",     "ui_ikona_show.png",        "ui_ikona_showg.png", "ui_ikona_star.png",
-    "ui_ikona_thickness.png", "ui_ikona_vernier.png",     "c31014.png",         "clip 31003_0",
-    "text tobecontinue",      "text openGardenLandTitle", "text beeRecord",     "text xianhuacangkurongliang"};
+// Drawn with the secret garden; until then listed, not required.
+const Names kAwaitedGardenNames{"c31014.png"};
 
 const std::vector<std::string> kTables{
     "sys_item.txt",      "sys_buildingshopitem.txt",     "sys_farmshopitem.txt", "sys_animalshopitem.txt",
