@@ -1,18 +1,26 @@
-// The weekly hand-in event, and its two web pages.
+// The weekly events: five days of handing in for the village, then a weekend on which guests pay double while the
+// hand-in's results are shown and its shared reward is claimed. Also the two web pages of the events.
+
+#include "server/features/Events.h"
 
 #include <algorithm>
 
-#include "server/features/WebRows.h"
-
 #include "server/core/Context.h"
+#include "server/features/WebRows.h"
 
 namespace server {
 namespace {
 
-constexpr int kWeek = 7 * 24 * 3600;
+constexpr int kDay = 24 * 3600;
+constexpr int kWeek = 7 * kDay;
+constexpr int kHandInDays = 5;
 constexpr int kHandIn = 0;
-constexpr int kTarget = 2000;
+constexpr int kGuestCoins = kGuestCoinsEvent;
+constexpr int kWeekendRate = 20;
+constexpr int kNoRate = 10;
+constexpr int kTarget = 600;
 constexpr int kItems[] = {1001, 1002, ItemId::kEgg};
+constexpr Goods kSharedReward[] = {{ItemId::kCoin, 500}, {ItemId::kDiamond, 3}};
 constexpr size_t kListedPlayers = 20;
 
 struct Stage {
@@ -21,17 +29,51 @@ struct Stage {
 };
 constexpr Stage kStages[] = {{10, {ItemId::kCoin, 300}}, {30, {2012, 1}}, {60, {ItemId::kDiamond, 5}}};
 
+// The calendar of events starts with the world.
+struct Calendar {
+    static constexpr char kName[] = "eventCalendar";
+    int startedAt = 0;
+    void fields(Archive& a) { a("startedAt", startedAt); }
+};
+
+struct Week {
+    int index = 0;
+    int startsAt = 0;
+    int handInEndsAt() const { return startsAt + kHandInDays * kDay; }
+    int endsAt() const { return startsAt + kWeek; }
+};
+
+Week weekOf(World& world, int now) {
+    Calendar& calendar = world.shared<Calendar>();
+    if (calendar.startedAt == 0) calendar.startedAt = now;
+    const int index = std::max(0, now - calendar.startedAt) / kWeek;
+    return {index, calendar.startedAt + index * kWeek};
+}
+
+bool handInRuns(World& world, int now) { return now < weekOf(world, now).handInEndsAt(); }
+/// Changes twice a week: when the hand-in ends and when the week does.
+int phaseOf(World& world, int now) { return 2 * weekOf(world, now).index + !handInRuns(world, now); }
+
 struct Contribution {
     static constexpr char kName[] = "event";
     int week = 0;
     int count = 0;
     std::vector<int> claimedStages;
-    void fields(Archive& a) { a("week", week)("count", count)("claimedStages", claimedStages); }
+    bool claimedShare = false;
+    int shownPhase = -1;
+    void fields(Archive& a) {
+        a("week", week)("count", count)("claimedStages", claimedStages)("claimedShare", claimedShare)("shownPhase",
+                                                                                                      shownPhase);
+    }
 };
 
-Contribution& contributionOf(Farm& farm, int now) {
+Contribution& contributionOf(World& world, Farm& farm, int now) {
     Contribution& part = farm.part<Contribution>();
-    if (part.week != now / kWeek) part = {now / kWeek, farm.origin == Origin::Neighbour ? 9 * farm.level : 0};
+    if (const int week = weekOf(world, now).index; part.week != week) {
+        part = {.week = week,
+                .count = farm.origin == Origin::Neighbour ? 9 * farm.level : 0,
+                .shownPhase = part.shownPhase};
+    }
     return part;
 }
 
@@ -52,7 +94,7 @@ Page standings(World& world) {
     Page page;
     std::multimap<int, const Farm*, std::greater<>> byCount;
     for (int id : world.farmIds()) {
-        if (id > 0) byCount.emplace(contributionOf(*world.farm(id), world.now()).count, world.farm(id));
+        if (id > 0) byCount.emplace(contributionOf(world, *world.farm(id), world.now()).count, world.farm(id));
     }
     for (const auto& [count, farm] : byCount) {
         page.count += count;
@@ -70,42 +112,79 @@ WebReply playersPage(World& world, const Query&) {
     return {Archive::encode(page)};
 }
 
-void sendEvent(Context& c) {
-    const Contribution& own = contributionOf(c.farm, c.now);
+void addHandIn(Message& message, const Week& week, const Contribution& own, int allCount) {
     std::string stages;
     for (const Stage& stage : kStages) {
         stages +=
             (stages.empty() ? "" : ".") + joined(std::array{stage.threshold, stage.reward.item, stage.reward.count});
     }
-    c.send(MessageId::Events, own.week, own.week * kWeek - 1, (own.week + 1) * kWeek, kHandIn, 10, stages,
-           joined(kItems), kTarget, "", standings(c.world).count, 0,
-           "The village feast needs supplies! Tap the crate, drag in some goods and hand them in.",
-           joined(own.claimedStages), 0, own.count);
+    std::vector<int> reward;
+    for (const Goods& goods : kSharedReward) reward.insert(reward.end(), {goods.item, goods.count});
+    message.add(2 * week.index, week.startsAt - 1, week.handInEndsAt(), kHandIn, kNoRate, stages, joined(kItems),
+                kTarget, joined(reward), allCount, 0,
+                "The village feast needs supplies! Tap the crate, drag in some goods and hand them in.",
+                joined(own.claimedStages), int{own.claimedShare}, own.count);
+}
+
+void addWeekend(Message& message, const Week& week) {
+    message.add(2 * week.index + 1, week.handInEndsAt() - 1, week.endsAt(), kGuestCoins, kWeekendRate, "", "", 0, "", 0,
+                0, "Feast weekend: every guest pays double.", "", 0, 0);
+}
+
+// While the hand-in runs it is the only record; at the weekend it is the second one, with its results.
+void sendEvent(Context& c) {
+    Contribution& own = contributionOf(c.world, c.farm, c.now);
+    own.shownPhase = phaseOf(c.world, c.now);
+    const Week week = weekOf(c.world, c.now);
+    Message message(MessageId::Events);
+    if (!handInRuns(c.world, c.now)) addWeekend(message, week);
+    addHandIn(message, week, own, standings(c.world).count);
+    c.send(message);
+}
+
+void sendEventOnChange(Context& c) {
+    if (c.farm.part<Contribution>().shownPhase != phaseOf(c.world, c.now)) sendEvent(c);
 }
 
 void handIn(Context& c, Buffer& in) {
     const int item = in.readInt();
     const int count = in.readInt();
+    if (!handInRuns(c.world, c.now)) return c.refuse("the hand-in is over");
     if (count <= 0 || std::ranges::count(kItems, item) == 0 || !c.take(item, count))
         return c.refuse("nothing to hand in");
-    contributionOf(c.farm, c.now).count += count;
+    contributionOf(c.world, c.farm, c.now).count += count;
 }
 
 void claimStage(Context& c, Buffer& in) {
     const int index = in.readInt();
-    Contribution& own = contributionOf(c.farm, c.now);
+    Contribution& own = contributionOf(c.world, c.farm, c.now);
     const bool reached = index >= 0 && index < std::ssize(kStages) && own.count >= kStages[index].threshold;
     if (!reached || std::ranges::count(own.claimedStages, index) > 0) return c.refuse("the stage cannot be claimed");
     own.claimedStages.push_back(index);
     c.give(kStages[index].reward.item, kStages[index].reward.count);
 }
 
+void claimShare(Context& c, Buffer&) {
+    Contribution& own = contributionOf(c.world, c.farm, c.now);
+    if (handInRuns(c.world, c.now)) return c.refuse("the hand-in still runs");
+    if (standings(c.world).count < kTarget) return c.refuse("the village missed its target");
+    if (own.claimedShare || own.count < kStages[0].threshold) return c.refuse("no share to claim");
+    own.claimedShare = true;
+    for (const Goods& goods : kSharedReward) c.give(goods.item, goods.count);
+}
+
 }  // namespace
+
+int eventRate(World& world, int kind, int now) {
+    return kind == kGuestCoins && !handInRuns(world, now) ? kWeekendRate : kNoRate;
+}
 
 void addEvents(Registry& registry) {
     registry.onLogin(sendEvent);
+    registry.onTick(sendEventOnChange);
     registry.on(MessageId::EventHandIn, handIn);
     registry.on(MessageId::ClaimEventStage, claimStage);
+    registry.on(MessageId::ClaimEventReward, claimShare);
     registry.onWeb("/gm/activities.jsp", playersPage);
     registry.onWeb("/gm/nowTop.jsp", playersPage);
 }

@@ -1,5 +1,6 @@
 // The two visitor slots.
 
+#include "server/features/Events.h"
 #include "server/features/Wishes.h"
 #include "social/achievements/AchievementId.h"
 #include "trade/shortage/ShortageRules.h"
@@ -69,7 +70,7 @@ void serve(Context& c, int slot, bool withDiamonds) {
     if (!row || !(withDiamonds ? c.pay(MoneyType::kDiamonds, count * row->num("iDiamond")) : c.take(item, count))) {
         return c.refuse("the guest's goods are short");
     }
-    c.earn(MoneyType::kCoins, guest->reward);
+    c.earn(MoneyType::kCoins, guest->reward * eventRate(c.world, kGuestCoinsEvent, c.now) / 10);
     c.addExp(kExperience);
     ++c.farm.profile.guestsServed;
     c.achieve(AchievementId::GuestsServed);
