@@ -82,7 +82,7 @@ void GameExecuter::gameReLogin() {
     removeSchedule();
 
     // What the old connection still brings belongs to a farm that is gone.
-    GameServer::getInstance()->closeSocket();
+    GameServer::getInstance()->dropConnection();
     forgetConnection();
     cleraPlayerData();
 

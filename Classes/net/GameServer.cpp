@@ -72,3 +72,5 @@ void GameServer::closeServer() {
 void GameServer::closeSocket() {
     if (socket_) socket_->closeSocket();
 }
+
+void GameServer::dropConnection() { socket_.reset(); }

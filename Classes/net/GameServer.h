@@ -22,6 +22,8 @@ public:
     void closeServer();
     /// Shuts only the connection down.
     void closeSocket();
+    /// Ends the connection and its receive thread, so that nothing more of it is queued.
+    void dropConnection();
     int startServer() const { return 1; }
 
     std::string loginHost;
