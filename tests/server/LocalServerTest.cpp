@@ -2,7 +2,12 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <atomic>
 #include <vector>
@@ -102,6 +107,31 @@ protected:
         return stock[kWheat];
     }
 
+    // The program itself, on the fixture's address and home; its clock is the system's.
+    pid_t launchProgram() {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "glenfold-server";
+        const std::string home = options.home.string();
+        const char* arguments[] = {program.c_str(), "--listen",   options.listen.c_str(),
+                                   "--home",        home.c_str(), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+            const sockaddr_in address{AF_INET, htons(kLoginPort), {inet_addr(options.listen.c_str())}, {}};
+            const bool up = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            close(probe);
+            if (up) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return pid;
+    }
+    static int stop(pid_t pid, int signal) {
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return status;
+    }
+
     std::atomic<int> now = 1'800'000'000;
     server::Options options;
     std::unique_ptr<server::LocalServer> server;
@@ -173,6 +203,37 @@ TEST_F(LocalServerTest, DropsOnlyThePeerThatBreaksTheRules) {
     EXPECT_FALSE(answers(*player)) << "a missing field";
 
     EXPECT_TRUE(answers(*bystander));
+}
+
+TEST_F(LocalServerTest, TheProgramKeepsEveryHandledActionThroughKillNine) {
+    server.reset();
+    pid_t program = launchProgram();
+    const int before = wheatAtLogin("ann");
+    auto player = logIn("ann");
+    ASSERT_TRUE(player);
+    player->send(MessageId::HarvestLand, kFirstPlot);
+    ASSERT_TRUE(answers(*player));
+    stop(program, SIGKILL);
+    player.reset();
+
+    program = launchProgram();
+    EXPECT_EQ(wheatAtLogin("ann"), before + 2);
+    const int status = stop(program, SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(LocalServerTest, ReadsFramesSplitAnywhereAndManyInOneWrite) {
+    const int before = wheatAtLogin("ann");
+    auto player = logIn("ann");
+    const BufferIO harvest(MessageId::HarvestLand, kFirstPlot);
+    for (const char byte : harvest.bytes()) {
+        player->write({&byte, 1});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    player->write(std::string(BufferIO(MessageId::HarvestLand, kFirstPlot + 1).bytes()) +
+                  std::string(BufferIO(MessageId::Heartbeat).bytes()));
+    ASSERT_TRUE(player->await(MessageId::Heartbeat));
+    EXPECT_EQ(wheatAtLogin("ann"), before + 4);
 }
 
 TEST_F(LocalServerTest, ShowsTheShowcaseAndEveryNeighbour) {
