@@ -20,6 +20,10 @@ if(GLENFOLD_SANITIZERS)
     add_compile_options(-fsanitize=${GLENFOLD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${GLENFOLD_SANITIZERS})
+    # Asio fences its handlers, which the thread sanitizer cannot see; its locks it does see.
+    if(GLENFOLD_SANITIZERS MATCHES "thread")
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
