@@ -95,6 +95,8 @@ std::string Drawing::svg() const {
 }
 
 void Drawing::perform(const Call& call) {
+    // A clip's shape also draws a still, where each of its parts is a group.
+    if (call.command.name == "part") return enclose(call, [&] { runChildren(call); });
     if (call.command.name == "svg") {
         body_ += interpolate(call.command.arguments[0], call.scope, call.command.where) + "\n";
     } else {
