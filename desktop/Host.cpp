@@ -14,6 +14,7 @@ using engine::director;
 using namespace std::chrono_literals;
 
 constexpr double kLongestFrame = 0.25;  // after a stall, animations go on from where they were
+constexpr unsigned kScriptSeed = 1;     // with simulated time a played script meets the same orders and guests
 
 std::filesystem::path contentFolder() {
     std::error_code ignored;
@@ -67,6 +68,7 @@ bool Host::startServer(const Options& options, std::string& error) {
          .farm = options.farm == "showcase" ? server::FarmKind::Showcase : server::FarmKind::New,
          .level = options.level,
          .nowMs = [clock = clock_] { return clock->nowMs(); },
+         .seed = clock_->isSimulated() ? kScriptSeed : 0,
          .ownThread = !clock_->isSimulated()},
         error);
     return server_ != nullptr;

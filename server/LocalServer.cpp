@@ -104,6 +104,7 @@ std::unique_ptr<LocalServer> LocalServer::start(const Options& options, std::str
 
     auto parts = std::make_unique<Parts>(options, std::move(*tables), std::move(*database));
     World& world = parts->world;
+    if (options.seed != 0) world.reseed(options.seed);
     if (!world.load() || !world.transaction(parts->sessions.now(), [&world] { seedNeighbours(world); })) {
         error = (options.home / kDatabaseFile).string() + " is damaged or cannot be written";
         return nullptr;

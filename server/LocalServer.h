@@ -18,6 +18,7 @@ struct Options {
     FarmKind farm = FarmKind::New;
     int level = 0;                   // above 0, a new account starts at this level with the earlier guide chapters done
     std::function<int64_t()> nowMs;  // empty: the system clock
+    unsigned seed = 0;               // above 0, the dice fall the same way on every run
     bool ownThread = true;
 };
 

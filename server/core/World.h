@@ -26,6 +26,7 @@ public:
     int now() const { return now_; }
     /// From `low` to `high`, both included.
     int random(int low, int high);
+    void reseed(unsigned seed) { random_.seed(seed); }
     template <class T>
     const T& pick(const std::vector<T>& choices) {
         return choices[random(0, static_cast<int>(choices.size()) - 1)];
