@@ -79,6 +79,15 @@ ItemBase* addIcon(Node* parent, int itemId, Point at, TipsStyle style, bool swal
     return icon;
 }
 
+void inkOnPaper(Node* price) {
+    for (Node* child : price->getChildren()) {
+        auto* label = dynamic_cast<Label*>(child);
+        if (!label) continue;
+        label->setTextColor(kFigure);
+        label->enableOutline(kFigure, 0);
+    }
+}
+
 Label* addBadge(Node* parent, std::string_view words, Point at, float width, std::string_view backName, float size) {
     auto* badge = parent->add(BackLabel::create(), at);
     badge->setAll(width, backName, size);

@@ -41,6 +41,8 @@ Button1* addButton(Node* parent, std::string_view pictureName, Point at, ui::Cal
 Sprite* addMirrored(Node* parent, std::string_view pictureName, Point at);
 // An item's icon that shows its tooltip while it is pressed.
 ItemBase* addIcon(Node* parent, int itemId, Point at, TipsStyle style, bool swallows = true);
+/// Letters of a price that stands on paper rather than on a plate: dark, without an outline.
+void inkOnPaper(Node* price);
 // A white number on a stretched plate.
 Label* addBadge(Node* parent, std::string_view words, Point at, float width, std::string_view backName, float size);
 

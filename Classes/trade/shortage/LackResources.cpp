@@ -68,10 +68,10 @@ void LackResources::addPriceLine() {
     constexpr ui::TextStyle kWords{.size = 26, .color = ui::kBrown};
     Node* line = ui::addNode(this);
     float width = 0;
-    for (Node* part : std::initializer_list<Node*>{ui::addText(line, "lackResourceInfo", {}, kWords),
-                                                   ui::addLabel(line, std::to_string(price_), {}, ui::bold(30)),
-                                                   ui::addPicture(line, "2019.png", {}, 0.55f),
-                                                   ui::addText(line, "buyLabel", {}, kWords)}) {
+    for (Node* part : std::initializer_list<Node*>{
+             ui::addText(line, "lackResourceInfo", {}, kWords),
+             ui::addLabel(line, std::to_string(price_), {}, {.size = 30, .color = trade::kFigure, .font = kBoldFont}),
+             ui::addPicture(line, "2019.png", {}, 0.55f), ui::addText(line, "buyLabel", {}, kWords)}) {
         const float partWidth = part->getBoundingBox().size.width;
         part->setPositionX(width + partWidth / 2);
         width += partWidth + kPriceLineGap;
