@@ -46,7 +46,7 @@ void BeePanel::addLeaves() {
     }
     Node* lastPage = leaves_.back().front;
     addCover(lastPage, "ui_ikona_thickness.png")->setPosition(434, 0);
-    ui::addText(lastPage, "tobecontinue", {kPaperSize.width / 2, 0}, {.size = 28});
+    ui::addText(lastPage, "tobecontinue", {kPaperSize.width / 2, 60}, {.size = 28});
 }
 
 void BeePanel::addPage(Node* side) {
@@ -62,12 +62,19 @@ void BeePanel::addPage(Node* side) {
 void BeePanel::listenForTurns() {
     TouchListener* touch = add(Node::create(), {}, 0)->addTouchListener();
     touch->swallows = true;
+    // A touch on the book never closes the album, even where the book may not turn; a turn asked for while
+    // another runs is dropped.
     touch->began = [this](const Touch& t) {
         const Point at = convertToNodeSpace(t.location);
         const bool onBook = std::abs(at.x) <= kPaperSize.width && std::abs(at.y) <= kPaperSize.height / 2;
-        return onBook && (turning_ || (at.x >= 0 ? spread_ < kLeafCount : spread_ > 0));
+        const bool forward = at.x >= 0;
+        turnRequested_.reset();
+        if (onBook && !turning_ && (forward ? spread_ < kLeafCount : spread_ > 0)) turnRequested_ = forward;
+        return onBook;
     };
-    touch->ended = [this](const Touch& t) { pageTurn(convertToNodeSpace(t.startLocation).x >= 0); };
+    touch->ended = [this](const Touch&) {
+        if (turnRequested_) pageTurn(*std::exchange(turnRequested_, std::nullopt));
+    };
 }
 
 void BeePanel::pageTurn(bool forward) {

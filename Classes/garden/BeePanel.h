@@ -28,6 +28,7 @@ private:
     std::vector<Leaf> leaves_;
     int spread_ = 0;  // also how many leaves lie on the left
     std::optional<int> turning_;
+    std::optional<bool> turnRequested_;  // forward or not
     bool forward_ = true;
     int angle_ = 0;
 };

@@ -54,9 +54,8 @@ void XianHuaCangKuPanel::addFillBar() {
     const int capacity = PlayerDataManager::getInstance()->flowerMaxNum;
     ui::addSlice(this, "ui_hd_2050_0.png", {300, 38}, {0, kHeadY});
     add(ProgressTimer::create("ui_hd_2050_4.png"), {1, kHeadY})
-        ->setPercentage(capacity > 0 ? 100.f * total / capacity : 0);
-    ui::addLabel(this, ui::text("xianhuacangkurongliang", total, capacity), {-80, kHeadY},
-                 {.size = 25, .anchor = anchor::kLeft});
+        ->setPercentage(capacity > 0 ? std::min(100.f * total / capacity, 100.f) : 0);
+    ui::addLabel(this, ui::text("xianhuacangkurongliang", total, capacity), {-80, kHeadY}, ui::bold(25, anchor::kLeft));
 }
 
 void XianHuaCangKuPanel::addFlowers() {

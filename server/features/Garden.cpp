@@ -137,6 +137,10 @@ void hurryTree(Context& c, int model) {
     tree.finished.push_back(tree.queue.front());
     tree.queue.erase(tree.queue.begin());
     if (!tree.queue.empty()) tree.readyAt = c.now + itemSeconds(c.tables, tree.queue.front());
+    // The game collects the oldest flower at once, with its experience, when the store has room; 6008 follows.
+    if (const Row* oldest = c.tables.item(tree.finished.front()); oldest && c.hasRoom(oldest->id(), 1)) {
+        c.addExp(oldest->num("iExp"));
+    }
 }
 
 // --- the beds

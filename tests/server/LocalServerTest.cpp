@@ -251,3 +251,84 @@ TEST_F(LocalServerTest, ShowsTheShowcaseAndEveryNeighbour) {
         EXPECT_EQ(owner.readInt(), neighbour);
     }
 }
+
+namespace {
+
+struct Bed {
+    int state = 0, time = 0, bee = 0, weight = 0, cup = 0;
+};
+
+std::map<int, Bed> bedsOf(Buffer beds) {
+    std::map<int, Bed> shown;
+    beds.readEntries(beds.readInt(), [&] {
+        Bed& bed = shown[beds.readInt()];
+        bed.state = beds.readInt();
+        bed.time = beds.readInt();
+        bed.bee = beds.readInt();
+        bed.weight = beds.readInt();
+        bed.cup = beds.readInt();
+    });
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(LocalServerTest, PlaysTheGardenByItsRulesAndKeepsIt) {
+    options.farm = server::FarmKind::Showcase;
+    restart();
+    auto player = logIn("ann");
+    ASSERT_TRUE(player);
+    const auto enter = [&] {
+        player->send(MessageId::EnterGarden, "ann");
+        EXPECT_TRUE(player->await(MessageId::GardenBuildings));
+        for (const MessageId id : {MessageId::FlowerStore, MessageId::GardenPlots, MessageId::Bees}) {
+            EXPECT_TRUE(player->received.contains(id)) << static_cast<int>(id) << " comes before the trees";
+        }
+        return bedsOf(player->received[MessageId::GardenPlots]);
+    };
+    std::map<int, Bed> beds = enter();
+    ASSERT_EQ(beds.size(), 12u);
+    const int caught = beds[2].bee;
+    ASSERT_GT(caught, 0) << "a bee waits on the tulips";
+    EXPECT_EQ(beds[6].state, -1);
+
+    player->send(MessageId::HarvestGardenPlot, 2);
+    player->send(MessageId::HarvestGardenPlot, 2);  // caught already
+    player->send(MessageId::ExpandGarden, 7);       // not the next bed
+    player->send(MessageId::ExpandGarden, 6);
+    player->send(MessageId::SowGardenPlot, 3001, 6);
+    ASSERT_TRUE(player->await(MessageId::SowGardenPlot));
+    Buffer& sown = player->received[MessageId::SowGardenPlot];
+    EXPECT_EQ(sown.readInt(), 6);
+    const int bee = sown.readInt();
+    EXPECT_GE(bee, 4001);
+    EXPECT_LE(bee, 4030);
+    player->send(MessageId::SowGardenPlot, 3001, 7);  // still locked
+    player->send(MessageId::ClaimBeeCup, 4011, 1);
+    ASSERT_TRUE(player->await(MessageId::Diamonds));
+    const int diamonds = player->received[MessageId::Diamonds].readInt();
+    player->send(MessageId::ClaimBeeCup, 4011, 1);  // taken already
+    player->send(MessageId::ClaimBeeCup, 4011, 2);  // never won
+    ASSERT_TRUE(answers(*player));
+
+    restart();
+    player = logIn("ann");
+    beds = enter();
+    EXPECT_EQ(beds[2].state, 0);
+    EXPECT_EQ(beds[2].time, now + 1800);
+    EXPECT_EQ(beds[6].state, 3001);
+    EXPECT_EQ(beds[6].bee, bee);
+    EXPECT_EQ(beds[7].state, -1);
+    Buffer& bees = player->received[MessageId::Bees];
+    std::map<int, std::string> cups;
+    bees.readEntries(bees.readInt(), [&] {
+        const int id = bees.readInt();
+        bees.readInt();
+        cups[id] = bees.readUTF();
+    });
+    EXPECT_EQ(cups[4011], "1,1,0,0,1,0");
+    EXPECT_TRUE(cups.contains(caught));
+    player->send(MessageId::ClaimBeeCup, 4011, 0);
+    ASSERT_TRUE(player->await(MessageId::Diamonds));
+    EXPECT_EQ(player->received[MessageId::Diamonds].readInt(), diamonds + 1);
+}
