@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include <rapidjson/document.h>
+
 #include "Prelude.h"
 #include "app/ResourceLoadManager.h"
 #include "component/MovieClipData.h"
@@ -17,6 +19,7 @@
 #include "desktop/device/SdlFonts.h"
 #include "desktop/device/SdlPictures.h"
 #include "engine/core/Log.h"
+#include "garden/GardenDataManager.h"
 
 namespace {
 
@@ -287,6 +290,126 @@ TEST_F(PackageTest, EveryNameMadeFromATableIsThere) {
     }
     ASSERT_GE(crops.size(), 8u * 5);
     EXPECT_EQ(lacking(crops, "", has), Names());
+}
+
+// What the code takes for granted of the tables.
+TEST_F(PackageTest, TheTablesHoldWhatTheCodeTakesForGranted) {
+    ConfigFileManager* store = ConfigFileManager::getInstance();
+    // Every value is a string.
+    for (const auto& entry : fs::directory_iterator(GLENFOLD_CONTENT_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("sys_") && name != "tips.txt") continue;
+        rapidjson::Document document;
+        document.Parse(files::read(name).value_or("").c_str());
+        ASSERT_TRUE(document.IsObject() && document.HasMember("data") && document["data"].IsArray()) << name;
+        for (const auto& row : document["data"].GetArray()) {
+            for (const auto& member : row.GetObject()) {
+                EXPECT_TRUE(member.value.IsString()) << name << " " << member.name.GetString();
+            }
+        }
+    }
+    // An id is in one table only, and again only in the rows right after it (its price tiers).
+    std::map<int, std::string> tableOf;
+    for (const std::string& table : kTables) {
+        int previous = 0;
+        for (const ConfigFileModel* row : store->getConfigDate(table)) {
+            const auto [found, added] = tableOf.emplace(row->id, table);
+            EXPECT_TRUE(added || (found->second == table && previous == row->id)) << table << " " << row->id;
+            previous = row->id;
+        }
+    }
+    const std::map<std::string, std::set<int>> kShopTypes{{"sys_farmshopitem.txt", {1}},
+                                                          {"sys_animalshopitem.txt", {2}},
+                                                          {"sys_buildingshopitem.txt", {3, 6}},
+                                                          {"sys_treeshopitem.txt", {4}},
+                                                          {"sys_decomarationshopitem.txt", {5}}};
+    for (const auto& [table, types] : kShopTypes) {
+        for (const ConfigFileModel* row : store->getConfigDate(table)) {
+            EXPECT_TRUE(types.contains(row->type)) << table << " " << row->id;
+            EXPECT_FALSE(row->duration > 0 && table == "sys_buildingshopitem.txt" && row->diamond <= 0) << row->id;
+        }
+    }
+    for (int id : {31001, 31002, 31003}) EXPECT_NE(store->getFileMode(id)->type, 3) << id;
+    for (int id : {31005, 31006, 31015}) EXPECT_FALSE(store->getFileMode(id)->products.empty()) << id;
+    for (int id : {1, 2021}) EXPECT_FALSE(store->getFileModeFileName("sys_item.txt", id)) << id;
+    for (int id = 2001; id <= 2014; ++id) EXPECT_TRUE(store->getFileModeFileName("sys_item.txt", id)) << id;
+    for (int id = 2015; id <= 2020; ++id) EXPECT_EQ(store->getFileMode(id)->type, 10) << id;
+    for (int id = 3001; id <= 3006; ++id) EXPECT_EQ(store->getFileMode(id)->type, 9) << id;
+    for (int id : {90034, 90086}) EXPECT_TRUE(store->getFileModeFileName("sys_item.txt", id)) << id;
+
+    int crops = 0;
+    for (const ConfigFileModel* row : store->getConfigDate("sys_item.txt")) {
+        crops += row->type == 1;
+        EXPECT_TRUE(row->type == 10 || row->type == 0 || row->coin >= 1) << "sold for nothing: " << row->id;
+        EXPECT_TRUE(row->duration == 0 || row->selfDiamond > 0) << "no price to hurry: " << row->id;
+        // What a product needs opens no later than the product; every farm starts with some hen feed.
+        if (row->id == 1029) continue;
+        for (size_t i = 0; i < row->ingredients.size(); i += 2) {
+            const ConfigFileModel* part = store->getFileModeFileName("sys_item.txt", row->ingredients[i]);
+            ASSERT_TRUE(part) << row->id << " needs " << row->ingredients[i];
+            EXPECT_LE(part->level, row->level) << row->id << " needs " << part->id;
+        }
+        if (const ConfigFileModel* maker = row->source > 0 ? store->getFileMode(row->source) : nullptr) {
+            EXPECT_LE(maker->level, row->level) << row->id << " is made in " << maker->id;
+        }
+    }
+    EXPECT_GE(crops, 8);
+    for (const ConfigFileModel* row : store->getConfigDate("sys_farmshopitem.txt")) {
+        EXPECT_TRUE(row->animalId < 20006 || row->animalIds.size() >= 2) << "pet house " << row->id;
+    }
+
+    const std::map<std::string, int> kSystemOpensAt{{"900001", 3},  {"900002", 4},  {"900012", 6},  {"900003", 7},
+                                                    {"900004", 7},  {"900013", 8},  {"900006", 10}, {"900008", 15},
+                                                    {"900009", 17}, {"900011", 24}, {"900010", 27}};
+    for (const auto& [system, level] : kSystemOpensAt) {
+        const auto& opening = store->getLevelInfoModel(level)->typeList;
+        EXPECT_NE(std::ranges::find(opening, system), opening.end()) << system << " at level " << level;
+    }
+    for (int level = 2; level <= 100; ++level) {
+        EXPECT_GT(store->getLevelInfoModel(level)->totalExp, store->getLevelInfoModel(level - 1)->totalExp) << level;
+    }
+    PlayerDataManager* player = PlayerDataManager::getInstance();
+    EXPECT_EQ(player->newerTaskList.size(), 42u);
+    for (size_t i = 0; i < player->guideMovieList.size(); ++i) EXPECT_EQ(player->guideMovieList[i].id, int(i) + 1);
+    EXPECT_EQ(player->guideMovieList.size(), 10u);
+    // The garden's twelve beds open in order, each for no less than the one before.
+    const GardenDataManager* garden = GardenDataManager::getInstance();
+    EXPECT_GT(garden->getGardenLandMoney(12), 0);
+    for (int plot = 2; plot <= 12; ++plot)
+        EXPECT_GE(garden->getGardenLandMoney(plot), garden->getGardenLandMoney(plot - 1));
+}
+
+TEST_F(PackageTest, TheFilesBesideTheTablesKeepTheirForm) {
+    std::istringstream areas(files::read("mapup.txt").value_or(""));
+    std::set<int> seen;
+    int cells = 0;
+    for (std::string number; std::getline(areas >> std::ws, number, ',');) {
+        if (number.find_first_not_of(" \r\n") == std::string::npos) continue;
+        seen.insert(std::stoi(number));
+        ++cells;
+    }
+    EXPECT_EQ(cells, 560);
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+
+    const std::string refused = files::read("mingan.txt").value_or("");
+    ASSERT_FALSE(refused.empty());
+    EXPECT_TRUE(refused.ends_with("\r\n"));
+    for (size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_FALSE(refused[i] >= 'A' && refused[i] <= 'Z') << "an upper-case refused word";
+        EXPECT_TRUE(refused[i] != '\n' || (i > 0 && refused[i - 1] == '\r')) << "a line without CR LF";
+    }
+
+    for (const char* key : {"min", "minute", "newbieguidelegaloperate"}) EXPECT_TRUE(hasText(key)) << key;
+    // The heads show both from the atlas and as files of their own.
+    for (int head = 0; head <= 10; ++head) {
+        const std::string name = format("ui_hd_1043_%d.png", head);
+        EXPECT_TRUE(spriteFrames().find(name) && files::exists(name)) << name;
+    }
+    const SpriteFrame* ground = spriteFrames().find("ground256.png");
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->size, Size(512, 512));
+    for (int tile = 0; tile < 40; ++tile) EXPECT_TRUE(files::exists(format("garden_%d.jpg", tile))) << tile;
+    for (const char* picture : {"gameLoading1.jpg", "gameBanQuan.jpg"}) EXPECT_TRUE(files::exists(picture));
 }
 
 }  // namespace
