@@ -271,7 +271,50 @@ std::map<int, Bed> bedsOf(Buffer beds) {
     return shown;
 }
 
+std::map<int, int> flowersOf(Buffer store) {
+    store.readInt();
+    std::map<int, int> flowers;
+    store.readEntries(store.readInt(), [&] {
+        const int item = store.readInt();
+        flowers[item] = store.readShort();
+    });
+    return flowers;
+}
+
 }  // namespace
+
+TEST_F(LocalServerTest, TheFlowerTreeGrowsFlowersIntoTheStore) {
+    options.farm = server::FarmKind::Showcase;
+    restart();
+    const auto player = logIn("ann");
+    ASSERT_TRUE(player);
+    const auto enter = [&] {
+        player->send(MessageId::EnterGarden, "ann");
+        EXPECT_TRUE(player->await(MessageId::GardenBuildings));
+        return flowersOf(player->received[MessageId::FlowerStore]);
+    };
+    const std::map<int, int> before = enter();
+    player->send(MessageId::CollectGardenProduct, 31014);      // the daisy that waits
+    player->send(MessageId::CollectGardenProduct, 31014);      // the tulip is not grown yet
+    player->send(MessageId::QueueGardenProduct, 31014, 3001);  // both slots are busy
+    player->send(MessageId::SpeedUp, 31014, Byte{7});
+    ASSERT_TRUE(player->await(MessageId::SpeedUp));
+    player->send(MessageId::CollectGardenProduct, 31014);
+    player->send(MessageId::QueueGardenProduct, 31014, 3001);
+    player->send(MessageId::QueueGardenProduct, 31014, 3006);  // above the level
+
+    std::map<int, int> after = enter();
+    EXPECT_EQ(after[3001], before.at(3001) + 1);
+    EXPECT_EQ(after[3002], before.at(3002) + 1);
+    Buffer& trees = player->received[MessageId::GardenBuildings];
+    ASSERT_EQ(trees.readInt(), 1);
+    EXPECT_EQ(trees.readInt(), 31014);
+    EXPECT_EQ(trees.readInt(), 2);
+    EXPECT_GT(trees.readInt(), now) << "the sunflower grows";
+    std::vector<int> queue(trees.readInt());
+    for (int& item : queue) item = trees.readInt();
+    EXPECT_EQ(queue, (std::vector{3003, 3001}));
+}
 
 TEST_F(LocalServerTest, PlaysTheGardenByItsRulesAndKeepsIt) {
     options.farm = server::FarmKind::Showcase;
