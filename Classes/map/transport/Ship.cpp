@@ -21,7 +21,7 @@ constexpr float kSailSeconds = 11;
 constexpr float kGuideSailSeconds = 5;
 constexpr float kSecondsAway = 2;
 constexpr Point kHullAt{-80, -30};
-constexpr float kMastHeight = 200;  // the top of the clip, which takes no taps
+constexpr float kTappedShare = .7f;  // of the clip, from its keel: the mast above takes no taps
 constexpr float kGlitterPause = 5;
 
 struct Glitter {
@@ -57,8 +57,8 @@ bool Ship::init() {
 
 bool Ship::detectionTouchElements(const Touch& touch) const {
     const Size size = boat_->getClipSize();
-    return docked_ &&
-           Rect(-size.width / 2, 0, size.width, size.height - kMastHeight).contains(convertToNodeSpace(touch.location));
+    const Rect hull(kHullAt.x - size.width / 2, kHullAt.y, size.width, size.height * kTappedShare);
+    return docked_ && hull.contains(convertToNodeSpace(touch.location));
 }
 
 void Ship::shipUesrNewbieGuidePoint() {
