@@ -236,6 +236,22 @@ TEST_F(LocalServerTest, ReadsFramesSplitAnywhereAndManyInOneWrite) {
     EXPECT_EQ(wheatAtLogin("ann"), before + 4);
 }
 
+TEST_F(LocalServerTest, APaymentCreditsItsDiamondsToThePayerAlone) {
+    auto player = logIn("ann");
+    const auto diamondsAfter = [&](const server::Payment& payment) {
+        server->creditPayment(payment);
+        return player->await(MessageId::Diamonds) ? player->received[MessageId::Diamonds].readInt() : -1;
+    };
+    const int first = diamondsAfter({"ann", 6, "Handful of diamonds", "s0"});
+    EXPECT_EQ(diamondsAfter({"ann", 7, "no such product", "s0"}), first);
+    EXPECT_EQ(diamondsAfter({"ann", 18, "Pile of diamonds", "s0"}), first + 80);
+
+    player->received.erase(MessageId::Diamonds);
+    server->creditPayment({"nobody", 6, "Handful of diamonds", "s0"});
+    ASSERT_TRUE(answers(*player));
+    EXPECT_FALSE(player->received.contains(MessageId::Diamonds));
+}
+
 TEST_F(LocalServerTest, ShowsTheShowcaseAndEveryNeighbour) {
     options.farm = server::FarmKind::Showcase;
     restart();
