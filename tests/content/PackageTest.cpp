@@ -292,6 +292,53 @@ TEST_F(PackageTest, EveryNameMadeFromATableIsThere) {
     EXPECT_EQ(lacking(crops, "", has), Names());
 }
 
+// The looks of the farm's objects, named from their ids: a still or a clip of each decoration and obstacle, a tree's
+// stages, an obstacle's clearing, an animal's and a pet's clips.
+TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
+    ConfigFileManager* store = ConfigFileManager::getInstance();
+    Names pictures, clips;
+    for (const ConfigFileModel* row : store->getConfigDate("sys_decomarationshopitem.txt")) {
+        (row->isEffect >= 1 ? clips : pictures).insert(format(row->isEffect >= 1 ? "%d" : "b%d.png", row->id));
+    }
+    for (const ConfigFileModel* row : store->getConfigDate("sys_mapexpend.txt")) {
+        pictures.insert(format("b%d.png", row->id));
+        clips.insert(format("%d_remove", row->id));
+        if (row->isEffect == 1) clips.insert(format("%d", row->id));
+    }
+    for (const ConfigFileModel* row : store->getConfigDate("sys_treeshopitem.txt")) {
+        for (int stage = 0; stage <= 2; ++stage) {
+            for (int style = 0; style <= 2; ++style) clips.insert(format("%d_%d_%d", row->id, stage, style));
+        }
+        clips.insert(format("%d_4_0", row->id));
+    }
+    for (const ConfigFileModel* row : store->getConfigDate("sys_animalshopitem.txt")) {
+        if (row->id >= 20006) {
+            for (const char* look : {"%d_1", "%d_2_0", "%d_2_1", "%d_3", "%d_4", "%d_5"})
+                clips.insert(format(look, row->id));
+        } else if (row->id <= 20005) {
+            // Each kind has its variants: idle, walking up and down, eating, ripe and harvested.
+            for (const auto& [kind, variants] :
+                 std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {3, 1}, {4, 1}, {6, 1}, {7, 1}}) {
+                for (int variant = 0; variant < variants; ++variant)
+                    clips.insert(format("%d_%d_%d", row->id, kind, variant));
+            }
+        }
+    }
+    for (const ConfigFileModel* row : store->getConfigDate("sys_farmshopitem.txt")) {
+        if (row->animalId >= 20006) {
+            for (const char* part : {"b%d.png", "b%d_0.png", "b%d_1.png"}) pictures.insert(format(part, row->id));
+        }
+        if (row->animalId > 0 && row->animalId < 20006) {
+            for (const char* part : {"b%d_b.png", "b%d_l.png"}) pictures.insert(format(part, row->id));
+        }
+    }
+    ASSERT_GT(clips.size(), 100u);
+    EXPECT_EQ(lacking(pictures, "", [](const std::string& name) { return hasPicture(name); }), Names());
+    EXPECT_EQ(lacking(clips, "clip",
+                      [](const std::string& name) { return ConfigFileManager::getInstance()->getMcDataByName(name); }),
+              Names());
+}
+
 // What the code takes for granted of the tables.
 TEST_F(PackageTest, TheTablesHoldWhatTheCodeTakesForGranted) {
     ConfigFileManager* store = ConfigFileManager::getInstance();
