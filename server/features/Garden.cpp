@@ -77,6 +77,14 @@ Bed* bedOf(Context& c, int id) {
     return found != garden.beds.end() ? &found->second : nullptr;
 }
 
+/// The garden is the player's once its gate on the farm is built and opened.
+bool gateIsOpen(Context& c) {
+    const MapObject* gate = c.farm.objectOfModel(ModelId::kGardenGate);
+    if (gate && gate->state != 0 && !gate->wrapped) return true;
+    c.refuse("the garden gate is not open");
+    return false;
+}
+
 // --- the tree, as a workshop's queue
 
 void catchUp(const Context& c, Tree& tree) {
@@ -95,6 +103,7 @@ bool growsOnTree(const Context& c, int item) {
 }
 
 void queueFlower(Context& c, int model, int item, Supply supply) {
+    if (!gateIsOpen(c)) return;
     Tree& tree = gardenOf(c).tree;
     if (model != ModelId::kGardenTree || !growsOnTree(c, item)) return c.refuse("that does not grow on the tree");
     catchUp(c, tree);
@@ -128,6 +137,7 @@ void addTreeSlot(Context& c, Buffer& in) {
 }
 
 void hurryTree(Context& c, int model) {
+    if (!gateIsOpen(c)) return;
     Tree& tree = gardenOf(c).tree;
     if (model != ModelId::kGardenTree) return c.refuse("no such tree");
     catchUp(c, tree);
@@ -164,6 +174,7 @@ void drawBee(Context& c, Bed& bed, int flower) {
 }
 
 void sow(Context& c, int flower, int bedId, Supply supply) {
+    if (!gateIsOpen(c)) return;
     Bed* bed = bedOf(c, bedId);
     if (!bed || bed->state != kOpen) return c.refuse("that bed cannot be sown");
     if (c.tables.itemType(flower) != ItemType::kFlower || !useGoods(c, {{flower, 1}}, supply)) {
@@ -208,6 +219,7 @@ void openBed(Context& c, Buffer& in) {
 }
 
 void hurryBed(Context& c, int bedId) {
+    if (!gateIsOpen(c)) return;
     Bed* bed = bedOf(c, bedId);
     if (!bed || bed->state != kResting) return c.refuse("that bed does not rest");
     if (!c.pay(MoneyType::kDiamonds, rules::waitSpeedUpPrice(std::max(bed->time - c.now, 0)))) {
@@ -293,19 +305,25 @@ void seedShowcase(Context& c) {
     garden.tree.readyAt = c.now + itemSeconds(c.tables, 3002) / 2;
 }
 
+Registry::Handler throughTheGate(Registry::Handler handler) {
+    return [handler = std::move(handler)](Context& c, Buffer& in) {
+        if (gateIsOpen(c)) handler(c, in);
+    };
+}
+
 }  // namespace
 
 void addGarden(Registry& registry) {
     registry.onSeed(seedShowcase);
-    registry.on(MessageId::EnterGarden, enter);
+    registry.on(MessageId::EnterGarden, throughTheGate(enter));
     registry.on(MessageId::SowGardenPlot, [](Context& c, Buffer& in) {
         const int flower = in.readInt();
         sow(c, flower, in.readInt(), Supply::Stock);
     });
     registry.onShortage(ShortageKind::SowFlower,
                         [](Context& c, int bed, int flower) { sow(c, flower, bed, Supply::Diamonds); });
-    registry.on(MessageId::HarvestGardenPlot, catchBee);
-    registry.on(MessageId::ExpandGarden, openBed);
+    registry.on(MessageId::HarvestGardenPlot, throughTheGate(catchBee));
+    registry.on(MessageId::ExpandGarden, throughTheGate(openBed));
     registry.onSpeedUp(::SpeedUpKind::kGardenLand, hurryBed);
     registry.on(MessageId::QueueGardenProduct, [](Context& c, Buffer& in) {
         const int model = in.readInt();
@@ -313,10 +331,10 @@ void addGarden(Registry& registry) {
     });
     registry.onShortage(ShortageKind::GardenCraft,
                         [](Context& c, int model, int item) { queueFlower(c, model, item, Supply::Diamonds); });
-    registry.on(MessageId::CollectGardenProduct, collectFlower);
-    registry.on(MessageId::AddGardenSlot, addTreeSlot);
+    registry.on(MessageId::CollectGardenProduct, throughTheGate(collectFlower));
+    registry.on(MessageId::AddGardenSlot, throughTheGate(addTreeSlot));
     registry.onSpeedUp(::SpeedUpKind::kGardenTree, hurryTree);
-    registry.on(MessageId::ClaimBeeCup, claimCup);
+    registry.on(MessageId::ClaimBeeCup, throughTheGate(claimCup));
 }
 
 }  // namespace server

@@ -300,6 +300,11 @@ std::map<int, int> flowersOf(Buffer store) {
 }  // namespace
 
 TEST_F(LocalServerTest, TheFlowerTreeGrowsFlowersIntoTheStore) {
+    const auto newcomer = logIn("bob");
+    newcomer->send(MessageId::EnterGarden, "bob");
+    ASSERT_TRUE(answers(*newcomer));
+    EXPECT_FALSE(newcomer->received.contains(MessageId::GardenPlots)) << "the gate is not built yet";
+
     options.farm = server::FarmKind::Showcase;
     restart();
     const auto player = logIn("ann");
