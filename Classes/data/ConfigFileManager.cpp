@@ -37,8 +37,13 @@ ConfigFileModel* ConfigFileManager::find(int id) const {
 
 const ConfigFileModel* ConfigFileManager::getFileMode(int id) const { return find(id); }
 
+// Every price tier of a model is the same building, so each of them gets the cells.
 void ConfigFileManager::addHitArea(int id, const std::vector<int>& cells) {
-    if (ConfigFileModel* row = find(id)) row->hitArea.insert(row->hitArea.end(), cells.begin(), cells.end());
+    for (const auto& [name, table] : tables_) {
+        const auto tiers = table.byId.find(id);
+        if (tiers == table.byId.end()) continue;
+        for (ConfigFileModel* row : tiers->second) row->hitArea.insert(row->hitArea.end(), cells.begin(), cells.end());
+    }
 }
 
 void ConfigFileManager::addBuildingOffset(int modelId, int x, int y) { offsets_[modelId] = {x, y}; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/ConfigFileManager.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/objects/FruitTree.h"
 #include "map/objects/Land.h"
@@ -49,4 +50,14 @@ TEST(BuildingLayerTest, TwoClosedAreasShareOneFence) {
     EXPECT_EQ(BuildingLayer::borderEdges(areas, 0), "0111");
     EXPECT_EQ(BuildingLayer::borderEdges(areas, 1), "1101");
     EXPECT_EQ(BuildingLayer::borderEdges(areas, 2), "1101");
+}
+
+TEST(ConfigFileManagerTest, EveryPriceTierOfABuildingKeepsItsExtraTouchCells) {
+    constexpr int kModel = 39990;
+    ConfigFileManager* config = ConfigFileManager::getInstance();
+    for (int tier = 0; tier < 2; ++tier) config->addConfigFileModel("tiers under test", {.id = kModel});
+    config->addHitArea(kModel, {2, 1});
+    for (int tier = 1; tier <= 2; ++tier) {
+        EXPECT_EQ(config->getFileModeFileName("tiers under test", kModel, tier)->hitArea, (std::vector<int>{2, 1}));
+    }
 }
