@@ -332,6 +332,17 @@ TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
             for (const char* part : {"b%d_b.png", "b%d_l.png"}) pictures.insert(format(part, row->id));
         }
     }
+    // Their voices: a pet's when it is touched, an animal's and its pen's (the goats' pen is silent).
+    Names sounds;
+    for (const ConfigFileModel* row : store->getConfigDate("sys_animalshopitem.txt")) {
+        sounds.insert(format(row->id >= 20006 ? "pet%d.mp3" : "animalTouch%d.mp3", row->id));
+    }
+    for (const ConfigFileModel* row : store->getConfigDate("sys_farmshopitem.txt")) {
+        if (row->animalId > 0 && row->animalId < 20006 && row->id != 10008)
+            sounds.insert(format("animalHouse%d.mp3", row->id));
+    }
+    EXPECT_EQ(lacking(sounds, "sound", [](const std::string& name) { return files::exists("sound/" + name); }),
+              Names());
     ASSERT_GT(clips.size(), 100u);
     EXPECT_EQ(lacking(pictures, "", [](const std::string& name) { return hasPicture(name); }), Names());
     EXPECT_EQ(lacking(clips, "clip",
