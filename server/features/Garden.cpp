@@ -23,6 +23,7 @@ constexpr int kDiamondsPerSlot = 3;
 constexpr size_t kMostWaitingItems = 100;
 enum Cup { kBronze, kSilver, kGold };
 constexpr int kCupDiamonds[] = {1, 2, 3};
+const std::vector<Goods> kFirstFlowers{{3001, 2}};
 
 struct Bed {
     int state = kLocked;
@@ -64,6 +65,7 @@ Garden& gardenOf(Context& c) {
         for (const Row& row : c.tables.rows(kBeds)) {
             garden.beds[row.num("fieldid")].state = row.num("cost") == 0 ? kOpen : kLocked;
         }
+        c.give(kFirstFlowers);  // for the guide's first sowing
     }
     for (auto& [id, bed] : garden.beds) {
         if (bed.state == kResting && c.isDue(bed.time)) bed = {.state = kOpen};
