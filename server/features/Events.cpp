@@ -56,7 +56,7 @@ int phaseOf(World& world, int now) { return 2 * weekOf(world, now).index + !hand
 
 struct Contribution {
     static constexpr char kName[] = "event";
-    int week = 0;
+    int week = -1;  // none yet: a neighbour starts each week with its share
     int count = 0;
     std::vector<int> claimedStages;
     bool claimedShare = false;
