@@ -51,7 +51,7 @@ std::string CommonTools::getTimeString(int seconds, bool withDays) {
 }
 
 std::string CommonTools::getTimeString2(int serverTime) {
-    const int left = serverTime - Tools::getServerTimer();
+    const int left = Tools::secondsUntil(serverTime);
     return left < 0 ? std::string() : getTimeString(left, false);
 }
 

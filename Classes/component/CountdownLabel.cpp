@@ -27,4 +27,4 @@ void CountdownLabel::countTo(int serverTime, std::function<void()> onEnd) {
 
 void CountdownLabel::stop() { unschedule(kTickTimer); }
 
-int CountdownLabel::secondsLeft() const { return std::max(0, endTime_ - Tools::getServerTimer()); }
+int CountdownLabel::secondsLeft() const { return std::max(0, Tools::secondsUntil(endTime_)); }

@@ -88,7 +88,7 @@ void PlayerDataManager::setPlayerInfo(const std::string& name, const std::string
             totalExp, level, decorationValue, maxCropNum, gameServerTime);
 
     if (const LevelInfo* info = ConfigFileManager::getInstance()->getLevelInfoModel(level))
-        nowExp = totalExp - info->totalExp;
+        nowExp = static_cast<int>(std::clamp<int64_t>(int64_t{totalExp} - info->totalExp, 0, INT32_MAX));
     upDataNowLevelTopExp(level);
 }
 

@@ -30,6 +30,14 @@ int Tools::getServerTimer() {
     return static_cast<int>(nowSeconds() - getInstance()->syncTime_ + PlayerDataManager::getInstance()->gameServerTime);
 }
 
+int Tools::getServerTimerAfter(int64_t seconds) {
+    return static_cast<int>(std::clamp<int64_t>(getServerTimer() + seconds, INT32_MIN, INT32_MAX));
+}
+
+int Tools::secondsUntil(int serverTime) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{serverTime} - getServerTimer(), INT32_MIN, INT32_MAX));
+}
+
 double Tools::getSystemTimeDifference(int serverTime) { return static_cast<double>(serverTime) - getServerTimer(); }
 
 std::tm Tools::localTime(int time) {

@@ -25,6 +25,10 @@ public:
     static int gettimer();
     static void setTimer();
     static int getServerTimer();
+    /// The server time some seconds from now, held within an int however long a server says they are.
+    static int getServerTimerAfter(int64_t seconds);
+    /// From now to a server time, held within an int: the server may name any time.
+    static int secondsUntil(int serverTime);
     static double getSystemTimeDifference(int serverTime);
     static int timeToTomorrow();
     static std::tm localTime(int time);

@@ -16,15 +16,6 @@ constexpr char kHeartTimer[] = "heart";
 constexpr float kBeatSeconds = 60;
 constexpr int kLongestAbsenceSeconds = 240;
 
-messages::Table allHandlers() {
-    messages::Table table;
-    for (auto family :
-         {messages::login, messages::farm, messages::trade, messages::market, messages::social, messages::rewards}) {
-        table.merge(family());
-    }
-    return table;
-}
-
 }  // namespace
 
 GameExecuter* GameExecuter::getInstance() {
@@ -85,7 +76,7 @@ void GameExecuter::forgetConnection() {
 }
 
 void GameExecuter::execute(Buffer& body) {
-    static const messages::Table kHandlers = allHandlers();
+    static const messages::Table kHandlers = messages::all();
     const auto id = static_cast<MessageId>(body.readInt());
     logLine("rec protocal = %d", id);
     if (const auto handler = kHandlers.find(id); handler != kHandlers.end()) handler->second(body);

@@ -7,8 +7,11 @@
 
 #include "desktop/Host.h"
 #include "desktop/device/SdlPictures.h"
+#include "desktop/script/Noise.h"
 #include "desktop/script/ShownNodes.h"
 #include "engine/Engine.h"
+#include "engine/input/InputDispatcher.h"
+#include "net/GameExecuter.h"
 
 namespace desktop {
 namespace {
@@ -20,6 +23,7 @@ constexpr double kPatience = 20;
 constexpr double kLookInterval = 0.1;
 constexpr double kPressSeconds = 0.05;
 constexpr float kPixelsPerFrame = 12;
+constexpr int kNoisePerFrame = 8;
 
 std::optional<double> asNumber(const std::string& word) {
     char* end = nullptr;
@@ -103,6 +107,8 @@ void ScriptPlayer::run(const std::string& command, Words words) {
         {"minimise", 0, [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); }},
         {"restore", 0, [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); }},
         {"cut-link", 0, [&] { localServer()->dropConnections(); }},
+        {"noise", 1, [&] { noise(words); }},
+        {"monkey", 1, [&] { monkey(words); }},
         {"screenshot", 1, [&] { screenshot(words[0]); }},
         {"dump", 1, [&] { dump(words[0]); }},
         {"quit", 0, [] { engine::director().end(); }},
@@ -213,6 +219,55 @@ void ScriptPlayer::key(int code) {
 
 void ScriptPlayer::windowEvent(int kind) {
     host_.handle({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(kind)}});
+}
+
+void ScriptPlayer::noise(Words words) {
+    Noise noise(words.size() > 1 ? static_cast<uint32_t>(number(words[1])) : 1);
+    for (int sent = 0, count = static_cast<int>(number(words[0])); sent < count && !host_.hasEnded(); ++sent) {
+        GameExecuter::getInstance()->receive(Buffer(noise.next()));
+        if (sent % kNoisePerFrame == 0) host_.frame();
+    }
+    wait(1);
+}
+
+// Random taps, drags, pinches, cancels and back keys, with cut links and trips to the background among them.
+void ScriptPlayer::monkey(Words words) {
+    std::mt19937 random(words.size() > 1 ? static_cast<uint32_t>(number(words[1])) : 1);
+    const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const Point corner = host_.window().toPixel({0, engine::visibleSize().height});
+    const Point size = host_.window().toPixel({engine::visibleSize().width, 0}) - corner;
+    const auto anywhere = [&] {
+        return corner + Point(below(static_cast<int>(size.x)), below(static_cast<int>(size.y)));
+    };
+    for (int done = 0, count = static_cast<int>(number(words[0])); done < count && !host_.hasEnded(); ++done) {
+        const int roll = below(100);
+        if (roll < 60) {
+            stroke({anywhere()});
+        } else if (roll < 75) {
+            stroke({anywhere(), anywhere(), anywhere()});
+        } else if (roll < 83) {
+            moveTo(anywhere());
+            SDL_Event event{.type = SDL_MOUSEWHEEL};
+            event.wheel.y = below(7) - 3;
+            host_.handle(event);
+        } else if (roll < 88) {
+            moveTo(anywhere());
+            button(true);
+            glideTo(anywhere());
+            engine::input().cancelAllTouches();
+            button(false);
+        } else if (roll < 93) {
+            key(SDLK_ESCAPE);
+        } else if (roll < 95) {
+            if (host_.localServer()) host_.localServer()->dropConnections();
+        } else if (roll < 98) {
+            windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            wait(below(300));
+            windowEvent(SDL_WINDOWEVENT_RESTORED);
+        }
+        wait(below(5) * 0.1);
+    }
+    wait(1);
 }
 
 void ScriptPlayer::screenshot(const std::string& path) {

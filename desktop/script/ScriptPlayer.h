@@ -37,6 +37,8 @@ private:
     void type(Words words);
     void key(int code);
     void windowEvent(int kind);
+    void noise(Words words);
+    void monkey(Words words);
     void screenshot(const std::string& path);
     void dump(const std::string& path) const;
 

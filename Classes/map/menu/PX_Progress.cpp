@@ -171,7 +171,7 @@ void PX_Progress::showAnimalAtRest() {
     quickButton_->setVisible(false);
 }
 
-void PX_Progress::updataTime() { setProgress(record_.endTime - Tools::getServerTimer()); }
+void PX_Progress::updataTime() { setProgress(Tools::secondsUntil(record_.endTime)); }
 
 void PX_Progress::setProgress(int remaining) {
     if (remaining < 1) return close();

@@ -111,7 +111,7 @@ void QueueStrip::addCountdown() {
 }
 
 void QueueStrip::showRemaining() {
-    const int remaining = std::max(0, queue_.endTime - Tools::getServerTimer());
+    const int remaining = std::max(0, Tools::secondsUntil(queue_.endTime));
     const int total = itemSeconds(firstItemId());
     ring_->setPercentage(total > 0 ? 100.f * static_cast<float>(remaining) / static_cast<float>(total) : 0);
     timeLabel_->setString(CommonTools::getTimeString(remaining, false));

@@ -19,7 +19,7 @@ constexpr Size kThankButtonSize{145, 145};
 
 FruitTree::Style FruitTree::styleFor(int remaining, int cycleSeconds) {
     if (remaining < 1 || cycleSeconds <= 0) return Style::Ripe;
-    return remaining * 2 > cycleSeconds ? Style::JustSet : Style::HalfGrown;
+    return int64_t{remaining} * 2 > cycleSeconds ? Style::JustSet : Style::HalfGrown;
 }
 
 int FruitTree::fruitsOfStage(int stage) {
@@ -54,7 +54,7 @@ void FruitTree::setFuriteTreeInfo(int endTime, int stage, int fruitsLeft, int he
         withered = true;
         return changeFruiteMcStyle(Style::Withered, true);
     }
-    const int remaining = endTime_ - Tools::getServerTimer();
+    const int remaining = Tools::secondsUntil(endTime_);
     if (remaining >= 1 && helpState_ < 1) openFruitTreeCountDown();
     changeFruiteMcStyle(styleFor(remaining, cycleSeconds_), true);
     hidePickedFruits(fruitsLeft);
@@ -90,7 +90,7 @@ void FruitTree::openFruitTreeCountDown() {
 void FruitTree::stopCountdown() { unschedule(kCountdown); }
 
 void FruitTree::updataTime() {
-    const int remaining = endTime_ - Tools::getServerTimer();
+    const int remaining = Tools::secondsUntil(endTime_);
     if (remaining < 1) stopCountdown();
     changeFruiteMcStyle(styleFor(remaining, cycleSeconds_));
 }

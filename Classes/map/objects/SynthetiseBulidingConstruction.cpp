@@ -40,7 +40,7 @@ void SynthetiseBuliding::startEstablishBuilding(int secondsLeft) {
         scaffold_->setAnchorPoint(anchor::kBottom);
     }
     life_ = Life::UnderConstruction;
-    establishEnd_ = Tools::getServerTimer() + secondsLeft;
+    establishEnd_ = Tools::getServerTimerAfter(secondsLeft);
     if (getTotalEstablishTime() == 0) return establishOverWaitStart();
 
     schedule(kConstructionTick, 1, [this] {
@@ -49,7 +49,7 @@ void SynthetiseBuliding::startEstablishBuilding(int secondsLeft) {
 }
 
 void SynthetiseBuliding::updataEstablishTime(int secondsLeft) {
-    establishEnd_ = Tools::getServerTimer() + secondsLeft;
+    establishEnd_ = Tools::getServerTimerAfter(secondsLeft);
     if (secondsLeft <= 0) unschedule(kConstructionTick);
 }
 

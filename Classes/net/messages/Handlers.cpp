@@ -9,6 +9,12 @@ namespace {
 constexpr int kShipLevel = 4;
 }
 
+Table all() {
+    Table table;
+    for (auto family : {login, farm, trade, market, social, rewards}) table.merge(family());
+    return table;
+}
+
 std::vector<int> readInts(Buffer& in, int count) {
     return readList(in, count, [](Buffer& body) { return body.readInt(); });
 }

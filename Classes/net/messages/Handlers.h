@@ -24,6 +24,8 @@ Table trade();
 Table market();
 Table social();
 Table rewards();
+/// Every family's table in one.
+Table all();
 
 // What the families share.
 

@@ -67,8 +67,8 @@ void onOrders(Buffer& in) {
 
 void delayOrder(Buffer& in) {
     DingDanData* order = player().getDingDanDataById(in.readByte());
-    const int seconds = std::clamp(in.readInt(), 0, INT32_MAX - 1 - Tools::getServerTimer());
-    if (order) order->setResetTime(Tools::getServerTimer() + seconds + 1);
+    const int seconds = std::max(in.readInt(), 0);
+    if (order) order->setResetTime(Tools::getServerTimerAfter(int64_t{seconds} + 1));
 }
 
 void onRefreshOrder(Buffer& in) {

@@ -30,7 +30,7 @@ void Command::tomTimeCountDown() {
 
 void Command::tomRemainTime() {
     auto* player = PlayerDataManager::getInstance();
-    if (--player->tomHireTime >= 0) return;
+    if (player->tomHireTime > INT32_MIN && --player->tomHireTime >= 0) return;
     unschedule(kService);
     logLine("the helper's service is over: %d", player->tomHireTime);
     player->tomHireState = 0;
@@ -38,7 +38,7 @@ void Command::tomRemainTime() {
 
 void Command::tomRestTime() {
     auto* player = PlayerDataManager::getInstance();
-    if (--player->tomRestTime > 0) return;
+    if (player->tomRestTime > INT32_MIN && --player->tomRestTime > 0) return;
     unschedule(kRest);
     player->tomWorkState = 1;
     const BuildingLayer* buildings = LayerManager::buildings();
@@ -51,7 +51,7 @@ void Command::tomRestTime() {
 // Dazhe: the discount on hiring the helper.
 void Command::tomDazheTime() {
     auto* player = PlayerDataManager::getInstance();
-    if (--player->tomDiscountTime >= 0) return;
+    if (player->tomDiscountTime > INT32_MIN && --player->tomDiscountTime >= 0) return;
     unschedule(kDiscount);
     player->tomDiscountState = 0;
     EventManager::dispatchEvent(events::kRefreshTomBuyPanel);

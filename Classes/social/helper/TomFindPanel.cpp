@@ -35,7 +35,7 @@ bool TomFindPanel::init() {
     countdown->formatter = [](int left) {
         return ui::text("timetip") + (left > 0 ? ui::shortDuration(left) : ui::text("tomserviceover"));
     };
-    countdown->countTo(Tools::getServerTimer() + player().tomHireTime);
+    countdown->countTo(Tools::getServerTimerAfter(player().tomHireTime));
     return true;
 }
 

@@ -109,7 +109,7 @@ void TomSystemPanel::addErrandBox() {
     auto* countdown = add(CountdownLabel::create({.size = 20}), {131, -148});
     countdown->formatter = [](int left) { return left > 0 ? ui::shortDuration(left) : ui::text("tomserviceover"); };
     serviceRuns_ = player().tomHireTime > 0;
-    countdown->countTo(Tools::getServerTimer() + player().tomHireTime, [this] {
+    countdown->countTo(Tools::getServerTimerAfter(player().tomHireTime), [this] {
         serviceRuns_ = false;
         searchButton_->setEnabled(false);
     });

@@ -32,9 +32,7 @@ FireBalloonInfo& task() { return trade::player().fireBalloon; }
 int shownFarmOwner() { return MapDataManager::getInstance()->ownerId; }
 
 // Jifen: the points that a departure earns now.
-int getJiFen() {
-    return balloonRules::departurePoints(task().leaveTime - Tools::getServerTimer(), task().departurePoints);
-}
+int getJiFen() { return balloonRules::departurePoints(Tools::secondsUntil(task().leaveTime), task().departurePoints); }
 
 void LeaveEnd(int bonusMoneyType, int points, int experience) {
     const Point center = trade::screenCenter();
@@ -165,7 +163,7 @@ void FireBalloonPanel::setFlash(bool flashing) {
 }
 
 void FireBalloonPanel::scheduleLeave() {
-    const int remaining = task().leaveTime - Tools::getServerTimer();
+    const int remaining = Tools::secondsUntil(task().leaveTime);
     if (remaining > 0)
         return leaveLabel_->setString(ui::text("departuretime") + CommonTools::getTimeString(remaining, false));
     unschedule(kLeaveTick);

@@ -13,7 +13,7 @@ void DingDanData::setResetTime(int serverTime) {
 }
 
 void DingDanData::timeFun() {
-    const int seconds = std::max(resetTime_ - Tools::getServerTimer(), 0);
+    const int seconds = std::max(Tools::secondsUntil(resetTime_), 0);
     scheduleOnce(kWaitTimer, static_cast<float>(seconds), [this] { timeOver(); });
 }
 

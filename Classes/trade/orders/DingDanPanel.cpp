@@ -155,7 +155,7 @@ void DingDanPanel::setRight(const DingDanData& order) {
 
 void DingDanPanel::updateTimeLa() {
     const DingDanData* order = shownOrder();
-    const int remaining = order ? order->getResetTime() - Tools::getServerTimer() : 0;
+    const int remaining = order ? Tools::secondsUntil(order->getResetTime()) : 0;
     priceLabel_->setString(std::to_string(getNowZuanNum()));
     waitLabel_->setString(remaining > 0 ? ui::text("waittime") + CommonTools::getTimeString(remaining, false) : "");
     if (remaining <= 0) unschedule(kWaitTick);
@@ -163,7 +163,7 @@ void DingDanPanel::updateTimeLa() {
 
 int DingDanPanel::getNowZuanNum() const {
     const DingDanData* order = shownOrder();
-    return order ? orderRules::speedUpPrice(order->getResetTime() - Tools::getServerTimer(), trade::player().level) : 0;
+    return order ? orderRules::speedUpPrice(Tools::secondsUntil(order->getResetTime()), trade::player().level) : 0;
 }
 
 void DingDanPanel::resetBtnStat() {
