@@ -9,6 +9,7 @@
 #include "map/layers/BuildingLayer.h"
 #include "map/mascot/MascotModel.h"
 #include "map/objects/Land.h"
+#include "map/touch/DragScaleLayer.h"
 #include "map/visitors/Visitor.h"
 
 namespace stage {
@@ -39,6 +40,12 @@ void figureBeside(BuildingBase* building) {
 
 void figureTo(GridCell cell) {
     if (figure()) figure()->setMascotModelPoint(cell.row, cell.column);
+}
+
+void figureInSight() {
+    if (figure() && LayerManager::getInstance()->dragScaleLayer) {
+        LayerManager::getInstance()->dragScaleLayer->cameraTrackingBuilding(figure());
+    }
 }
 
 void arrowAt(const Node* target, Point offset) {

@@ -93,7 +93,8 @@ void Visitor::intoMainScene() {
     setScaleX(1);
     setPosition(startPoint_);
     auto* guide = NewbieGuideController::getInstance();
-    const bool introduced = inVisitorStep() && !guide->isGuiding;
+    // Visitors that are already on their way when the farm is entered are the first detection's to place.
+    const bool introduced = inVisitorStep() && !guide->isFirstDetection;
     if (!std::exchange(waitForCamera, false) && !introduced) return walkIn();
     listen(events::kJingTouMoveOver, [this] {
         stopListening(events::kJingTouMoveOver);

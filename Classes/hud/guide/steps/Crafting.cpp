@@ -62,6 +62,7 @@ void NewbieGuideController::newbieGUideBuyBreadHouse() {
             setProgress(1);
             openShop(ShopTab::Buildings, ModelId::kBakery);
             figureTo({5, 27});
+            figureInSight();
             return bubble("newbieGuideBuyMianBaojiTips");
         case bread::kBought: return cameraOn(house);
         case 3: return showConstruction(house);
@@ -129,6 +130,7 @@ void NewbieGuideController::newbieGUideOpenSiLiaoChang() {
             setProgress(1);
             openShop(ShopTab::Buildings, ModelId::kFeedMill);
             figureTo(kFigureHome);
+            figureInSight();
             return bubble("newbieGuideBuySiLiaoChangTips");
         case mill::kBought: hud()->newbieGuideUIArrowInvisible(); return cameraOn(building);
         case 3: return pointAt(ModelId::kFeedMill, "newbieGuideSiLiaoChangEstablishOver");

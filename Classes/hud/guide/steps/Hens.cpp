@@ -24,10 +24,13 @@ constexpr const char* kMoreHensBubbles[] = {"newbeiGuideBuyAnimal2Info", "newbei
                                             "newbeiGuideBuyAnimal2Info3", "newbeiGuideBuyAnimal2Info4",
                                             "newbeiGuideBuyAnimal2Info5"};
 
+// The figure is brought to the middle of the screen, so that its bubble clears the shop bar and the house beside it
+// stays in sight.
 void offerHens() {
     openShop(ShopTab::Animals, ModelId::kChicken);
     arrowAt(henHouse(), kAboveHouse);
     figureBeside(henHouse());
+    figureInSight();
 }
 
 void putShopAway() {
@@ -94,7 +97,6 @@ void NewbieGuideController::newbieGuideBuyAnimal2() {
     if (resuming()) return resumeAfterPan(progress() == 0 ? 0 : 1, henHouse());
     if (nowSingleStepIndex == 0) return overlay("newbieGuideBuyAnimal2Full", "newbieGuide_AnimalBuy_1.mp3");
     if (nowSingleStepIndex < 4) {
-        cameraOn(henHouse());
         setProgress(1);
         offerHens();
         nowSingleStepIndex = 4;

@@ -99,10 +99,13 @@ void NewbieGuideController::newbieGuideVisitor() {
             if (!mayBuyPlots()) return goToSubStep(guest::kSowPlots);
             setProgress(3);
             openShop(ShopTab::Crops, ModelId::kLand);
-            if (Node* plot = firstOf(ModelId::kLand)) {
+            if (BuildingBase* plot = firstOf(ModelId::kLand)) {
                 LayerManager::getInstance()->dragScaleLayer->registerCameraTrackingNode(plot, true, nullptr, false);
+                // Where it can be read beside the shop bar, and not off the edge of the screen.
+                figureBeside(plot);
+            } else {
+                figureTo(kFigureHome);
             }
-            figureTo(kFigureHome);
             return bubble("newbieGUideRequestOpenShopBuyLand");
         case guest::kSowPlots: return guideNewPlots();
         default: return finishStep(guest::kFinishedProgress);
