@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -28,6 +29,8 @@ using Names = std::set<std::string>;
 
 // Drawn with the secret garden; until then listed, not required.
 const Names kAwaitedGardenNames{"c31014.png"};
+// The garden's album paper is drawn a little narrower than the middle that it stretches.
+const Names kAwaitedGardenSizes{"ui_ikona_paper.png"};
 
 const std::vector<std::string> kTables{
     "sys_item.txt",      "sys_buildingshopitem.txt",     "sys_farmshopitem.txt", "sys_animalshopitem.txt",
@@ -348,6 +351,26 @@ TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
     EXPECT_EQ(lacking(clips, "clip",
                       [](const std::string& name) { return ConfigFileManager::getInstance()->getMcDataByName(name); }),
               Names());
+}
+
+// A picture that the toolkit stretches by its named middle is at least as large as that middle and the caps before it.
+TEST_F(PackageTest, EveryStretchedPictureHoldsItsMiddle) {
+    std::ifstream file(fs::path(GLENFOLD_SOURCE_DIR) / "Classes/component/CommonToolsWidgets.cpp");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string source = text.str();
+    const std::regex entry(R"re(\{"([^"]+\.png)", \{(\d+), (\d+), (\d+), (\d+)\}\})re");
+    int checked = 0;
+    for (std::sregex_iterator match(source.begin(), source.end(), entry), end; match != end; ++match) {
+        const std::string name = (*match)[1];
+        if (kAwaitedGardenSizes.contains(name)) continue;
+        const SpriteFrame* frame = spriteFrames().find(name);
+        ASSERT_TRUE(frame) << name;
+        EXPECT_GE(frame->size.width, std::stof((*match)[2]) + std::stof((*match)[4])) << name;
+        EXPECT_GE(frame->size.height, std::stof((*match)[3]) + std::stof((*match)[5])) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
 }
 
 // What the code takes for granted of the tables.
