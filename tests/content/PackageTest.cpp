@@ -410,6 +410,10 @@ TEST_F(PackageTest, TheTablesHoldWhatTheCodeTakesForGranted) {
             EXPECT_FALSE(row->duration > 0 && table == "sys_buildingshopitem.txt" && row->diamond <= 0) << row->id;
         }
     }
+    // The guide waits for the bakery's building and not for the feed mill's, on nine fields at level 3.
+    EXPECT_GT(store->getFileMode(30001)->duration, 0);
+    EXPECT_EQ(store->getFileMode(30002)->duration, 0);
+    EXPECT_EQ(store->getLevelInfoModel(3)->maxField, 9);
     for (int id : {31001, 31002, 31003}) EXPECT_NE(store->getFileMode(id)->type, 3) << id;
     for (int id : {31005, 31006, 31015}) EXPECT_FALSE(store->getFileMode(id)->products.empty()) << id;
     for (int id : {1, 2021}) EXPECT_FALSE(store->getFileModeFileName("sys_item.txt", id)) << id;
