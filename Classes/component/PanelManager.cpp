@@ -5,6 +5,8 @@
 #include "component/ItemTips.h"
 #include "component/Panel.h"
 #include "data/GameEvents.h"
+#include "data/MapDataManager.h"
+#include "data/PlayerDataManager.h"
 #include "hud/GameUILayer.h"
 #include "social/chat/ChatPanel.h"
 
@@ -108,5 +110,11 @@ void PanelManager::setClose(Panel* panel) {
 
 void PanelManager::callOpen() {
     closeAllPanel();
-    if (std::exchange(openMarketAfterLoad, false)) openPanelbyEnum(PanelEnum::Market);
+    // A farm's arrival posts this twice, for its map and then for its market list: the market waits for its list,
+    // else the second post would sweep it away again.
+    const bool marketIsIn = PlayerDataManager::getInstance()->marketOwnerId == MapDataManager::getInstance()->ownerId;
+    if (openMarketAfterLoad && marketIsIn) {
+        openMarketAfterLoad = false;
+        openPanelbyEnum(PanelEnum::Market);
+    }
 }

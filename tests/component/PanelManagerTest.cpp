@@ -2,6 +2,9 @@
 
 #include "component/Panel.h"
 #include "component/PanelManager.h"
+#include "data/GameEvents.h"
+#include "data/MapDataManager.h"
+#include "data/PlayerDataManager.h"
 
 namespace {
 class PanelManagerTest : public testing::Test {
@@ -60,5 +63,24 @@ TEST_F(PanelManagerTest, PanelsStackOrSweepTheOthersAwayWithoutTheirCallbacks) {
     EXPECT_FALSE(lower->getParent());
     EXPECT_FALSE(calledBack);
     EXPECT_EQ(manager.panelStack.size(), 1u);
+}
+
+// A visit posts "OPEN_TANWEI" for the friend's map and again for the friend's market list.
+TEST_F(PanelManagerTest, MarketAfterAVisitWaitsForTheFriendsMarketList) {
+    constexpr int kFriend = 1;  // whose market is open to every level
+    manager.openPanelbyEnum(PanelEnum::LastItem);
+    manager.openMarketAfterLoad = true;
+    MapDataManager::getInstance()->ownerId = kFriend;
+    PlayerDataManager::getInstance()->marketOwnerId = 1001;
+    notifications().dispatch(events::kOpenTanWei);
+    EXPECT_TRUE(manager.openMarketAfterLoad);
+    EXPECT_FALSE(manager.pendingPanel);
+
+    PlayerDataManager::getInstance()->marketOwnerId = kFriend;
+    notifications().dispatch(events::kOpenTanWei);
+    EXPECT_FALSE(manager.openMarketAfterLoad);
+    EXPECT_EQ(manager.pendingPanel ? manager.pendingPanel->panelNumber : PanelEnum::None, PanelEnum::Market);
+    notifications().dispatch(events::kOpenTanWei);
+    EXPECT_FALSE(manager.openMarketAfterLoad);
 }
 }  // namespace
