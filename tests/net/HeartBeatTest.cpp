@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "StageTest.h"
@@ -15,10 +16,18 @@ namespace {
 
 constexpr auto kBeat = "2f 04 00 00 00 09 00 00 00";
 
+// The server time moves only when the test says so.
+class StillClock : public engine::Clock {
+public:
+    int64_t nowMs() override { return ms; }
+    std::atomic<int64_t> ms = 1'800'000'000'000;
+};
+
 class HeartBeatTest : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
+        engine::device().clock = clock;
         ASSERT_TRUE(GameServer::getInstance()->reConnect(peer.address(), LinkTestPeer::kPort));
         ASSERT_TRUE(peer.accept());
         player->isLogin = true;
@@ -26,6 +35,7 @@ protected:
     void TearDown() override {
         GameServer::getInstance()->closeSocket();
         StageTest::TearDown();
+        engine::device().clock.reset();
     }
 
     bool beatSent() { return hexOf(peer.read(hexBytes(kBeat).size())) == kBeat; }
@@ -38,6 +48,9 @@ protected:
         }
     }
 
+    void away(int seconds) { clock->ms += seconds * int64_t{1000}; }
+
+    std::shared_ptr<StillClock> clock = std::make_shared<StillClock>();
     LinkTestPeer peer{64};
     GameExecuter* executer = GameExecuter::getInstance();
     PlayerDataManager* player = PlayerDataManager::getInstance();
@@ -77,7 +90,7 @@ TEST_F(HeartBeatTest, AnUnansweredBeatLosesTheLinkUnlessTheJavaSideKeepsTheGameS
     EXPECT_TRUE(peer.quiet()) << "the beat has stopped";
 }
 
-TEST_F(HeartBeatTest, ComingBackWithinFourMinutesBeatsAtOnce) {
+TEST_F(HeartBeatTest, ComingBackAtFourMinutesBeatsAtOnce) {
     executer->addSchedule();
     ASSERT_TRUE(beatSent());
     answer();
@@ -85,19 +98,19 @@ TEST_F(HeartBeatTest, ComingBackWithinFourMinutesBeatsAtOnce) {
     executer->heartRightNow();
     seconds(61);
     EXPECT_TRUE(peer.quiet()) << "no beat in the background";
-    player->gameServerTime += 235;  // the clock of the frames does not move the server time
+    away(240);
     executer->checkHeart();
     EXPECT_TRUE(beatSent());
     EXPECT_FALSE(executer->isError);
 }
 
-TEST_F(HeartBeatTest, ComingBackLaterLogsInAgain) {
+TEST_F(HeartBeatTest, ComingBackASecondLaterLogsInAgain) {
     executer->addSchedule();
     ASSERT_TRUE(beatSent());
     executer->isAccepted = true;
 
     executer->heartRightNow();
-    player->gameServerTime += 241;
+    away(241);
     // Diamonds that the old farm's connection still brings, queued or not yet read.
     peer.write(hexBytes("2f 0e 00 00 00 f9 03 00 00 e7 03 00 00 00 00 00 00 00 00"));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
