@@ -252,6 +252,31 @@ TEST_F(LocalServerTest, APaymentCreditsItsDiamondsToThePayerAlone) {
     EXPECT_FALSE(player->received.contains(MessageId::Diamonds));
 }
 
+TEST_F(LocalServerTest, ASecondLoginTakesThePlaceOfTheFirstAndAnOldTokenIsRefused) {
+    auto first = logIn("ann");
+    ASSERT_TRUE(first);
+
+    Peer loginHost(options.listen, kLoginPort);
+    loginHost.send(MessageId::Account, "ann", "id", "1.0");
+    ASSERT_TRUE(loginHost.await(MessageId::Account));
+    Buffer& reply = loginHost.received[MessageId::Account];
+    reply.readUTF();
+    const std::string host = reply.readUTF();
+    const int playerId = reply.readInt();
+    const std::string token = reply.readUTF();
+    loginHost.send(MessageId::Account, "ann", "id", "1.0");
+    ASSERT_TRUE(loginHost.await(MessageId::Account)) << "a sign-in again makes a new token";
+
+    Peer stale(host, kGamePort);
+    stale.send(MessageId::Login, "ann", playerId, token);
+    EXPECT_FALSE(stale.await(MessageId::FarmComplete));
+
+    const auto second = logIn("ann");
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(answers(*first)) << "the first connection is closed";
+    EXPECT_TRUE(answers(*second));
+}
+
 TEST_F(LocalServerTest, ShowsTheShowcaseAndEveryNeighbour) {
     options.farm = server::FarmKind::Showcase;
     restart();
