@@ -27,8 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
-// Drawn with the secret garden; until then listed, not required.
-const Names kAwaitedGardenNames{"c31014.png"};
 // The garden's album paper is drawn a little narrower than the middle that it stretches.
 const Names kAwaitedGardenSizes{"ui_ikona_paper.png"};
 
@@ -188,7 +186,6 @@ protected:
     }
 
     static bool hasText(const std::string& key) { return PlayerDataManager::getInstance()->languageDoc.contains(key); }
-    static bool awaited(const std::string& name) { return kAwaitedGardenNames.contains(name); }
 
     /// The names, each as "what name", that the package lacks.
     template <class Has>
@@ -196,7 +193,7 @@ protected:
         Names missing;
         for (const std::string& name : names) {
             const std::string shown = what.empty() ? name : std::string(what) + " " + name;
-            if (!has(name) && !awaited(shown)) missing.insert(shown);
+            if (!has(name)) missing.insert(shown);
         }
         return missing;
     }
@@ -282,8 +279,15 @@ TEST_F(PackageTest, EveryNameMadeFromATableIsThere) {
     EXPECT_EQ(
         lacking(idsAsNames({"sys_item.txt"}, "%d.png", [](int id) { return !ModelId::isDecoration(id); }), "", has),
         Names());
-    // The build shop's pictures.
-    EXPECT_EQ(lacking(idsAsNames(kShopTables, "c%d.png"), "", has), Names());
+    // The build shop's pictures, of all that it lists (the service buildings are not sold).
+    Names shop;
+    for (const std::string& table : kShopTables) {
+        for (const ConfigFileModel* row : ConfigFileManager::getInstance()->getConfigDate(table)) {
+            if (row->type <= 5) shop.insert(format("c%d.png", row->id));
+        }
+    }
+    ASSERT_GT(shop.size(), 40u);
+    EXPECT_EQ(lacking(shop, "", has), Names());
     // A crop's four stages on its field and its harvest picture.
     Names crops;
     for (const ConfigFileModel* row : ConfigFileManager::getInstance()->getConfigDate("sys_item.txt")) {
