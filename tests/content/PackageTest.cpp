@@ -300,7 +300,7 @@ TEST_F(PackageTest, EveryNameMadeFromATableIsThere) {
 }
 
 // The looks of the farm's objects, named from their ids: a still or a clip of each decoration and obstacle, a tree's
-// stages, an obstacle's clearing, an animal's and a pet's clips.
+// stages, an obstacle's clearing, an animal's and a pet's clips; and the visitors' and the comic's clips.
 TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
     ConfigFileManager* store = ConfigFileManager::getInstance();
     Names pictures, clips;
@@ -339,6 +339,11 @@ TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
             for (const char* part : {"b%d_b.png", "b%d_l.png"}) pictures.insert(format(part, row->id));
         }
     }
+    // The visitors' looks, each walking, waiting and reacting, and the opening comic's four pages.
+    for (int look = 0; look <= 10; ++look) {
+        for (int pose = 2; pose <= 4; ++pose) clips.insert(format("guest%d_%d_0", look, pose));
+    }
+    for (int page = 1; page <= 4; ++page) clips.insert(format("p%d", page));
     // Their voices: a pet's when it is touched, an animal's and its pen's (the goats' pen is silent).
     Names sounds;
     for (const ConfigFileModel* row : store->getConfigDate("sys_animalshopitem.txt")) {
