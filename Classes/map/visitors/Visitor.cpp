@@ -121,7 +121,7 @@ void Visitor::mainSceneWait() {
     setPosition(waitingPoint_);
     setScaleX(1);
     standing_ = true;
-    setName(format("guest%d", onlyId_));  // a waiting guest can be tapped
+    clip_->setName(format("guest%d", onlyId_));  // a waiting guest can be tapped by its figure
     clip_->stop();
     changeMoiveCilpFlash(Pose::Waiting, MovieClip::kOnce, static_cast<float>(Tools::pxRandom(5)) + 30.f / 11);
     if (inVisitorStep()) return NewbieGuideController::getInstance()->visitorWaitScene();
@@ -187,7 +187,7 @@ void Visitor::giveVisitorItemResult(bool got) {
     hideBubble();
     happy_ = got;
     standing_ = false;
-    setName("");
+    clip_->setName("");
     clip_->stop();
     if (!setClip(Pose::Reacting, got)) return outMainScene();
     clip_->play(MovieClip::kOnce);
@@ -198,7 +198,7 @@ void Visitor::outMainScene() {
     unschedule(kWaitTick);
     hideBubble();
     standing_ = false;
-    setName("");
+    clip_->setName("");
     setScaleX(1);
     const int row = static_cast<int>((getPositionY() + getPositionX() / 2) / 60);
     runAction(act::sequence(act::moveTo(kWalkSeconds, Tools::convertRowColumnPoint(row, 0)),
