@@ -33,6 +33,7 @@ bool EveryDayPanel::init() {
 
 void EveryDayPanel::setData(int day, const Rewards& today, const Rewards& tomorrow) {
     tomorrow_ = tomorrow;
+    creditDue_ = true;
     ui::addPicture(this, "headline_award.png", {0, 250});
     ui::addPicture(this, format("%d.png", day), {0, 220});
     setVec(today);
@@ -79,7 +80,6 @@ void EveryDayPanel::lingFun() {
     }
     setVisible(false);
     if (isGiftPack_) return closePanel();
-    creditDue_ = true;
     after(1, [this] { openNext(); });
 }
 
@@ -104,7 +104,8 @@ void EveryDayPanel::openNext() {
     preview->openPanel();
 }
 
-// Another panel may push this one out while the reward is still flying.
+// The server has booked today's reward as it offered it, so it is booked here too when another panel pushes this
+// one out, whether before the claim or while the reward is still flying.
 void EveryDayPanel::onExit() {
     creditClaim();
     Panel::onExit();

@@ -34,5 +34,5 @@ private:
     Rewards tomorrow_;
     Node* items_ = nullptr;
     bool isGiftPack_ = false;
-    bool creditDue_ = false;
+    bool creditDue_ = false;  // today's reward, until it is booked
 };
