@@ -82,9 +82,11 @@ void SecretGardenMapLayer::tapTree(SecretGardenSynthesisTree* tree) {
     }
     const int itemId = tree->finishedItems.front();
     if (!Tools::itemSvaeDetection(itemId, 1, false)) return;
-    const Point from = convertToWorldSpace(tree->harvestItem());
-    OperateDataController::getInstance()->playerIncreaseItem(itemId, 1, from);
-    if (EffectLayer* effects = LayerManager::getInstance()->effectLayer) effects->playItemHarvestEffect(from);
+    const Point onScreen = convertToWorldSpace(tree->harvestItem());
+    OperateDataController::getInstance()->playerIncreaseItem(itemId, 1, onScreen);
+    if (EffectLayer* effects = LayerManager::getInstance()->effectLayer) {
+        effects->playItemHarvestEffect(effects->convertToNodeSpace(onScreen));
+    }
     SocketSendController::getInstance()->sendHarvestGardenSynthsisiItem(tree->getBuildingModel());
 }
 
@@ -110,9 +112,12 @@ void SecretGardenMapLayer::catchBee(SecretGardenLand* land) {
     if (!honey || !Tools::itemSvaeDetection(kHoney, 1, false)) return;
     land->harvestGardenLand();
     SocketSendController::getInstance()->sendHarvestGardenLand(land->getId());
-    const Point from = land->getWorldPosition();
+    // The experience flies from a point of the effect layer, the honey from a point of the screen.
+    const Point onScreen = land->getWorldPosition();
+    const EffectLayer* effects = LayerManager::getInstance()->effectLayer;
+    const Point from = effects ? effects->convertToNodeSpace(onScreen) : onScreen;
     OperateDataController::getInstance()->playerIncreaseResourceAndItem(ItemId::kExperience, honey->exp, kHoney, 1,
-                                                                        from, from);
+                                                                        from, onScreen);
     CommonTools::playSoundEffect("cutting_crop_1.mp3");
 
     const BeeInfo& bee = land->getCropBeeInfo();

@@ -9,6 +9,10 @@
 #include "garden/SecretGardenMapLayer.h"
 #include "hud/GameUILayer.h"
 #include "hud/guide/NewbieGuideController.h"
+#include "map/layers/BuildingLayer.h"
+#include "map/layers/EffectLayer.h"
+#include "map/layers/LowerRightTree.h"
+#include "map/layers/MapLayer.h"
 #include "map/layers/SynthesisItemViewLayer.h"
 #include "map/touch/DragScaleLayer.h"
 
@@ -39,11 +43,17 @@ void SecretGardenScene::addViewport(Node* garden) {
     const float minZoom = std::max(visibleSize().height / size.height, visibleSize().width / size.width);
 
     map_ = layers.dragScaleLayer.get();
+    // The farm's own layers wait outside until the farm scene puts them back; the effects play above the garden.
+    for (Node* farmLayer : std::initializer_list<Node*>{layers.mapLayer, layers.buildingLayer, layers.lowerRightTree,
+                                                        layers.effectLayer}) {
+        if (farmLayer) farmLayer->removeFromParent(false);
+    }
     map_->setScale(minZoom);
     map_->setAnchorPoint(anchor::kBottomLeft);
     map_->setContentSize(size);
     map_->add(garden, kGardenAt);
     map_->add(layers.synthesisItemViewLayer.get(), kGardenAt);
+    if (layers.effectLayer) map_->addChild(layers.effectLayer);
 
     PX_ScrollView* viewport = add(PX_ScrollView::create(visibleSize(), map_));
     viewport->minScale = minZoom;
