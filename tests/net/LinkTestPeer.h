@@ -17,13 +17,13 @@ public:
     static constexpr uint16_t kPort = 12009;
 
     /// `subnet` keeps test programs that run side by side apart.
-    explicit LinkTestPeer(int subnet)
+    explicit LinkTestPeer(int subnet, uint16_t port = kPort)
         : address_("127." + std::to_string(subnet) + "." + std::to_string(getpid() / 250 % 250) + "." +
                    std::to_string(getpid() % 250 + 1)),
           listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         const int on = 1;
         setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        const sockaddr_in at{AF_INET, htons(kPort), {inet_addr(address_.c_str())}, {}};
+        const sockaddr_in at{AF_INET, htons(port), {inet_addr(address_.c_str())}, {}};
         EXPECT_EQ(::bind(listener_, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0) << address_;
         EXPECT_EQ(::listen(listener_, 4), 0);
     }
@@ -60,6 +60,11 @@ public:
         }
         bytes.resize(got);
         return bytes;
+    }
+    /// No connection waits to be taken.
+    bool noCaller() {
+        pollfd wanted{listener_, POLLIN, 0};
+        return ::poll(&wanted, 1, 200) == 0;
     }
     /// Nothing arrives within a fifth of a second.
     bool quiet() {
