@@ -1,0 +1,63 @@
+// A link lost on the farm: the error panel, opened once however often the loss is told, or a new login at once when
+// the Java side asks for one.
+
+#include <gtest/gtest.h>
+
+#include "StageTest.h"
+#include "app/HelloWorld.h"
+#include "app/MainScene.h"
+#include "app/PublisherSDKJni.h"
+#include "app/ResourceLoadManager.h"
+#include "component/PanelManager.h"
+#include "data/LayerManager.h"
+#include "data/PlayerDataManager.h"
+#include "hud/panels/NetworkErrorPanel.h"
+#include "net/GameExecuter.h"
+
+namespace {
+
+class LostLinkTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
+        if (!files::exists("GameConfig.txt")) GTEST_SKIP() << "no content in this build";
+        ResourceLoadManager::loadTables();
+        player->isLogin = true;
+        LayerManager::getInstance();
+        director().replaceScene(MainScene::create());
+        frames(2);
+        executer->isAccepted = true;
+    }
+    void loseTheLink() {
+        executer->isError = true;
+        frames(2);
+    }
+    static int errorPanels() {
+        return static_cast<int>(std::ranges::count_if(PanelManager::getInstance()->panelStack, [](const auto& panel) {
+            return dynamic_cast<NetworkErrorPanel*>(panel.get()) != nullptr;
+        }));
+    }
+
+    GameExecuter* executer = GameExecuter::getInstance();
+    PlayerDataManager* player = PlayerDataManager::getInstance();
+};
+
+}  // namespace
+
+TEST_F(LostLinkTest, TheErrorPanelOpensOnceHoweverOftenTheLossIsTold) {
+    loseTheLink();
+    EXPECT_EQ(errorPanels(), 1);
+    loseTheLink();
+    EXPECT_EQ(errorPanels(), 1);
+    EXPECT_TRUE(player->isLogin) << "the panel's button logs in again, not the loss";
+}
+
+TEST_F(LostLinkTest, WithoutTheErrorPanelTheGameLogsInAgainAtOnce) {
+    PublisherSDKJni::getPublisherSDKJniClass()->closeServerForbidden(0);
+    loseTheLink();
+    EXPECT_EQ(errorPanels(), 0);
+    EXPECT_FALSE(player->isLogin);
+    EXPECT_EQ(director().getRunningScene(), HelloWorld::getInstance());
+    EXPECT_TRUE(player->errorPanelOnLoss) << "a re-login turns the switch on again";
+}
