@@ -421,3 +421,66 @@ TEST_F(LocalServerTest, PlaysTheGardenByItsRulesAndKeepsIt) {
     ASSERT_TRUE(player->await(MessageId::Diamonds));
     EXPECT_EQ(player->received[MessageId::Diamonds].readInt(), diamonds + 1);
 }
+
+namespace {
+
+// One record of message 300000, up to the fields that the tests look at.
+struct EventRecord {
+    int type = 0, rate = 0, endTime = 0, target = 0, count = 0, claimed = 0, ownCount = 0;
+    std::string rewards;
+
+    static EventRecord read(Buffer& in) {
+        EventRecord record;
+        in.skipInts(2);
+        record.endTime = in.readInt();
+        record.type = in.readInt();
+        record.rate = in.readInt();
+        in.readUTF();
+        in.readUTF();
+        record.target = in.readInt();
+        record.rewards = in.readUTF();
+        record.count = in.readInt();
+        in.skipInts(1);
+        in.readUTF();
+        in.readUTF();
+        record.claimed = in.readInt();
+        record.ownCount = in.readInt();
+        return record;
+    }
+};
+
+}  // namespace
+
+// Five days of handing in, then a weekend of double-paying guests that shows the results and pays the share once.
+TEST_F(LocalServerTest, TheHandInEndsInAWeekendThatPaysTheShareOnce) {
+    options.farm = server::FarmKind::Showcase;
+    restart();
+    auto player = logIn("ann");
+    ASSERT_TRUE(player);
+    Buffer week = player->received[MessageId::Events];
+    const EventRecord handIn = EventRecord::read(week);
+    EXPECT_EQ(handIn.type, 0);
+    EXPECT_FALSE(week.bytesAvailable());
+    player->send(MessageId::EventHandIn, kWheat, 10);
+    player->send(MessageId::ClaimEventReward);  // too early
+    ASSERT_TRUE(answers(*player));
+
+    now = handIn.endTime;
+    for (int login = 0; login < 2; ++login) {
+        player = logIn("ann");
+        ASSERT_TRUE(player);
+        Buffer weekend = player->received[MessageId::Events];
+        const EventRecord guests = EventRecord::read(weekend);
+        EXPECT_EQ(guests.type, 100);
+        EXPECT_EQ(guests.rate, 20);
+        EXPECT_GT(guests.endTime, now);
+        const EventRecord results = EventRecord::read(weekend);
+        EXPECT_EQ(results.type, 0);
+        EXPECT_EQ(results.ownCount, 10);
+        EXPECT_GE(results.count, results.target);
+        EXPECT_NE(results.rewards, "");
+        EXPECT_EQ(results.claimed, login);
+        player->send(MessageId::ClaimEventReward);
+        ASSERT_TRUE(answers(*player));
+    }
+}
