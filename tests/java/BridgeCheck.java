@@ -64,6 +64,12 @@ public final class BridgeCheck {
                 check(link.getInputStream().read() == -1, "clearing ends the connection");
             }
         }
+        // The rest change only what the game shows; they must bear being called on the login scene.
+        GameActivity.gameSignINFailure();
+        GameActivity.rechargeNotifier(1);
+        GameActivity.logoutGotye();
+        GameActivity.gameSionOut();
+        check(StageView.nativeStep(1f / 60), "the other calls leave the game running");
         System.out.println("all passed");
         System.exit(0);  // the game's threads and static objects go with the process
     }
