@@ -67,6 +67,7 @@ bool Host::startServer(const Options& options, std::string& error) {
          .content = contentFolder(),
          .farm = options.farm == "showcase" ? server::FarmKind::Showcase : server::FarmKind::New,
          .level = options.level,
+         .crowd = options.crowd,
          .nowMs = [clock = clock_] { return clock->nowMs(); },
          .seed = clock_->isSimulated() ? kScriptSeed : 0,
          .ownThread = !clock_->isSimulated()},

@@ -13,6 +13,7 @@ struct Options {
     std::filesystem::path home;
     std::string farm = "new";
     int level = 0;
+    int crowd = 0;  // above 0, the local server fills a new farm up to so many objects (for the benchmark)
     int width = 1136;
     int height = 640;
     bool headless = false;

@@ -16,7 +16,8 @@ struct Options {
     std::string listen = "127.0.0.1";
     std::filesystem::path home, content;
     FarmKind farm = FarmKind::New;
-    int level = 0;                   // above 0, a new account starts at this level with the earlier guide chapters done
+    int level = 0;  // above 0, a new account starts at this level with the earlier guide chapters done
+    int crowd = 0;  // above 0, a new account's farm is filled up to this many objects, 60 of them animals
     std::function<int64_t()> nowMs;  // empty: the system clock
     unsigned seed = 0;               // above 0, the dice fall the same way on every run
     bool ownThread = true;

@@ -1,5 +1,7 @@
 #include "desktop/device/Window.h"
 
+#include <GLES2/gl2.h>
+
 #include "desktop/device/SdlFonts.h"
 #include "desktop/device/SdlPictures.h"
 #include "engine/scene/Director.h"
@@ -67,6 +69,14 @@ void Window::present() {
         SDL_SetWindowTitle(window_.get(), director().getTitle().c_str());
     draw();
     SDL_GL_SwapWindow(window_.get());
+}
+
+const engine::DrawList& Window::collect() { return director().render(); }
+
+void Window::replay(const engine::DrawList& list) {
+    graphics_->setViewport(viewport());
+    graphics_->draw(list);
+    glFinish();
 }
 
 engine::Image Window::screenshot() {

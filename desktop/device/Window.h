@@ -17,6 +17,11 @@ public:
     void present();
     engine::Image screenshot();
 
+    /// The two halves of `present`, apart for the benchmark: the running scene's batches, and drawing them to the
+    /// end. The same batches may be drawn again.
+    const engine::DrawList& collect();
+    void replay(const engine::DrawList& list);
+
     /// Between window pixels from the top left and world points.
     engine::Point toWorld(engine::Point pixel) const;
     engine::Point toPixel(engine::Point world) const;

@@ -233,6 +233,20 @@ void layOutGrownFarm(Context& c) {
     }
 }
 
+void crowd(Context& c, int objects, int animals) {
+    constexpr int kFillers[] = {ModelId::kLand, kFlowerBed, ModelId::kLand, kLamp, kHedge};
+    const auto full = [&] { return std::ssize(c.farm.objects) >= objects; };
+    for (int row = 0; row < grid::kRows && !full(); ++row) {
+        for (int column = 0; column < grid::kColumns && !full(); ++column) {
+            if (std::ssize(c.farm.animals) < animals && placeIfFree(c, ModelId::kChickenCoop, row, column)) {
+                populate(c, c.farm.highestId, true);
+            } else {
+                placeIfFree(c, kFillers[(row + column) % std::size(kFillers)], row, column);
+            }
+        }
+    }
+}
+
 void layOutWilderness(Context& c) {
     std::minstd_rand dice(c.farm.origin == Origin::Neighbour ? c.farm.id : 7);  // every player gets the same land
     for (int row = 0; row < grid::kRows; ++row) {

@@ -13,5 +13,7 @@ void layOutGuideWork(Context& c);
 void layOutGrownFarm(Context& c);
 /// Trees and rocks on the land that is still free, away from the yard.
 void layOutWilderness(Context& c);
+/// Fills the open land with plots, flower beds, lamps and full chicken coops, up to so many objects and animals.
+void crowd(Context& c, int objects, int animals);
 
 }  // namespace server

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFirstPlayerId = 1001;
 constexpr int kShowcaseLevel = 30;
+constexpr int kCrowdAnimals = 60;
 constexpr int kNamingLevel = 5;
 constexpr char kLastGuideStep[] = "secret_garden2";
 constexpr int kGuideStepFinished = 99;
@@ -116,7 +117,7 @@ Farm& seedPlayer(World& world, const std::string& account, const Options& option
     c.farm.account = account;
     c.farm.level = std::clamp(options.level, 1, kMaxLevel);
     options.farm == FarmKind::Showcase ? makeShowcase(c) : startOut(c);
-    layOutWilderness(c);
+    options.crowd > 0 ? crowd(c, options.crowd, kCrowdAnimals) : layOutWilderness(c);
     runSeedHooks(c);
     return c.farm;
 }
