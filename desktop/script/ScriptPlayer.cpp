@@ -1,6 +1,7 @@
 #include "desktop/script/ScriptPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -239,7 +240,9 @@ void ScriptPlayer::monkey(Words words) {
     const auto anywhere = [&] {
         return corner + Point(below(static_cast<int>(size.x)), below(static_cast<int>(size.y)));
     };
-    for (int done = 0, count = static_cast<int>(number(words[0])); done < count && !host_.hasEnded(); ++done) {
+    const int count = static_cast<int>(number(words[0]));
+    int done = 0;
+    for (; done < count && !host_.hasEnded(); ++done) {
         const int roll = below(100);
         if (roll < 60) {
             stroke({anywhere()});
@@ -267,6 +270,8 @@ void ScriptPlayer::monkey(Words words) {
         }
         wait(below(5) * 0.1);
     }
+    // A random tap may well confirm the quit dialog.
+    if (done < count) std::fprintf(stderr, "monkey: the game ended after %d of %d moves\n", done, count);
     wait(1);
 }
 
