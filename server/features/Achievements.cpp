@@ -1,10 +1,12 @@
-// Achievements: progress is counted as the client counts it, and a claim pays.
+// Achievements: progress is counted as the client counts it, and a claim pays. A timed stage pays only when its
+// deeds fell within its window.
 
 #include <algorithm>
 
 #include "social/achievements/AchievementId.h"
 
 #include "server/core/Context.h"
+#include "server/features/DeedWindow.h"
 
 namespace server {
 namespace {
@@ -16,8 +18,9 @@ constexpr int kMostCounted = 2'000'000;  // times 1000, it still fits the wire
 
 struct Progress {
     int stage = 1;
-    int count = 0;  // of a timed stage: the deeds since it began, whose window the client judges
-    void fields(Archive& a) { a("stage", stage)("count", count); }
+    int count = 0;      // of a timed stage: the deeds since it began
+    DeedWindow window;  // of a timed stage
+    void fields(Archive& a) { a("stage", stage)("count", count)("window", window); }
 };
 
 struct Achievements {
@@ -44,20 +47,28 @@ void sendAchievements(Context& c) {
     c.send(message);
 }
 
+bool isTimed(const Row& row) { return row.num("time") > 0; }
+
 void countDeed(Context& c, int id, int amount) {
     if (c.farm.level < kFirstTrackedLevel || !stageRow(c.tables, id, 1)) return;
-    int& count = c.farm.part<Achievements>().byId[id].count;
+    Progress& progress = c.farm.part<Achievements>().byId[id];
+    int& count = progress.count;
     count =
         amount == AchievementId::kResetAmount ? 0 : std::min(count + std::clamp(amount, 0, kMostCounted), kMostCounted);
+    if (const Row* row = stageRow(c.tables, id, progress.stage); row && isTimed(*row)) {
+        if (amount == AchievementId::kResetAmount) progress.window.times.clear();
+        progress.window.add(amount, c.now, row->num("num"), row->num("time"));
+    }
 }
 
 void claim(Context& c, Buffer& in) {
     const int id = in.readInt();
     Progress& progress = c.farm.part<Achievements>().byId[id];
     const Row* row = stageRow(c.tables, id, progress.stage);
-    if (!row || progress.count < row->num("num")) return c.refuse("the achievement is not reached");
+    const bool reached = row && (isTimed(*row) ? progress.window.met : progress.count >= row->num("num"));
+    if (!reached) return c.refuse("the achievement is not reached");
     ++progress.stage;
-    if (row->num("time") > 0) progress.count = 0;
+    if (isTimed(*row)) progress = {.stage = progress.stage};
     c.earn(MoneyType::kDiamonds, row->num("diamond"));
     c.addExp(row->num("exp"));
 }
