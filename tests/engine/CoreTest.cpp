@@ -93,6 +93,25 @@ TEST(Events, ListenersMayRaiseAddAndRemoveInMidDispatch) {
     EXPECT_EQ(heard, "ac");
 }
 
+TEST(Events, OneListenerOrItsOwnerMayEndAndTheSameNameBeRaisedInMidDispatch) {
+    engine::EventBus bus;
+    std::string heard;
+    ListenerId removed = 0;
+    auto owner = std::make_unique<Owner>();
+    bus.listen("tick", nullptr, [&] {
+        heard += 'a';
+        if (heard.size() == 1) bus.dispatch("tick");
+        bus.remove(removed);
+        owner.reset();
+    });
+    removed = bus.listen("tick", nullptr, [&] { heard += 'b'; });
+    bus.listen("tick", owner.get(), [&] { heard += 'c'; });
+    bus.listen("tick", nullptr, [&] { heard += 'd'; });
+    bus.dispatch("tick");
+    EXPECT_EQ(heard, "aadd");
+    EXPECT_EQ(bus.listenerCount("tick"), 2u);
+}
+
 TEST(Format, APatternThatDoesNotFitIsShownAsItIs) {
     EXPECT_EQ(format("%s %02d %0d %lu %.3fg 5%%", std::string("a"), 7, -3, size_t{9}, 1.5), "a 07 -3 9 1.500g 5%");
     for (const char* pattern : {"%s", "%d %d", "%n", "100%", "%999999999d", "%*d", "%1.2.3d"}) {

@@ -72,6 +72,42 @@ TEST_F(Input, GoesByPriorityThenFrontToBackUntilItIsSwallowed) {
     EXPECT_EQ(order, "-fpb+-f");
 }
 
+TEST_F(Input, EachFingerIsFollowedAloneAndCancelledWhenTheSceneChanges) {
+    std::string heard;
+    TouchListener* listener = scene->add(Node::create())->addTouchListener();
+    const auto note = [&](char phase) {
+        return [&, phase](const Touch& touch) { heard += phase + std::to_string(touch.id); };
+    };
+    listener->began = [&](const Touch& touch) { return note('b')(touch), true; };
+    listener->moved = note('m');
+    listener->ended = note('e');
+    listener->cancelled = note('c');
+    engine::input().touch(TouchPhase::Began, 0, {1, 1});
+    engine::input().touch(TouchPhase::Began, 1, {2, 2});
+    engine::input().touch(TouchPhase::Moved, 1, {3, 3});
+    engine::input().touch(TouchPhase::Ended, 0, {1, 1});
+    engine::input().touch(TouchPhase::Moved, 0, {1, 1});
+    engine::input().touch(TouchPhase::Began, 1, {4, 4});
+    director().replaceScene(Scene::create());
+    frames(1);
+    engine::input().touch(TouchPhase::Ended, 1, {4, 4});
+    EXPECT_EQ(heard, "b0b1m1e0c1b1c1");
+}
+
+TEST_F(Input, TheBackKeyReachesANodeInTheSceneThatMayRemoveItself) {
+    int heard = 0;
+    Node* panel = scene->add(Node::create());
+    panel->setKeyListener([&](int keyCode) {
+        heard += keyCode;
+        panel->removeFromParent();
+    });
+    engine::input().releaseKey(engine::kBackKey);
+    engine::input().releaseKey(engine::kBackKey);
+    frames(1);
+    engine::input().releaseKey(engine::kBackKey);
+    EXPECT_EQ(heard, engine::kBackKey);
+}
+
 TEST_F(Input, AButtonMayRemoveItsOwnPanel) {
     const Weak<Node> panel = scene->add(Node::create());
     panel->add(ControlButton::create("", {40, 40}), {100, 100})->onTap([&] { panel->removeFromParent(); });

@@ -24,12 +24,17 @@ TEST_F(Drawing, TimersShowTheirShare) {
     addPicture("red", 40, std::vector(1600, kRed));
     scene->add(ProgressTimer::create("red"), {100, 100})->setPercentage(25);
     scene->add(ProgressTimer::create("red", ProgressTimer::Type::Radial), {200, 100})->setPercentage(25);
+    ProgressTimer* back = scene->add(ProgressTimer::create("red", ProgressTimer::Type::Radial), {300, 100});
+    back->setReversed(true);
+    back->setPercentage(25);
     draw();
     EXPECT_EQ(at(88, 100), kRed);
     EXPECT_EQ(at(92, 100), kBlack);
     EXPECT_EQ(at(215, 110), kRed);
     EXPECT_EQ(at(215, 90), kBlack);
     EXPECT_EQ(at(185, 110), kBlack);
+    EXPECT_EQ(at(285, 110), kRed);
+    EXPECT_EQ(at(315, 110), kBlack);
 }
 
 TEST_F(Drawing, AnInvertedMaskCutsAHoleWithinAScissor) {
