@@ -57,6 +57,20 @@ void signIn(Context& c, Buffer&) {
     ++calendar.badges;
 }
 
+// A missed day of this month, counted from 1, is signed late and earns its badge as a sign-in would. The client
+// keeps no make-up state of its own; the mode it sends is not read.
+void makeUp(Context& c, Buffer& in) {
+    in.readInt();
+    const int day = in.readInt();
+    Calendar& calendar = thisMonth(c);
+    if (day < 1 || day > dayIndexOf(c.now)) return c.refuse("no missed day to make up");
+    int& state = calendar.signedDays[static_cast<size_t>(day - 1)];
+    if (state == 1) return c.refuse("the day is signed already");
+    state = 1;
+    ++calendar.badges;
+    c.send(MessageId::SignMakeUp, calendar.badges);
+}
+
 void exchangeBadges(Context& c, Buffer& in) {
     const int item = in.readInt();
     const std::vector<Row>& offers = c.tables.rows("sys_signiteminfo.txt");
@@ -111,6 +125,7 @@ void addSignIn(Registry& registry) {
     registry.onLogin(offerDailyReward);
     registry.on(MessageId::SignIn, signIn);
     registry.on(MessageId::SignExchange, exchangeBadges);
+    registry.on(MessageId::SignMakeUp, makeUp);
 }
 
 }  // namespace server

@@ -484,3 +484,32 @@ TEST_F(LocalServerTest, TheHandInEndsInAWeekendThatPaysTheShareOnce) {
         ASSERT_TRUE(answers(*player));
     }
 }
+
+TEST_F(LocalServerTest, AMissedDayIsMadeUpOnceAndTodayOrLaterNever) {
+    const auto calendarAtLogin = [&] {
+        Buffer calendar = logIn("ann")->received[MessageId::SignCalendar];
+        calendar.readInt();
+        const int badges = calendar.readInt();
+        return std::pair{badges, calendar.readUTF()};
+    };
+    const auto [badges, days] = calendarAtLogin();
+    ASSERT_EQ(days.substr(0, 6), "0,0,0,");
+
+    auto player = logIn("ann");
+    const auto makeUp = [&](int day) {
+        player->received.erase(MessageId::SignMakeUp);
+        player->send(MessageId::SignMakeUp, 1, day);
+        EXPECT_TRUE(answers(*player)) << "day " << day;
+        return player->received.contains(MessageId::SignMakeUp) ? player->received[MessageId::SignMakeUp].readInt()
+                                                                : -1;
+    };
+    EXPECT_EQ(makeUp(2), badges + 1);
+    for (int refused : {2, 0, -1, 15, 16, 99}) EXPECT_EQ(makeUp(refused), -1) << "day " << refused;
+    EXPECT_EQ(makeUp(14), badges + 2);
+
+    player.reset();
+    const auto [badgesAfter, daysAfter] = calendarAtLogin();
+    EXPECT_EQ(badgesAfter, badges + 2);
+    EXPECT_EQ(daysAfter.substr(0, 6), "0,1,0,");
+    EXPECT_EQ(daysAfter.substr(26, 6), "1,0,0,") << daysAfter;
+}
