@@ -5,6 +5,7 @@
 #include "trade/orders/OrderRules.h"
 #include "trade/recharge/RechargeRules.h"
 #include "trade/shortage/ShortageRules.h"
+#include "trade/storage/GameDataCrops.h"
 #include "trade/storage/ItemStore.h"
 #include "trade/storage/StorageRules.h"
 
@@ -98,4 +99,16 @@ TEST(RechargeRules, ACoinPackGrowsWithTheLevelAndItsPlace) {
 
 TEST(ShortageRules, MoneyCostsOneDiamondWhateverItsCount) {
     EXPECT_EQ(missingGoodsPrice(1001, 3, 2) + missingGoodsPrice(1, 500, 0), 7);
+}
+
+TEST(GameDataCrops, HarvestsStillComingInKeepTheirRoomWhileOthersArrive) {
+    std::map<int, int> contents{{1001, 40}};
+    const int capacity = 50;
+    GameDataCrops barn(contents, capacity);
+    for (int plot = 0; plot < 4; ++plot) barn.setWillArriveNum(2);
+    EXPECT_EQ(barn.storageItem({1001, 2}), 42);
+    EXPECT_EQ(barn.useItem({1001, 1}), 41);
+    EXPECT_EQ(barn.getWillArriveNum(), 47);
+    for (int plot = 0; plot < 3; ++plot) barn.storageItem({1001, 2});
+    EXPECT_EQ(barn.getWillArriveNum(), barn.getCurrentNum());
 }

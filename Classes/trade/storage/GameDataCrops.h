@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "trade/storage/ItemStore.h"
 
 // The barn: the store of crops and fruit. One for each login.
@@ -13,12 +15,14 @@ public:
     void updateCrops(const std::vector<int>& pairs, int /*pairCount*/ = 0) { setCounts(pairs); }
 
     // The stock together with the harvests that are still flying in.
-    int getWillArriveNum() const { return expectedTotal_; }
+    int getWillArriveNum() const { return getCurrentNum() + onTheWay_; }
     // Adds to the expected total.
-    void setWillArriveNum(int promised) { expectedTotal_ += promised; }
+    void setWillArriveNum(int promised) { onTheWay_ += promised; }
 
 private:
-    void settled() override { expectedTotal_ = getCurrentNum(); }
+    // Crops that come in are those promised first; other changes of the stock leave the promises standing, or
+    // the promises of plots still being harvested would be dropped and their crops then refused.
+    void received(int count) override { onTheWay_ = std::max(onTheWay_ - count, 0); }
 
-    int expectedTotal_ = 0;
+    int onTheWay_ = 0;
 };

@@ -22,7 +22,9 @@ std::vector<Item> ItemStore::sortedByCount() const {
 
 int ItemStore::storageItem(Item item) {
     if (item.count > 0 && getCurrentNum() + item.count > capacity_) return kFull;
-    return setStock(item.id, getItem(item.id) + item.count);
+    const int stock = setStock(item.id, getItem(item.id) + item.count);
+    if (item.count > 0) received(item.count);
+    return stock;
 }
 
 void ItemStore::compulsorySave(Item item) { setStock(item.id, getItem(item.id) + item.count); }
@@ -38,7 +40,6 @@ void ItemStore::useAllSurplusItem(Item item) {
 
 void ItemStore::setCounts(const std::vector<int>& pairs) {
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) setStock(pairs[i], pairs[i + 1]);
-    settled();
 }
 
 int ItemStore::setStock(int itemId, int count) {
@@ -47,6 +48,5 @@ int ItemStore::setStock(int itemId, int count) {
     } else {
         contents_.erase(itemId);
     }
-    settled();
     return std::max(count, 0);
 }

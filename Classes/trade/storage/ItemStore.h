@@ -31,8 +31,8 @@ public:
 protected:
     // Sets the counts that a flat list (id, count, id, count...) names; other items stay.
     void setCounts(const std::vector<int>& pairs);
-    // The stock has been brought up to date, so that nothing is on its way any more.
-    virtual void settled() {}
+    // Goods have come in through `storageItem`.
+    virtual void received(int /*count*/) {}
 
     std::map<int, int>& contents_;
 
