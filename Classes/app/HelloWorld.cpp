@@ -45,7 +45,10 @@ HelloWorld* HelloWorld::getInstance() {
 
 HelloWorld* HelloWorld::running() { return dynamic_cast<HelloWorld*>(director().getLatestScene()); }
 
-HelloWorld::~HelloWorld() { logLine("Destroy the singleton HelloWorld scene"); }
+HelloWorld::~HelloWorld() {
+    logLine("~HelloWorld");
+    logLine("Destroy the singleton HelloWorld scene");
+}
 
 bool HelloWorld::init() {
     addChild(LoadingScreen::createBackdrop());
@@ -104,13 +107,15 @@ void HelloWorld::openServerCountdown() {
 
 void HelloWorld::serverCountDownHandler() {
     stopServerCountdown();
+    logLine("serverCountDownHandler  serverCountDownHandler ");
+    logLine("Received data: %s, %s, %s", signIn.name, signIn.userId, signIn.packageVersion);
     logLine("Reconnect data: %s, %s, %s", signIn.name, signIn.userId, signIn.packageVersion);
     const auto kept = signIn;
     menuCloseCallback(kept.name, kept.userId, kept.packageVersion);
 }
 
 void HelloWorld::stopServerCountdown() {
-    logLine("stopServerCountdown");
+    logLine("stopServerCountdown  stopServerCountdown  ");
     unschedule("retry");
     PlayerDataManager* player = PlayerDataManager::getInstance();
     if (player->analyticsAccount) return;

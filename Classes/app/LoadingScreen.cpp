@@ -122,6 +122,7 @@ void LoadingScreen::start() {
     } else {
         setAllDisplay();
     }
+    logLine("Android LoadingScreen");
     runInOwnScene();
 }
 

@@ -23,6 +23,7 @@ void PublisherSDKJni::gameLogoViewOver() {
 }
 
 void PublisherSDKJni::loginGame(const std::string& name, const std::string& userId, const std::string& packageVersion) {
+    logLine("4444444444444444444444444444");
     logLine("C++ PublisherSDKJni: %s", name);
     GameServer* server = GameServer::getInstance();
     server->signInName = name;

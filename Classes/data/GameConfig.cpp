@@ -15,6 +15,7 @@ GameConfig* GameConfig::getInstance() {
 
 void GameConfig::initLoadGameConfigFile() {
     const std::string text = files::read("GameConfig.txt").value_or("");
+    logLine("aaa");
     logLine("%s", text);
     switches_.clear();
     rapidjson::Document document;
@@ -26,7 +27,9 @@ void GameConfig::initLoadGameConfigFile() {
 
 int GameConfig::getConfigInfo(std::string_view key) const {
     const auto found = switches_.find(key);
-    return found == switches_.end() ? 0 : found->second;
+    if (found == switches_.end()) return 0;
+    logLine("value.GetInt():%d", found->second);
+    return found->second;
 }
 
 void GameConfig::setConfigInfo(std::string_view key, int value) { switches_[std::string(key)] = value; }

@@ -42,6 +42,7 @@ void MapDataManager::initMapData() {
 }
 
 void MapDataManager::cleanUpAllMapData() {
+    logLine("==================================");
     logLine("========index:%d", buildingMap.size());
     for (const auto& [onlyId, building] : std::exchange(buildingMap, {})) building->removeFromParent();
     for (auto* nodes : {&borderNodes, &borderSigns}) {
@@ -179,6 +180,7 @@ void MapDataManager::saveMapBuildingBaseModelId(int modelId, const BuildingBase*
 void MapDataManager::addMapBuildignView(BuildingBase* building) { buildingViewList.push_back(building); }
 
 void MapDataManager::removeMapBuildingView(int onlyId) {
+    logLine("remove BuildingBaes");
     std::erase_if(buildingViewList, [onlyId](const BuildingBase* building) { return building->getOnlyId() == onlyId; });
 }
 

@@ -11,6 +11,11 @@ constexpr int kFirstTrackedLevel = 6;
 constexpr float kFlushDelay = 3;
 }  // namespace
 
+Command::Command() {
+    for (size_t i = 0; i < notificationSwitches.size(); ++i)
+        notificationSwitches[i] = settings().getInt(format("tz%d", i), 1);
+}
+
 void Command::startChengJiuFun() {
     stopListening(events::kCheckChengJiuOver);
     listen(events::kCheckChengJiuOver, [this] { checkHaveOver(); });

@@ -12,6 +12,11 @@ class Command : public Owner {
 public:
     static constexpr size_t kMaxFriends = 20;
 
+    Command();
+
+    /// The device-notification switches, stored as "tz0" to "tz7"; each is on until the player turns it off.
+    std::array<int, 8> notificationSwitches{};
+
     // Achievements (chengjiu)
     /// Starts over from the player's achievement list and the stored times.
     void startChengJiuFun();
