@@ -235,8 +235,10 @@ void GameUILayer::isHaveGoHome(bool visiting) {
 void GameUILayer::setDisplay(bool shown) {
     if (mainInfo->getRunningActionCount() > 0 || shown == displayed_) return;
     displayed_ = shown;
-    const auto slide = [shown](Node* node, Point away) {
-        node->runAction(act::moveBy(kSlideSeconds, shown ? -away : away));
+    const auto slide = [this, shown](Node* node, Point away) {
+        const Point end = node->getPosition() + (shown ? -away : away);
+        slideEnds_[node] = end;
+        node->runAction(act::moveTo(kSlideSeconds, end), kSlideTag);
     };
     slide(mainInfo, {0, 200});
     slide(shopHolder_, {0, -100});

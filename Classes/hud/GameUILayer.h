@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,5 +161,7 @@ private:
     int serverBarnTotal_ = 0;
     int serverWarehouseTotal_ = 0;
     bool displayed_ = true;
+    static constexpr int kSlideTag = 7001;
+    std::map<const Node*, Point> slideEnds_;  // where each part of the HUD that slides comes to rest
     bool debug_ = false;
 };

@@ -47,8 +47,13 @@ void GameUILayer::twinkle(Node* button) {
     Tools::nodeTwinkleEffect(button);
 }
 
+// A button that is sliding in or out with the HUD is put where the slide would have left it.
 void GameUILayer::stopTwinkle(Node* button) {
+    const bool sliding = button->hasAction(kSlideTag);
     button->stopAllActions();
+    if (GameUILayer* hud = current(); sliding && hud && hud->slideEnds_.contains(button)) {
+        button->setPosition(hud->slideEnds_[button]);
+    }
     button->setScale(1);
     button->setColor(colors::kWhite);
 }
