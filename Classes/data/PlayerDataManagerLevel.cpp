@@ -38,7 +38,7 @@ void PlayerDataManager::upDataNowLevelTopExp(int ofLevel) {
 void PlayerDataManager::addExp(int amount) {
     CommonTools::playSoundEffect("gain_xp_temp_03.mp3");
     if (level >= kMaxLevel) return;
-    nowExp += amount;
+    nowExp = static_cast<int>(std::clamp<int64_t>(int64_t{nowExp} + amount, INT32_MIN, INT32_MAX));
     const int before = level;
     while (level < kMaxLevel && nowExp >= nowLevelTopExp && levelInfo(level) && levelInfo(level + 1)) levelUp();
     if (GameUILayer* hud = LayerManager::hud(); hud && level > before) hud->newbieGuidePromptDetection();

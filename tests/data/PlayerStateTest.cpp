@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "app/ResourceLoadManager.h"
 #include "component/PanelManager.h"
@@ -79,6 +80,11 @@ TEST_F(PlayerState, EnoughExperienceForThreeLevelsRaisesThreeLevelUps) {
     EXPECT_EQ(player.nowExp, 5);
     EXPECT_EQ(player.nowLevelTopExp, 40);
     EXPECT_EQ(levelUps.count, 3);
+
+    // A reward far past what any level needs stops at the last row of the table, without wrapping round.
+    player.addExp(std::numeric_limits<int>::max());
+    EXPECT_EQ(player.level, 4);
+    EXPECT_GT(player.nowExp, 0);
 
     player.level = kMaxLevel;
     player.nowExp = 0;
