@@ -4,6 +4,7 @@
 
 #include "StageTest.h"
 #include "app/HelloWorld.h"
+#include "app/SystemNotifications.h"
 #include "net/GameExecuter.h"
 #include "net/GameServer.h"
 #include "net/LinkTestPeer.h"
@@ -48,4 +49,44 @@ TEST_F(LoginSceneTest, TheSignInIsSentAgainEveryTenSecondsUntilTheHostAnswers) {
     EXPECT_EQ(hexOf(loginHost.read(9)), "2f 04 00 00 00 96 8a 01 00") << "the announcement is asked for";
     seconds(11);
     EXPECT_TRUE(loginHost.noCaller());
+}
+
+// For testers: the eighth tap on the popup's hidden corner opens a host field, and the next one logs in there with
+// what the settings kept of the last sign-in.
+TEST_F(LoginSceneTest, TheHiddenHostFieldOpensOnTheEighthTapAndLogsInOnTheNinth) {
+    files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
+    spriteFrames().addFile("ios1.plist");
+    settings().setString("PlayerName", "ann");
+    settings().setString("PORT", "12014");
+    auto* popup = SystemNotifications::create();
+    popup->setStr("Welcome");
+    frames(1);
+    const Point corner = visibleSize().center() + Point{-320, 220};
+    const auto field = [&] {
+        for (Node* child : popup->getChildren()) {
+            if (auto* box = dynamic_cast<EditBox*>(child)) return box;
+        }
+        return static_cast<EditBox*>(nullptr);
+    };
+    for (int i = 0; i < 7; ++i) tap(corner);
+    frames(1);
+    EXPECT_FALSE(field());
+    tap(corner);
+    frames(1);
+    ASSERT_TRUE(field());
+
+    field()->setText(loginHost.address());
+    tap(corner);
+    EXPECT_EQ(settings().getString("mimakey"), loginHost.address());
+    ASSERT_TRUE(loginHost.accept());
+    EXPECT_EQ(hexOf(loginHost.read(46)),
+              "2f 29 00 00 00 e8 03 00 00 03 00 61 6e 6e 03 00 61 6e 6e 19 00 63 6f 6d 2e 67 61 6d 65 2e 67 6c 65 6e "
+              "66 6f 6c 64 2c 31 2e 33 2e 33 2c 30");
+}
+
+TEST_F(LoginSceneTest, EachDeviceLoginCountsItselfIntoTheAccount) {
+    HelloWorld::getInstance()->menuCloseDeviceLoginCallback("dev");
+    ASSERT_TRUE(loginHost.accept());
+    EXPECT_EQ(hexOf(loginHost.read(18)), "2f 0d 00 00 00 e8 03 00 00 07 00 71 6f 72 64 65 76 31");
+    EXPECT_EQ(settings().getInt("deviceidLogNum"), 1);
 }
