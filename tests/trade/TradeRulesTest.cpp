@@ -70,6 +70,8 @@ TEST(OrderRules, TheWaitGrowsWithTheLevelAndItsPriceIsRoundedUp) {
 TEST(BalloonRules, ABoxPaysByTheItemsWorth) {
     EXPECT_EQ(balloonRules::boxCoins(10, 5), 90);
     EXPECT_EQ(balloonRules::boxExperience(10, 5), 90);
+    EXPECT_EQ(balloonRules::boxExperience(10, INT32_MAX), INT32_MAX);
+    EXPECT_EQ(balloonRules::boxCoins(10, INT32_MAX), INT32_MAX);
     EXPECT_EQ(balloonRules::friendFillTier(2, 100), 3);
     EXPECT_EQ(balloonRules::friendFillTier(1, 100), 1);
     EXPECT_EQ(balloonRules::departurePoints(2 * 3600 + 600, 5), 8);
