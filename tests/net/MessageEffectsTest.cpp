@@ -1,0 +1,129 @@
+// What the farm, trade and social messages leave in the player's state, read from bodies written field by field.
+
+#include <gtest/gtest.h>
+
+#include "StageTest.h"
+#include "data/EventManager.h"
+#include "data/PlayerDataManager.h"
+#include "net/BufferIO.h"
+#include "net/GameExecuter.h"
+#include "trade/storage/GameDataCrops.h"
+
+namespace {
+
+struct Text {
+    std::string_view value;
+};
+
+class MessageEffectsTest : public StageTest {
+protected:
+    template <class... Fields>
+    static void receive(MessageId id, const Fields&... fields) {
+        BufferIO frame;
+        frame.addInt(static_cast<int32_t>(id));
+        (add(frame, fields), ...);
+        Buffer body(frame.body());
+        GameExecuter::getInstance()->execute(body);
+    }
+    static void add(Buffer& frame, int value) { frame.addInt(value); }
+    static void add(Buffer& frame, Byte field) { frame.addByte(field.value); }
+    static void add(Buffer& frame, Short field) { frame.addShort(field.value); }
+    static void add(Buffer& frame, Text text) { frame.addUTF(text.value); }
+
+    PlayerDataManager& player = *PlayerDataManager::getInstance();
+};
+
+}  // namespace
+
+TEST_F(MessageEffectsTest, StoresTakeTheFirstPairOfAnItemAndOnlyAnUpgradeThatSucceeded) {
+    receive(MessageId::Barn, 2, 7, Short{3}, 7, Short{5});
+    EXPECT_EQ(GameDataCrops::getInstance()->getItem(7), 3);
+
+    player.maxCropNum = 50;
+    player.goodsMaxNum = 60;
+    receive(MessageId::UpgradeStore, Byte{0}, Byte{0}, 99);
+    receive(MessageId::UpgradeStore, Byte{1}, Byte{0}, 99);
+    EXPECT_EQ(player.maxCropNum, 50);
+    EXPECT_EQ(player.goodsMaxNum, 60);
+    receive(MessageId::UpgradeStore, Byte{1}, Byte{1}, 99);
+    EXPECT_EQ(player.goodsMaxNum, 99);
+
+    player.storeBuildingNum = {{30001, 4}};
+    receive(MessageId::StoredBuildings, 0);
+    EXPECT_TRUE(player.storeBuildingNum.empty());
+}
+
+TEST_F(MessageEffectsTest, VisitorsOrdersAndTheMarketFillTheirSlots) {
+    player.clearGuest();
+    receive(MessageId::Visitors, Byte{1}, 100, 2001, Short{3}, Byte{2}, 200, 2002, Short{4}, 11, 22);
+    ASSERT_EQ(player.guestList.size(), 2u);
+    EXPECT_EQ(player.guestList[0]->guestIndex, 1);
+    EXPECT_EQ(player.guestList[1]->needItemNum, 4);
+    EXPECT_EQ(player.guestList[1]->rewardMoney, 22);
+
+    player.clearOrderVetor();
+    receive(MessageId::RefreshOrder, Byte{4}, 1, 2, 3, 4, Byte{0});
+    EXPECT_TRUE(player.orderList.empty());
+
+    player.playerId = 1;
+    receive(MessageId::Market, -1, 3, 2);
+    EXPECT_EQ(player.marketList.size(), 3u) << "a friend's market has no places to add stalls";
+    receive(MessageId::Market, -1, 3, 1);
+    EXPECT_EQ(player.marketList.size(), 5u);
+    receive(MessageId::Market, 1, 2, 0, 4, 0, 2001, 0, 9, Text{"bob"}, 0, Text{"3"});
+    ASSERT_TRUE(player.marketList[2]);
+    EXPECT_EQ(player.marketList[2]->buyerId, 9);
+    EXPECT_EQ(player.marketList[2]->itemId, 2001);
+}
+
+TEST_F(MessageEffectsTest, TheBalloonKeepsTwelveBoxesEachOfItsItem) {
+    BufferIO frame;
+    frame.addInt(static_cast<int32_t>(MessageId::BalloonTask));
+    for (const int field : {2001, 2002, 2003, 1, 2, 3, 5, 0, 60}) frame.addInt(field);  // five boxes an item
+    for (int box = 0; box < 15; ++box) {
+        frame.addByte(0);
+        frame.addInt(0);
+        frame.addUTF("");
+        frame.addUTF("0");
+    }
+    for (const int field : {100, 1, 2, 3}) frame.addInt(field);
+    Buffer body(frame.body());
+    GameExecuter::getInstance()->execute(body);
+
+    const FireBalloonInfo& task = player.fireBalloon;
+    EXPECT_EQ(std::ranges::count_if(task.boxes, [](const auto& box) { return box.has_value(); }), 12);
+    for (const auto& [box, item] : {std::pair{0, 2001}, {4, 2001}, {5, 2002}, {9, 2002}, {10, 2003}, {11, 2003}}) {
+        ASSERT_TRUE(task.boxes[box]);
+        EXPECT_EQ(task.boxes[box]->itemId, item) << box;
+    }
+    EXPECT_EQ(task.leaveTime, 100) << "the dropped boxes are read past";
+    EXPECT_EQ(task.boxCount, 12);
+}
+
+TEST_F(MessageEffectsTest, SocialAndRewardListsTakeWhatTheServerSends) {
+    for (const auto& [flag, maySpin] : {std::pair{1, false}, {0, true}, {5, false}}) {
+        receive(MessageId::WheelPrizes, 1, 2001, 5, Byte{flag});
+        EXPECT_EQ(player.maySpin, maySpin) << flag;
+    }
+
+    receive(MessageId::FriendList, Byte{3}, Text{"7,12,abc,5"}, 44);
+    ASSERT_EQ(player.helpedMeList.size(), 1u);
+    const FriendData& helper = player.helpedMeList[0];
+    EXPECT_EQ(std::tie(helper.friendId, helper.headText, helper.headNumber, helper.friendName, helper.level),
+              std::tuple(7, "12", 12, "abc", 5));
+    EXPECT_EQ(player.marketCounterValue, 44);
+
+    receive(MessageId::Ranking, 5, Byte{2}, 0);
+    EXPECT_TRUE(player.worldRankings[1].empty());
+    receive(MessageId::Ranking, 5, Byte{2}, 2, Text{"a"}, 3, 40, 9, Text{"b"}, 4, 30, 8);
+    ASSERT_EQ(player.worldRankings[1].size(), 2u);
+    EXPECT_EQ(player.worldRankings[1][0].place, 5);
+    EXPECT_EQ(player.worldRankings[1][1].playerId, 8);
+
+    int checks = 0;
+    const ListenerId listener =
+        EventManager::addEventListenerManager(events::kCheckChengJiuOver, [&checks](EventData) { ++checks; });
+    receive(MessageId::AchievementProgress, 987654, 2, 3000);
+    EventManager::removeEventListener(listener);
+    EXPECT_EQ(checks, 1) << "an achievement that is not held still asks for the check";
+}
