@@ -64,7 +64,8 @@ void SystemNotifications::addText(const std::string& text) {
 }
 
 void SystemNotifications::confirm(Node* button) {
-    if (PlayerDataManager::getInstance()->gongGaoShown) SocketSendController::getInstance()->login();
+    // A pushed announcement always leads on; a stored one only while the server is open.
+    if (staysOpen || PlayerDataManager::getInstance()->gongGaoShown) SocketSendController::getInstance()->login();
     (staysOpen ? button : this)->removeFromParent();
 }
 

@@ -95,6 +95,22 @@ TEST_F(LoginMessagesTest, AStoredAnnouncementIsShownAndItsButtonLogsIn) {
     EXPECT_EQ(next(kGameLogin), kGameLogin);
 }
 
+TEST_F(LoginMessagesTest, ThePushedAnnouncementLogsInOnceFromItsButtonAndStaysOpen) {
+    player->loginData = {.account = "ann", .accountId = 7, .token = "tk", .gameHost = peer.address()};
+    player->gongGaoShown = false;  // this popup logs in whatever an earlier notice said
+    receive(hexBytes("f7 03 00 00 00 00 00 00 02 00 48 69"));
+    Node* shown = popup();
+    ASSERT_TRUE(shown);
+    auto* button = dynamic_cast<Button1*>(shown->getChildByName("iknow"));
+    ASSERT_TRUE(button);
+    button->clickCallback(button);
+    ASSERT_FALSE(peer.noCaller()) << "the game login";
+    ASSERT_TRUE(peer.accept());
+    EXPECT_EQ(next(kGameLogin), kGameLogin);
+    EXPECT_EQ(popup(), shown);
+    EXPECT_FALSE(shown->getChildByName("iknow"));
+}
+
 TEST_F(LoginMessagesTest, DiamondsCarryTheDaysLeftOnlyWithAMonthlyCard) {
     receive(hexBytes("f9 03 00 00 e7 03 00 00 00 00 00 00 07 00 31 2c 30 2c 31 2c 31"));
     EXPECT_EQ(player->diamonds, 999);
