@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 
+#include "MapTest.h"
 #include "app/ResourceLoadManager.h"
 #include "component/PanelManager.h"
 #include "data/ConfigFileManager.h"
@@ -115,22 +116,7 @@ TEST_F(PlayerState, TheNextLockedSeedIsTheFirstOfTheLowestLevel) {
     EXPECT_EQ(player.nowCanPlantingSeeds().size(), 4u);
 }
 
-class MapModel : public testing::Test {
-protected:
-    void SetUp() override { MapDataManager::cleanMapDataManagetInstance(); }
-    void TearDown() override { MapDataManager::cleanMapDataManagetInstance(); }
-
-    static MapDataManager& map() { return *MapDataManager::getInstance(); }
-    static BuildingInteractData footprint(int row, int column, int rows, int columns) {
-        return {.onlyId = 7,
-                .currentRow = row,
-                .currentColumn = column,
-                .oldRow = row,
-                .oldColumn = column,
-                .rows = rows,
-                .columns = columns};
-    }
-};
+class MapModel : public MapTest {};
 
 TEST_F(MapModel, EachWrittenCellIsAnnouncedAndTheEdgeOfTheGridEndsTheFootprint) {
     Heard cells(events::kMapDataUpdate);

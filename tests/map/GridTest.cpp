@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "MapTest.h"
 #include "data/MapDataManager.h"
 #include "map/paths/AstartMap.h"
 
 namespace {
 
-class Grid : public testing::Test {
-protected:
-    void SetUp() override { MapDataManager::cleanMapDataManagetInstance(); }
-    void TearDown() override { MapDataManager::cleanMapDataManagetInstance(); }
-
-    static MapDataManager& map() { return *MapDataManager::getInstance(); }
-    static BuildingInteractData footprint(int row, int column, int rows, int columns) {
-        return {.onlyId = 7,
-                .currentRow = row,
-                .currentColumn = column,
-                .oldRow = row,
-                .oldColumn = column,
-                .rows = rows,
-                .columns = columns};
-    }
-};
+class Grid : public MapTest {};
 
 TEST_F(Grid, AFootprintFitsOnlyOnFreeCellsOfTheGrid) {
     map().addMapInfo(footprint(5, 5, 2, 2));
