@@ -6,8 +6,11 @@
 #include <iomanip>
 #include <sstream>
 
+#include "data/OperationValidate.h"
+#include "data/PlayerDataManager.h"
 #include "desktop/Host.h"
 #include "desktop/device/SdlPictures.h"
+#include "desktop/script/GameState.h"
 #include "desktop/script/Noise.h"
 #include "desktop/script/ShownNodes.h"
 #include "engine/Engine.h"
@@ -112,7 +115,13 @@ void ScriptPlayer::run(const std::string& command, Words words) {
         {"monkey", 1, [&] { monkey(words); }},
         {"screenshot", 1, [&] { screenshot(words[0]); }},
         {"dump", 1, [&] { dump(words[0]); }},
+        {"state", 1, [&] { writeState(words[0]); }},
+        {"same-state", 1, [&] { compareState(words[0]); }},
         {"quit", 0, [] { engine::director().end(); }},
+        {"if-shown", 2,
+         [&] {
+             if (find(words[0])) run(words[1], words.subspan(2));
+         }},
     };
     const Command* found = std::ranges::find(commands, command, &Command::name);
     if (found == std::end(commands)) throw Failure("no such command");
@@ -296,6 +305,30 @@ void ScriptPlayer::dump(const std::string& path) const {
                    topLeft.y, size.x, size.y);
     }
     if (!(file << "\n]\n" << std::flush)) throw Failure("cannot write " + path);
+}
+
+void ScriptPlayer::writeState(const std::string& path) const {
+    if (!OperationValidate::validataNowSceneMe() || PlayerDataManager::getInstance()->inSecretGarden) {
+        throw Failure("not on the own farm");
+    }
+    makeFolderOf(path);
+    std::ofstream file(path);
+    for (const std::string& line : gameState()) file << line << '\n';
+    if (!(file << std::flush)) throw Failure("cannot write " + path);
+}
+
+void ScriptPlayer::compareState(const std::string& path) const {
+    std::ifstream file(path);
+    if (!file) throw Failure("cannot read " + path);
+    std::vector<std::string> before;
+    for (std::string line; std::getline(file, line);) before.push_back(line);
+    std::ranges::sort(before);
+    const std::vector<std::string> changed = differences(before, gameState());
+    if (changed.empty()) return;
+    constexpr size_t kShown = 12;
+    std::string text = engine::format("%zu lines differ", changed.size());
+    for (size_t i = 0; i < std::min(changed.size(), kShown); ++i) text += "\n  " + changed[i];
+    throw Failure(text);
 }
 
 }  // namespace desktop

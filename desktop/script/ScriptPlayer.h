@@ -41,6 +41,9 @@ private:
     void monkey(Words words);
     void screenshot(const std::string& path);
     void dump(const std::string& path) const;
+    void writeState(const std::string& path) const;
+    /// Fails, naming the lines that differ, unless the game's state now equals the one written to `path`.
+    void compareState(const std::string& path) const;
 
     Host& host_;
     engine::Point pointer_;
