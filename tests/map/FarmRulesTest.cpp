@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ConfigFileManager.h"
+#include "data/MapDataManager.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/objects/FruitTree.h"
 #include "map/objects/Land.h"
@@ -50,6 +51,23 @@ TEST(BuildingLayerTest, TwoClosedAreasShareOneFence) {
     EXPECT_EQ(BuildingLayer::borderEdges(areas, 0), "0111");
     EXPECT_EQ(BuildingLayer::borderEdges(areas, 1), "1101");
     EXPECT_EQ(BuildingLayer::borderEdges(areas, 2), "1101");
+}
+
+TEST(BuildingLayerTest, TheBorderIsDrawnOnceForEachBlockOfTheLatestList) {
+    Ref<BuildingLayer> layer = BuildingLayer::create();
+    const auto& pieces = MapDataManager::getInstance()->borderNodes;
+    std::vector<int> areas(560, 0);
+    areas[0] = areas[1] = 1;
+    layer->addBorder(areas);
+    layer->setBorderFlash(1, true);
+    layer->addBorder(areas);
+    EXPECT_EQ(layer->getChildrenCount(), 2u);
+    EXPECT_FALSE(pieces.front()->getChildren()[1]->isVisible());  // the lit overlay
+    areas[1] = 0;
+    layer->addBorder(areas);
+    EXPECT_EQ(layer->getChildrenCount(), 1u);
+    EXPECT_EQ(pieces.size(), 1u);
+    MapDataManager::cleanMapDataManagetInstance();
 }
 
 TEST(ConfigFileManagerTest, EveryPriceTierOfABuildingKeepsItsExtraTouchCells) {

@@ -35,13 +35,22 @@ TEST_F(Grid, APathRunsBackFromTheCellBeforeTheGoal) {
     EXPECT_TRUE(finder.initMap(4, 4, 50, 4, false).empty());
 }
 
-TEST_F(Grid, AWallBuiltLaterStopsTheWalkerUnlessObstaclesAreIgnored) {
+TEST_F(Grid, StepsTowardsHigherCellsStopShortOfTheLastRowsAndColumns) {
     AstartMap finder;
+    EXPECT_EQ(finder.initMap(0, 0, 0, 33, false).front(), (GridCell{30, 0}));
+    EXPECT_EQ(finder.initMap(0, 34, 0, 33, false), (std::vector<GridCell>{{34, 0}}));
+    EXPECT_EQ(finder.initMap(49, 0, 48, 1, false), (std::vector<GridCell>{{0, 49}}));
+}
+
+TEST_F(Grid, AWallBuiltLaterStopsTheWalkerUnlessObstaclesAreIgnored) {
+    AstartMap finder, other;
     map().addMapInfo(footprint(0, 5, grid::kRows, 1));
     EXPECT_EQ(finder.initMap(0, 3, 9, 3, false).front(), (GridCell{3, 3}));
+    EXPECT_EQ(other.initMap(0, 3, 9, 3, false).front(), (GridCell{3, 3}));
     EXPECT_EQ(finder.initMap(0, 3, 9, 3, true).front(), (GridCell{3, 8}));
     map().removeMapInfo(footprint(10, 5, 1, 1));
     EXPECT_EQ(std::ranges::count(finder.initMap(0, 3, 9, 3, false), GridCell{10, 5}), 1);
+    EXPECT_EQ(std::ranges::count(other.initMap(0, 3, 9, 3, false), GridCell{10, 5}), 1);
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ private:
     void showRewardPopup(const PlayerRewardBoxData& slot);
     void mascotModelOpenRewardBoxHandler();
     void removeBorder();
+    bool showsBorder(const std::vector<int>& areas) const;
     Sprite* addMark(const char* pictureName, int modelId, float lift);
     MovieClip* addDecorClip(const char* name, Point at, int zOrder);
 
@@ -138,7 +139,8 @@ private:
     Ref<Sprite> marketMark_;
     Ref<LightNode> achievementLight_;
     std::optional<Point> mascotGrip_;
-    bool rewardBoxTaken_ = false;  // it is being opened, or leaving
+    std::vector<int> borderShown_;  // the expansion list that the border pieces were made from
+    bool rewardBoxTaken_ = false;   // it is being opened, or leaving
     bool sortsVisitors_ = false;
     bool achievementVisible_ = false;
 };

@@ -72,7 +72,14 @@ std::string BuildingLayer::borderEdges(const std::vector<int>& areas, int index)
 }
 
 void BuildingLayer::addBorder(const std::vector<int>& areas) {
+    // The server pushes the same list again and again; pieces made from it stay, as fresh ones would be, unlit.
+    if (showsBorder(areas)) {
+        for (Node* piece : MapDataManager::getInstance()->borderNodes)
+            static_cast<KuoDiBorder*>(piece)->setFlash(false);
+        return;
+    }
     removeBorder();
+    borderShown_ = areas;
     const int count = static_cast<int>(areas.size());
     for (int i = 0; i < count; ++i) {
         const int area = areas[static_cast<size_t>(i)];
@@ -91,6 +98,13 @@ void BuildingLayer::removeBorder() {
     auto& pieces = MapDataManager::getInstance()->borderNodes;
     for (Node* piece : pieces) piece->removeFromParent();
     pieces.clear();
+    borderShown_.clear();
+}
+
+bool BuildingLayer::showsBorder(const std::vector<int>& areas) const {
+    const auto& pieces = MapDataManager::getInstance()->borderNodes;
+    return areas == borderShown_ && std::ssize(pieces) == std::ssize(areas) - std::ranges::count(areas, 0) &&
+           std::ranges::all_of(pieces, [this](const Ref<Node>& piece) { return piece->getParent() == this; });
 }
 
 void BuildingLayer::openBorder(int area) {

@@ -1,6 +1,7 @@
 #include "map/paths/AstartMap.h"
 
-#include <queue>
+#include <algorithm>
+#include <functional>
 
 #include "data/GameEvents.h"
 #include "data/GameRules.h"
@@ -8,80 +9,160 @@
 
 namespace {
 
+constexpr int kWalkable = 10;
+constexpr int kBlocked = -1;
+constexpr int kStartMark = 3;
 constexpr int kStraightCost = 10;
 constexpr int kDiagonalCost = 14;
-// No step leads further up than this, where the trees would hide the walker.
-constexpr GridCell kFarthest{31, 47};
-constexpr std::array<GridCell, 8> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}}};
+// No step towards a higher row or column leads beyond these, where the trees would hide the walker.
+constexpr int kFarthestRow = 31;
+constexpr int kFarthestColumn = 47;
 
-constexpr int keyOf(GridCell cell) { return cell.column * grid::kRows + cell.row; }
-constexpr GridCell cellOf(int key) { return {key % grid::kRows, key / grid::kRows}; }
+constexpr int keyOf(int row, int column) { return column * grid::kRows + row; }
 
-int estimate(GridCell from, GridCell goal) {
-    return (std::abs(goal.row - from.row) + std::abs(goal.column - from.column) - 1) * kStraightCost;
-}
+// Every walker hears each change of a cell; the change is read from its text once for all of them.
+struct CellChange {
+    bool valid = false;
+    int taken = 0, column = 0, row = 0;
+};
 
-bool mayStep(GridCell step, GridCell to) {
-    return to.row >= 0 && to.column >= 0 && (step.row <= 0 || to.row <= kFarthest.row) &&
-           (step.column <= 0 || to.column <= kFarthest.column);
+const CellChange& readCellChange(const Event& event) {
+    static std::string lastText;
+    static CellChange last;
+    static const CellChange none;
+    const std::string* text = event.data<std::string>();
+    if (!text) return none;
+    if (*text != lastText) {
+        const std::vector<int> fields = splitInts(*text);  // taken, column, row
+        last = fields.size() == 3 ? CellChange{true, fields[0], fields[1], fields[2]} : CellChange{};
+        lastText = *text;
+    }
+    return last;
 }
 
 }  // namespace
 
-AstartMap::AstartMap() {
+AstartMap::AstartMap() { _initAStartMap(); }
+
+void AstartMap::_initAStartMap() {
     const MapDataManager* map = MapDataManager::getInstance();
-    for (int key = 0; key < kCells; ++key) blocked_[key] = map->getMapValue(cellOf(key).row, cellOf(key).column) > 0;
-    listen(events::kMapDataUpdate, [this](const Event& event) { mapDataUpDateHandler(event); });
+    for (int column = 0; column < grid::kColumns; ++column) {
+        for (int row = 0; row < grid::kRows; ++row) {
+            const int key = keyOf(row, column);
+            walkGrid_[key] = map->getMapValue(row, column) > 0 ? kBlocked : kWalkable;
+            nodes_[key] = {.column = column, .row = row};
+        }
+    }
+    listen(events::kMapDataUpdate, [this](const Event& event) { _mapDataUpDateHandler(event); });
 }
 
-void AstartMap::mapDataUpDateHandler(const Event& event) {
-    const std::vector<int> fields = splitInts(event.text());  // taken, column, row
-    if (fields.size() == 3 && grid::contains(fields[2], fields[1]))
-        blocked_[keyOf({fields[2], fields[1]})] = fields[0] == 1;
+void AstartMap::_mapDataUpDateHandler(const Event& event) {
+    const CellChange& change = readCellChange(event);
+    if (!change.valid || !grid::contains(change.row, change.column)) return;
+    if (change.taken == 1) walkGrid_[keyOf(change.row, change.column)] = kBlocked;
+    if (change.taken == 0) walkGrid_[keyOf(change.row, change.column)] = kWalkable;
 }
 
 std::vector<AstartPath> AstartMap::initMap(int startColumn, int startRow, int goalColumn, int goalRow,
                                            bool ignoreObstacles) {
-    const GridCell start{startRow, startColumn}, goal{goalRow, goalColumn};
-    if (!grid::contains(startRow, startColumn)) return {};
-    blocked_[keyOf(start)] = false;
-    if (!grid::contains(goalRow, goalColumn)) return {};
+    startColumn_ = startColumn, startRow_ = startRow, goalColumn_ = goalColumn, goalRow_ = goalRow;
+    ignoreObstacles_ = ignoreObstacles;
+    _resetData();
+    if (!_initSelectBeginPoint()) return {};
 
     std::vector<AstartPath> path;
-    for (int key = nodes_[search(start, goal, ignoreObstacles)].parent; key >= 0; key = nodes_[key].parent) {
-        path.push_back(cellOf(key));
+    for (int key = nodes_[_beginToMove()].parent; key >= 0; key = nodes_[key].parent) {
+        path.push_back({nodes_[key].row, nodes_[key].column});
     }
+    // A last diagonal step into the goal is made a straight one, so that an unhindered walker ends on the goal itself.
     if (ignoreObstacles && !path.empty() && path.front().row != goalRow && path.front().column != goalColumn) {
-        path.insert(path.begin(), goal);
+        path.insert(path.begin(), {goalRow, goalColumn});
     }
     return path;
 }
 
-// Answers the goal's key, or failing that the key of the nearest cell reached.
-int AstartMap::search(GridCell start, GridCell goal, bool ignoreObstacles) {
-    using Entry = std::pair<int, int>;  // F, then the key, which settles ties
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    nodes_.fill({});
-    int best = keyOf(start);
-    nodes_[best] = {-1, 0, estimate(start, goal), true};
-    open.emplace(0, best);
+void AstartMap::_resetData() {
+    openHeap_.clear();
+    for (AStartNode2& node : nodes_) {
+        node.parent = -1;
+        node.g = node.h = node.f = 0;
+        node.open = node.closed = false;
+    }
+    goalKey_ = -1;
+}
 
-    while (!open.empty()) {
-        const int current = open.top().second;
-        open.pop();
-        if (current == keyOf(goal)) return current;
+bool AstartMap::_initSelectBeginPoint() {
+    if (!grid::contains(startRow_, startColumn_)) return false;
+    const int start = keyOf(startRow_, startColumn_);
+    walkGrid_[start] = kStartMark;
+    if (!grid::contains(goalRow_, goalColumn_)) return false;
+    goalKey_ = keyOf(goalRow_, goalColumn_);
+
+    _setStartNode_G_H_Value(nodes_[start], nullptr, 0);
+    nodes_[start].f = 0;
+    nodes_[start].open = true;
+    openHeap_.emplace_back(0, start);
+    return true;
+}
+
+// Answers the key of the goal, or failing that of the node nearest to it by H.
+int AstartMap::_beginToMove() {
+    int best = keyOf(startRow_, startColumn_);
+    while (!openHeap_.empty()) {
+        const int current = _getMinFstartNode();
+        _add_adjacentnodeToOpenNode(nodes_[current]);
+        _add_adjacentnodeToOpenNode2(nodes_[current]);
+        nodes_[current].open = false;
+        nodes_[current].closed = true;
         if (nodes_[current].h < nodes_[best].h) best = current;
-
-        const GridCell from = cellOf(current);
-        for (const GridCell& step : kSteps) {
-            const GridCell to{from.row + step.row, from.column + step.column};
-            if (!mayStep(step, to)) continue;
-            AStartNode2& node = nodes_[keyOf(to)];
-            if (node.seen || (blocked_[keyOf(to)] && !ignoreObstacles)) continue;
-            const int cost = step.row != 0 && step.column != 0 ? kDiagonalCost : kStraightCost;
-            node = {current, nodes_[current].g + cost, estimate(to, goal), true};
-            open.emplace(node.g + node.h, keyOf(to));
-        }
+        if (current == goalKey_) return current;
     }
     return best;
+}
+
+int AstartMap::_getMinFstartNode() {
+    std::ranges::pop_heap(openHeap_, std::greater<>());
+    const int key = openHeap_.back().second;
+    openHeap_.pop_back();
+    return key;
+}
+
+void AstartMap::_add_adjacentnodeToOpenNode(const AStartNode2& current) {
+    const int row = current.row, column = current.column;
+    if (row - 1 >= 0) _add_detectionNodeIsStateToOpenNode(row - 1, column, current, kStraightCost);
+    if (row + 1 <= kFarthestRow) _add_detectionNodeIsStateToOpenNode(row + 1, column, current, kStraightCost);
+    if (column - 1 >= 0) _add_detectionNodeIsStateToOpenNode(row, column - 1, current, kStraightCost);
+    if (column + 1 <= kFarthestColumn) _add_detectionNodeIsStateToOpenNode(row, column + 1, current, kStraightCost);
+}
+
+void AstartMap::_add_adjacentnodeToOpenNode2(const AStartNode2& current) {
+    const int row = current.row, column = current.column;
+    if (row + 1 <= kFarthestRow && column + 1 <= kFarthestColumn)
+        _add_detectionNodeIsStateToOpenNode(row + 1, column + 1, current, kDiagonalCost);
+    if (row + 1 <= kFarthestRow && column - 1 >= 0)
+        _add_detectionNodeIsStateToOpenNode(row + 1, column - 1, current, kDiagonalCost);
+    if (row - 1 >= 0 && column - 1 >= 0)
+        _add_detectionNodeIsStateToOpenNode(row - 1, column - 1, current, kDiagonalCost);
+    if (row - 1 >= 0 && column + 1 <= kFarthestColumn)
+        _add_detectionNodeIsStateToOpenNode(row - 1, column + 1, current, kDiagonalCost);
+}
+
+// A node once open keeps its first parent and G.
+void AstartMap::_add_detectionNodeIsStateToOpenNode(int row, int column, const AStartNode2& current, int cost) {
+    const int key = keyOf(row, column);
+    AStartNode2& node = nodes_[key];
+    if (_isWater(key) || node.closed || node.open) return;
+    _setStartNode_G_H_Value(node, &current, cost);
+    node.open = true;
+    openHeap_.emplace_back(node.f, key);
+    std::ranges::push_heap(openHeap_, std::greater<>());
+}
+
+bool AstartMap::_isWater(int key) const { return walkGrid_[key] == kBlocked && !ignoreObstacles_; }
+
+void AstartMap::_setStartNode_G_H_Value(AStartNode2& node, const AStartNode2* parent, int cost) const {
+    node.parent = parent ? keyOf(parent->row, parent->column) : -1;
+    node.g = parent ? parent->g + cost : 0;
+    node.h = (std::abs(goalRow_ - node.row) + std::abs(goalColumn_ - node.column) - 1) * kStraightCost;
+    node.f = node.g + node.h;
 }

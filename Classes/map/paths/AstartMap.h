@@ -16,16 +16,37 @@ public:
 private:
     static constexpr int kCells = grid::kRows * grid::kColumns;
 
+    // One search node per cell, found by the cell's key (column x rows + row).
     struct AStartNode2 {
-        int parent = -1;
+        int parent = -1;  // key of the node this one was reached from
+        int column = 0;
+        int row = 0;
         int g = 0;
         int h = 0;
-        bool seen = false;  // open or closed
+        int f = 0;
+        bool open = false;
+        bool closed = false;
     };
 
-    void mapDataUpDateHandler(const Event& event);
-    int search(GridCell start, GridCell goal, bool ignoreObstacles);
+    void _initAStartMap();
+    void _mapDataUpDateHandler(const Event& event);
+    void _resetData();
+    bool _initSelectBeginPoint();
+    int _beginToMove();
+    int _getMinFstartNode();
+    void _add_adjacentnodeToOpenNode(const AStartNode2& current);
+    void _add_adjacentnodeToOpenNode2(const AStartNode2& current);
+    void _add_detectionNodeIsStateToOpenNode(int row, int column, const AStartNode2& current, int cost);
+    bool _isWater(int key) const;
+    void _setStartNode_G_H_Value(AStartNode2& node, const AStartNode2* parent, int cost) const;
 
-    std::array<bool, kCells> blocked_{};
+    // Cell values: 10 walkable, -1 blocked, 3 walkable because a search started there.
+    std::array<int, kCells> walkGrid_{};
     std::array<AStartNode2, kCells> nodes_;
+    // The open set as a heap of (F, key): its top is the least F, the lowest key among equals.
+    std::vector<std::pair<int, int>> openHeap_;
+
+    int startColumn_ = 0, startRow_ = 0, goalColumn_ = 0, goalRow_ = 0;
+    bool ignoreObstacles_ = false;
+    int goalKey_ = -1;
 };
