@@ -43,6 +43,7 @@ void AddAndSumButton::startRepeating() {
 
 void AddAndSumButton::repeat() {
     if (callback) callback();
+    logLine("interval#########==%f", interval_);
     if (--countdown_ > 0 || interval_ <= kShortestInterval || !intervalChange_) return;
     countdown_ = intervalRate_;
     interval_ -= kIntervalStep;

@@ -26,6 +26,7 @@ void BaseTableViewNode::setAll(ScrollView* tableView, Node* node, Node* visual, 
     listener->swallows = swallow;
     listener->began = [=](const Touch& touch) {
         if (!awake() || !self->clickable || !node->isShown() || !CommonTools::testRect(touch, node)) return false;
+        logLine("listener->onToucheBegan---------------------------");
         self->moved = false;
         if (table && !table->clipRect().contains(table->convertToNodeSpace(touch.location))) return false;
         rest(pressed);

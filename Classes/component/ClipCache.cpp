@@ -11,7 +11,9 @@ void ResourceLoadManager::loadOneMcData(const std::string& name, const std::stri
 }
 
 bool ResourceLoadManager::loadTimelyMcData(const std::string& name, const std::string& jsonFile) {
-    const auto json = files::read("jsonfile/" + jsonFile);
+    // The descriptions lie in a folder beside the data tables.
+    const std::string tables = files::fullPath("sys_levelinfo.txt");
+    const auto json = files::read(tables.substr(0, tables.rfind('/')) + "/jsonfile/" + jsonFile);
     return json && initMcData(name, *json);
 }
 

@@ -78,6 +78,9 @@ bool CommonTools::haveMin(std::string_view text) {
     for (size_t i = 0; i < std::min(kCaseBlindLetters, typed.size()); ++i) {
         if (typed[i] >= 'A' && typed[i] <= 'Z') typed[i] = static_cast<char>(typed[i] - 'A' + 'a');
     }
+    logLine("gaiming %s", typed);
+    logLine("gaiming %d %d", 'a', 'z');
+    logLine("gaiming %d %d", 'A', 'Z');
     const auto words = splite(files::read("mingan.txt").value_or(""), "\r\n");
     return std::ranges::any_of(words, [&typed](const auto& word) { return typed.find(word) != std::string::npos; });
 }
@@ -86,9 +89,25 @@ void CommonTools::sendChengJiuEvent(int achievementId, int amount) {
     player().command.overChengJiuFun2(achievementId, amount);
 }
 
-bool CommonTools::inActivityTime() { return player().activity.isRunningAt(Tools::getServerTimer()); }
+namespace {
+void logActivityWindow(int type) {
+    const auto& record = player().activity;
+    const int now = Tools::getServerTimer();
+    logLine("starTime = %d,-----endTime = %d,---------type = %d, -------type1= %d, ------time = %d,", record.startTime,
+            record.endTime, record.type, type, now);
+    logLine("lasttime = %d", Tools::secondsUntil(record.startTime));
+}
+}  // namespace
 
-bool CommonTools::inActivity(int type) { return inActivityTime() && player().activity.type == type; }
+bool CommonTools::inActivityTime() {
+    logActivityWindow(player().activity.type);
+    return player().activity.isRunningAt(Tools::getServerTimer());
+}
+
+bool CommonTools::inActivity(int type) {
+    logActivityWindow(type);
+    return player().activity.isRunningAt(Tools::getServerTimer()) && player().activity.type == type;
+}
 
 ActivityData* CommonTools::getBigData() {
     auto& record = player().activity.type >= ActivityType::GuestCoins ? player().nextActivity : player().activity;

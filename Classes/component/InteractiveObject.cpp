@@ -17,5 +17,6 @@ void InteractiveObject::callfun() {
 
 void InteractiveObject::onExit() {
     TouchDispatch::getInstance()->removeTouchEvent(this);
+    logLine("ddddddddddddeeeeeee2222222");
     Node::onExit();
 }

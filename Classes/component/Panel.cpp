@@ -20,6 +20,11 @@ Panel::Panel() : touchListener(addTouchListener()) {
     };
 }
 
+Panel::~Panel() {
+    PanelManager::getInstance()->setClose(this);
+    logLine("11111111-----------%d", static_cast<int>(reinterpret_cast<intptr_t>(this)));
+}
+
 void Panel::setPanelSize(int width, int height) {
     setSize(width, height);
     setBack();

@@ -13,6 +13,7 @@ public:
     static constexpr Size kTradeSize{865, 575};
 
     Panel();
+    ~Panel() override;
 
     /// Size, background and close button: the usual first call.
     void setPanelSize(int width, int height);

@@ -95,7 +95,9 @@ Panel* createPanel(PanelEnum number, int a, int b) {
         case PanelEnum::ContainerUpgrade:  return ContainerUpLvPanel::createUpLevelPanel(a, b);
         case PanelEnum::LevelUp:           return LevelUpPanel::create();
         case PanelEnum::PutOnSale:         return createPutOnSale(a);
-        case PanelEnum::Market:            return MarketPanel::create();
+        case PanelEnum::Market:
+            logLine("Current scene player's ID: %d", MapDataManager::getInstance()->ownerId);
+            return MarketPanel::create();
         case PanelEnum::ChangeSale:        return createChangeSale(a);
         case PanelEnum::FireBalloon:       return FireBalloonPanel::create();
         case PanelEnum::WaitFireBalloon:   return WaitFireBalloonPanel::create();

@@ -16,10 +16,15 @@ constexpr float kPopInSeconds = 0.2f;
 
 bool isChat(const Panel* panel) { return dynamic_cast<const ChatPanel*>(panel) != nullptr; }
 
+/// For the log.
+int addressOf(const Panel* panel) { return static_cast<int>(reinterpret_cast<intptr_t>(panel)); }
+
 /// The chat panel gives way to any other.
 void closeChatFor(const Panel* panel) {
     auto* hud = GameUILayer::current();
-    if (panel && !isChat(panel) && hud && hud->chatPanel && hud->chatPanel->isOpen) hud->chatPanel->closePanel();
+    if (!panel || isChat(panel) || !hud || !hud->chatPanel || !hud->chatPanel->isOpen) return;
+    logLine("dddddde333333333333333333333333333333333");
+    hud->chatPanel->closePanel();
 }
 }  // namespace
 
@@ -96,6 +101,7 @@ void PanelManager::removeShownPanels() {
 }
 
 void PanelManager::closeAllPanel() {
+    logLine("222222222-------------%d", addressOf(pendingPanel.get()));
     closeChatFor(pendingPanel);
     removeShownPanels();
     cancelWaitingPanel();

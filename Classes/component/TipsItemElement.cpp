@@ -26,7 +26,9 @@ TipsItemElement* TipsItemElement::createTipsItemElementTipsStyle(const ConfigFil
 
 TipsItemElement* TipsItemElement::createLevelUpStyle(int itemId, int count) {
     auto* element = make<TipsItemElement>(itemId, count);
-    auto* icon = ui::addPicture(element, ItemBase::pictureNameOf(itemId));
+    const std::string picture = ItemBase::pictureNameOf(itemId);
+    if (picture == kFallbackPicture) logLine("resource resource:%s", format("%d.png", itemId));
+    auto* icon = ui::addPicture(element, picture);
     if (const Size size = icon->getContentSize(); size.width > 0 && size.height > 0) {
         icon->setScale(kRewardSide / size.width, kRewardSide / size.height);
     }

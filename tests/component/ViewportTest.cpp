@@ -38,6 +38,33 @@ TEST_F(ViewportTest, PinchKeepsItsMidpointAndStopsAtTheLimit) {
     EXPECT_LT(view->getContainer()->convertToWorldSpace(onMap).distanceTo(midpoint), 0.01f);
 }
 
+// The glide takes the last step of the finger, however long it rested before lifting, and slows by 5 % a frame.
+TEST_F(ViewportTest, AReleaseGlidesOnTheLastStepUntilItIsSlow) {
+    auto* scene = Scene::create();
+    scene->addChild(view);
+    director().replaceScene(scene);
+    director().step(0);
+    view->onTouchBegan(finger(0, {100, 100}));
+    view->onTouchMoved(finger(0, {150, 100}));
+    view->onTouchMoved(finger(0, {153, 100}));
+    const Point released = view->getContentOffset();
+    view->onTouchEnded(finger(0, {153, 100}));
+    float expected = 0;
+    for (float step = 3; step > 2; step *= 0.95f) expected += step;
+    for (int frame = 0; frame < 60; ++frame) director().step(1.f / 60);
+    EXPECT_NEAR(view->getContentOffset().x - released.x, expected, 0.01f);
+    EXPECT_EQ(view->getContentOffset().y, released.y);
+
+    view->onTouchBegan(finger(0, {100, 100}));
+    view->onTouchMoved(finger(0, {150, 100}));
+    view->onTouchMoved(finger(0, {400, 100}));
+    view->onTouchEnded(finger(0, {400, 100}));
+    for (int frame = 0; frame < 200; ++frame) director().step(1.f / 60);
+    EXPECT_EQ(view->getContentOffset().x, 0);  // stopped at the edge
+    scene->removeChild(view);
+    director().reset();
+}
+
 TEST_F(ViewportTest, TwoFingersOnOnePointDoNotZoom) {
     view->onTouchBegan(finger(0, {250, 200}));
     view->onTouchBegan(finger(1, {250, 200}));
