@@ -44,6 +44,7 @@ constexpr int kFriendsLevel = 5;
 constexpr int kSignInLevel = 6;
 constexpr int kEventsLevel = 8;
 constexpr size_t kPlaceholderStalls = 2;  // at the end of the own market's list
+constexpr int kOwnerHeadTag = 110;        // the visited owner's head in the head bar
 
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 NewbieGuideController& guide() { return *NewbieGuideController::getInstance(); }
@@ -87,9 +88,9 @@ bool GameUILayer::init() {
     initCenter();
     addShopBadge();
     mainInfo = add(MainInfo::create(), {0, screen.height - 40});
+    addShopCatcher();
     headBar = add(AddFriend::create(), {screen.width / 2, screen.height - 78});
     headBar->setVisible(false);
-    addShopCatcher();
     PanelManager::getInstance()->setLayer(TouchDispatch::getInstance());
     CommonTools::addChildByZ(this, TouchDispatch::getInstance());
     addStoreBars();
@@ -204,6 +205,7 @@ void GameUILayer::onKeyReleased(int keyCode) {
 void GameUILayer::sceneChange() {
     const auto [width, height] = visibleSize();
     const bool home = onOwnFarm();
+    headBar->removeChildByTag(kOwnerHeadTag);
     headBar->setVisible(!home);
     mainInfo->setIsMyHome(home);
     shopHolder_->setVisible(home);
@@ -249,7 +251,9 @@ void GameUILayer::setDisplay(bool shown) {
 }
 
 void GameUILayer::initFriendButton() {
-    friendButton->setVisible(player().level >= kFriendsLevel && !player().inSecretGarden);
+    const bool shown = player().level >= kFriendsLevel && !player().inSecretGarden;
+    friendButton->setVisible(shown);
+    friendButton->setEnabled(shown);
 }
 
 void GameUILayer::initSignBtn() {

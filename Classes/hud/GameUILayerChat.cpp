@@ -39,15 +39,22 @@ Point GameUILayer::chatButtonHome() const {
 
 void GameUILayer::onLogin(int status, const gotyeapi::GotyeUser&) {
     logLine("Received gotye login result, result is: %d", status);
-    if (status != gotyeapi::kStatusOk && status != gotyeapi::kStatusLoggedInAgain) return logIn();
+    if (status != gotyeapi::kStatusOk && status != gotyeapi::kStatusLoggedInAgain) {
+        logLine("Start login to gotye server");
+        return logIn();
+    }
     kit().clearLocalRoomList();
     kit().requestRoomList(0);
+    logLine("Gotye logged in! Status is: %d", kit().isOnline() ? 1 : 0);
 }
 
 void GameUILayer::onGetRoomList(int status, int, const std::vector<gotyeapi::GotyeRoom>&,
                                 const std::vector<gotyeapi::GotyeRoom>& allRooms) {
+    logLine("Got gotye chat room list");
     if (status != gotyeapi::kStatusOk) return;
     player().chatRooms = allRooms;
+    logLine("Chat room amount: %lu", static_cast<unsigned long>(allRooms.size()));
+    logLine("Current server name: %s", PlayerDataManager::serverName4chat.c_str());
     const int64_t wanted = worldRoomOf(PlayerDataManager::serverName4chat);
     for (const gotyeapi::GotyeRoom& room : player().chatRooms) {
         if (room.id != wanted) continue;
@@ -62,12 +69,15 @@ void GameUILayer::onEnterRoom(int status, const gotyeapi::GotyeRoom&) {
 }
 
 void GameUILayer::onReceiveMessage(const gotyeapi::GotyeMessage& message, bool) {
+    logLine("Received new message from gotye server");
     const auto info = ChatMessageInfo::parse(message.text);
     if (!info || current() != this) return;
-    info->addTo(info->isWorld() ? player().worldMessages : player().whisperMessages);
     if (chatIcon && chatIcon->getRunningActionCount() == 0) {
+        logLine("Play toggle button effect");
         chatIcon->runAction(act::repeatForever(act::sequence(act::scaleTo(0.5f, 1.5f), act::scaleTo(0.5f, 1))));
     }
+    logLine("Received message is: %s", message.text.c_str());
+    info->addTo(info->isWorld() ? player().worldMessages : player().whisperMessages);
 }
 
 void GameUILayer::stopChatBlink() {
@@ -78,17 +88,23 @@ void GameUILayer::stopChatBlink() {
 void GameUILayer::openChatPanel() {
     if (player().currentRoom.id == 0) {
         playLabelTips("正在进入聊天室中，请耐心等待哦~");
-        if (!kit().isOnline()) logIn();
+        if (!kit().isOnline()) {
+            logLine("Start login to gotye server when player clicked the toggle button and still not logged in gotye");
+            logIn();
+        }
         return;
     }
+    logLine("Enter openChatPanel function");
     stopChatBlink();
     if (!chatPanel) {
+        logLine("Open the chat panel!");
         kit().removeListener(*this);
         isChatOpen = true;
         chatPanel = ChatPanel::create();
         chatPanel->openPanel();
         return;
     }
+    logLine("Close the chat panel! %d", isChatOpen ? 1 : 0);
     const Point outOfView{-chatPanel->panelWidth / 2, chatPanel->panelHeight / 2};
     chatPanel->runAction(act::easeExponentialOut(act::moveTo(kSlideSeconds, outOfView)));
     chatButton->runAction(act::sequence(act::easeExponentialOut(act::moveTo(kSlideSeconds, chatButtonHome())),
@@ -98,6 +114,7 @@ void GameUILayer::openChatPanel() {
 
 // The HUD listens again only now: the panel hands its histories back as it closes, over whatever was filed meanwhile.
 void GameUILayer::releaseChatPanel() {
+    logLine("GameUILayer::releaseChatPanel");
     if (chatPanel) chatPanel->closePanel();
     chatPanel = nullptr;
     isChatOpen = false;

@@ -9,16 +9,16 @@ namespace {
 enum Line { PlayerFigures, OwnTotals, ServerTotals };
 constexpr Point kFirstLineAt{20, 470};
 constexpr Point kLineStep{0, 30};
-constexpr int kDebugZ = 999999;
+constexpr int kDebugZ[] = {999999, 9999999, 99999999};
 }  // namespace
 
 void GameUILayer::showDebugLine(int line, const std::string& text) {
     Label*& label = debugLines_[line];
     if (!label) {
         label = ui::addLabel(this, "", kFirstLineAt + kLineStep * static_cast<float>(line),
-                             {.color = colors::kWhite, .font = kBoldFont, .anchor = anchor::kLeft});
+                             {.size = 22, .color = colors::kWhite, .font = kBoldFont, .anchor = anchor::kLeft});
         label->enableShadow();
-        label->setZOrder(kDebugZ);
+        label->setZOrder(kDebugZ[line]);
     }
     label->setString(text);
 }

@@ -59,7 +59,11 @@ void GameUILayer::playLabelTips(const std::string& text, Point at) {
     if (std::ranges::count(floatingTips_, text) > 0) return;
     if (at == Point{}) at = visibleSize().center() + kRise;
     floatingTips_.push_back(text);
-    const ui::TextStyle style{.size = 42, .color = colors::kWhite, .outline = 3, .maxWidth = visibleSize().width - 40};
+    const ui::TextStyle style{.size = 42,
+                              .color = colors::kWhite,
+                              .outline = 1,
+                              .outlineColor = colors::kBlack,
+                              .maxWidth = visibleSize().width - 40};
     Label* tip = ui::addLabel(this, text, at, style);
     tip->setZOrder(kTipZ);
     tip->runAction(act::sequence(act::spawn(act::moveBy(kTipSeconds, kRise), act::easeIn(act::fadeOut(kTipSeconds), 3)),
@@ -132,8 +136,14 @@ void GameUILayer::increaseResoureceUILayer(int itemId, int amount, Point at, flo
     Sprite* icon = holder->add(CommonTools::addSprite(format("%d.png", itemId)));
     CommonTools::setSpriteMinSize(icon, {kResourceIconSide, kResourceIconSide});
     icon->setAnchorPoint(anchor::kBottomRight);
+    icon->setTag(amount);
     ui::addLabel(holder, format(gain ? "+%d" : "%d", amount), {5, 0},
-                 {.size = 20, .color = colors::kWhite, .outline = 2, .anchor = anchor::kBottomLeft});
+                 {.size = 20,
+                  .color = colors::kWhite,
+                  .outline = 1,
+                  .outlineColor = colors::kBlack,
+                  .anchor = anchor::kBottomLeft});
+    holder->setTag(itemId);
     holder->setCascadeOpacity(true);
     holder->setVisible(false);
     holder->setPosition(gain ? at : at + kRise);

@@ -15,7 +15,7 @@ GuideArrow* GameUILayer::uiArrow() {
     return uiArrow_;
 }
 
-void GameUILayer::newbieGuideUIArrowVisible(Point at) { uiArrow()->pointAt(at, 0.5f); }
+void GameUILayer::newbieGuideUIArrowVisible(Point at) { uiArrow()->pointAt(at, 0.5f, GuideArrow::Way::Down, 0.5f); }
 
 void GameUILayer::newbieGuideHeadArrowVisible(Point at) { uiArrow()->pointAt(at, 0.4f, GuideArrow::Way::Up); }
 

@@ -9,5 +9,6 @@ public:
 
     static GuideArrow* create() { return make<GuideArrow>(); }
     bool init();
-    void pointAt(Point tip, float bobSeconds, Way way = Way::Down);
+    // The bob starts after the delay.
+    void pointAt(Point tip, float bobSeconds, Way way = Way::Down, float delay = 0);
 };

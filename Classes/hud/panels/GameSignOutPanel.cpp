@@ -8,8 +8,8 @@ constexpr Size kPanelSize{427, 566};
 constexpr Point kPictureAt{0, 135};
 constexpr Point kQuestionAt{0, -35};
 constexpr Size kButtonSize{146, 94};
-constexpr Point kQuitAt{-100, -200};
-constexpr Point kStayAt{100, -200};
+constexpr Point kQuitAt{-110, -200};
+constexpr Point kStayAt{110, -200};
 
 void addAnswer(Node* panel, const char* back, const char* mark, Point at, ui::Callback onTap) {
     ControlButton* button = ui::addButton(panel, back, at, std::move(onTap));

@@ -100,7 +100,7 @@ bool LevelUpPanel::init() {
         ++slot;
     }
     ui::addTextButton(
-        this, "true", kConfirmAt, [this] { closePanel(); }, {}, "ui_hd_2026_2.png");
+        this, "true", kConfirmAt, [this] { returnBtnHandler(); }, {}, "ui_hd_2026_2.png");
     return true;
 }
 
@@ -114,7 +114,7 @@ Node* LevelUpPanel::addOne(const Item& reward) {
     icon->setTipsStyle(TipsStyle::Plain);
     icon->registerTouchEvent(true);
     if (reward.count == 0) {
-        ui::addPicture(slot, "ui_hd_2069.png", {-50, 42});
+        ui::addPicture(slot, "ui_hd_2069.png", {-60, 50});
     } else {
         BackLabel* count = slot->add(BackLabel::create(), {40, -40});
         count->setAll(65, "90014_30.png", 30);
@@ -156,6 +156,7 @@ void LevelUpPanel::finishLevel(int level) {
 }
 
 LevelUpPanel::~LevelUpPanel() {
+    logLine("LevelUpPanel::~LevelUpPanel()");
     if (!hud_ || hud_ != GameUILayer::current()) return;  // the login is over
     // Swept away by another panel, it still has to start its level.
     if (!finished_) hud_->after(0, [level = level_] { finishLevel(level); });

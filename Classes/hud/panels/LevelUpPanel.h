@@ -17,6 +17,8 @@ public:
     ~LevelUpPanel() override;
     bool init();
     void closePanel() override;
+    void returnBtnHandler() { closePanel(); }  // the confirm button
+    int shownLevel() const { return level_; }
 
 private:
     static void finishLevel(int level);

@@ -6,9 +6,9 @@
 
 namespace {
 constexpr Size kPanelSize{700, 250};
-constexpr Point kMessageAt{0, 25};
+constexpr Point kMessageAt{0, 40};
 constexpr Point kButtonAt{0, -60};
-constexpr Size kButtonSize{170, 56};
+constexpr Size kButtonSize{146, 50};
 }  // namespace
 
 bool NetworkErrorPanel::init() {

@@ -36,6 +36,7 @@ void SetGameNamePanel::offerRenaming(const std::string& currentName) {
 }
 
 bool SetGameNamePanel::nameLimit(const std::string& name) {
+    logLine("------%s", name);
     for (int n = 1; n <= kReservedNames; ++n) {
         if (name == ui::text(format("reservedName%d", n))) return true;
     }

@@ -17,6 +17,8 @@ constexpr Point kHomeGroupAt{265, -20};
 constexpr Point kHeadAt{-200, 0};
 constexpr Point kLevelBadgeAt{31, 38};
 constexpr ui::TextStyle kFigures{.size = 24, .color = {93, 72, 50}, .font = kBoldFont, .maxWidth = 180};
+constexpr float kExperienceWidth = 185;
+constexpr float kMaxLevelWidth = 231;
 
 constexpr int kHeadCount = 10;
 constexpr int kProfileLevel = 6;
@@ -84,8 +86,13 @@ void MainInfo::addMoneyBoxes() {
     diamondBox_ = addBox("ui_hd_2105.png", "ui_hd_2116_3.png", {-130, -55},
                          [] { ChongZhiPanel::open(ChongZhiPanel::kDiamondPage); });
     couponBox_ = addBox("ui_hd_2114.png", "ui_hd_2116_4.png", {-59, -118}, [] { JuanPanel::create()->openPanel(); });
+    coinBox_->icon->setPositionX(coinBox_->icon->getPositionX() - 1);
+    diamondBox_->icon->setPositionY(-1);
+    diamondBox_->icon->setScale(1);
     couponBox_->icon->setPosition(-17, 0);
+    couponBox_->icon->setScale(1);
     couponBox_->label->setVisible(false);
+    couponBox_->button->setEnabled(false);
 }
 
 Node* MainInfo::iconOf(int itemId) const {
@@ -122,11 +129,14 @@ void MainInfo::upDateExpProgress() {
     const bool atMax = player().level >= kMaxLevel;
     expBar_->setPercentage(atMax ? 100 : top == 0 ? 0 : 100.f * static_cast<float>(have) / static_cast<float>(top));
     expLabel_->setString(atMax ? "LvMax" : format("%d/%d", have, top));
+    expLabel_->setMaxWidth(atMax ? kMaxLevelWidth : kExperienceWidth);
     levelLabel_->setString(std::to_string(player().level));
 }
 
 void MainInfo::decorationChange() {
-    if (decorationLabel_) decorationLabel_->setString(std::to_string(player().decorationValue));
+    if (!decorationLabel_) return;
+    logLine("decoration value: %d", player().decorationValue);
+    decorationLabel_->setString(std::to_string(player().decorationValue));
 }
 
 void MainInfo::resetHeadpPortrait() {

@@ -1,0 +1,185 @@
+// The HUD of the own farm: floating tips, the masks behind panels, chat messages filed while the chat is closed,
+// what a level brings, and the farm name's checks.
+
+#include <gtest/gtest.h>
+
+#include "StageTest.h"
+#include "app/MainScene.h"
+#include "app/ResourceLoadManager.h"
+#include "component/CommonTools.h"
+#include "component/PanelManager.h"
+#include "data/ConfigFileManager.h"
+#include "data/LayerManager.h"
+#include "data/PlayerDataManager.h"
+#include "hud/GameUILayer.h"
+#include "hud/panels/LevelUpPanel.h"
+#include "hud/panels/SetGameNamePanel.h"
+#include "social/chat/ChatMessageInfo.h"
+
+namespace {
+
+class HudTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
+        if (!files::exists("GameConfig.txt")) GTEST_SKIP() << "no content in this build";
+        ResourceLoadManager::loadTables();
+        player->isLogin = true;
+        LayerManager::getInstance();
+        director().replaceScene(MainScene::create());
+        frames(2);
+        hud = GameUILayer::current();
+        ASSERT_NE(hud, nullptr);
+    }
+
+    // The tip labels now floating with this text.
+    std::vector<Label*> tips(const std::string& text) const {
+        std::vector<Label*> found;
+        for (Node* child : hud->getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            if (label && label->getString() == text) found.push_back(label);
+        }
+        return found;
+    }
+
+    void receive(const std::string& text) { hud->onReceiveMessage({.text = text}, false); }
+
+    PlayerDataManager* player = PlayerDataManager::getInstance();
+    GameUILayer* hud = nullptr;
+};
+
+TEST_F(HudTest, ATipIsNotStackedOverItselfButOtherTipsFloatTogether) {
+    hud->playLabelTips("first");
+    seconds(1);
+    hud->playLabelTips("first");
+    hud->playLabelTips("second", {100, 100});
+    EXPECT_EQ(tips("first").size(), 1u);
+    ASSERT_EQ(tips("second").size(), 1u);
+
+    seconds(1);  // the first has floated away: the same text may come again
+    EXPECT_TRUE(tips("first").empty());
+    hud->playLabelTips("first");
+    ASSERT_EQ(tips("first").size(), 1u);
+    const Point middle = visibleSize().center() + Point{0, 100};
+    EXPECT_NEAR(tips("first")[0]->getPositionY(), middle.y, 1) << "(0, 0) stands for the middle, raised by 100";
+    EXPECT_NEAR(tips("first")[0]->getPositionX(), middle.x, 1);
+}
+
+TEST_F(HudTest, ClosingMasksNeverTakesMoreThanTheStackHolds) {
+    const size_t before = hud->getChildrenCount();
+    hud->openBlack();
+    hud->openBlack();
+    EXPECT_EQ(hud->getChildrenCount(), before + 2);
+    hud->closeBlack(5);
+    frames(1);
+    EXPECT_EQ(hud->getChildrenCount(), before);
+
+    Node* holder = hud->add(Node::create());
+    hud->openBlack(holder);
+    hud->openBlack();
+    hud->closeBlack(GameUILayer::kAllMasks);
+    frames(1);
+    EXPECT_EQ(holder->getChildrenCount(), 0u) << "a mask leaves the parent it was given";
+    EXPECT_EQ(hud->getChildrenCount(), before + 1);
+}
+
+TEST_F(HudTest, MessagesGoToTheWorldOrTheWhisperHistoryByTheirChannel) {
+    player->worldMessages.clear();
+    player->whisperMessages.clear();
+    receive("world|hello all");
+    receive("Ann,7,0,12,300,3,world|from Ann");
+    receive("Ann,7,0,12,300,3,World|the case counts");
+    receive("Ann,7,0,12,300,3,Bob,9|just for Bob");
+    receive("no bar at all");
+    ASSERT_EQ(player->worldMessages.size(), 2u);
+    EXPECT_EQ(player->worldMessages[0].text, "from Ann") << "newest first";
+    EXPECT_EQ(player->worldMessages[1].header, "world|");
+    ASSERT_EQ(player->whisperMessages.size(), 2u);
+    EXPECT_EQ(player->whisperMessages[0].text, "just for Bob");
+}
+
+TEST_F(HudTest, AHistoryOfMoreThanFiftyIsCutToItsNewestFortyNine) {
+    player->worldMessages.clear();
+    for (int n = 1; n <= 50; ++n) receive("world|" + std::to_string(n));
+    EXPECT_EQ(player->worldMessages.size(), 50u);
+    receive("world|51");
+    ASSERT_EQ(player->worldMessages.size(), 49u);
+    EXPECT_EQ(player->worldMessages.front().text, "51");
+    EXPECT_EQ(player->worldMessages.back().text, "3");
+}
+
+TEST_F(HudTest, TheChatPanelStaysShutUntilARoomIsEntered) {
+    player->currentRoom = {};
+    hud->openChatPanel();
+    frames(2);
+    EXPECT_FALSE(hud->chatPanel);
+    EXPECT_FALSE(hud->isChatOpen);
+}
+
+// Every level of a gain that passes several gets its own panel, in turn, each booking its own rewards.
+TEST_F(HudTest, AGainOfSeveralLevelsShowsEachLevelInTurn) {
+    player->level = 5;
+    player->nowExp = 0;
+    player->upDataNowLevelTopExp(5);
+    int needed = 0;
+    for (int level = 5; level < 8; ++level) needed += ConfigFileManager::getInstance()->getLevelInfoModel(level)->levelExp;
+    player->addExp(needed);
+    ASSERT_EQ(player->level, 8);
+
+    for (int level = 6; level <= 8; ++level) {
+        frames(2);
+        auto* panel = dynamic_cast<LevelUpPanel*>(PanelManager::getInstance()->topPanel.get());
+        ASSERT_NE(panel, nullptr) << "level " << level;
+        EXPECT_EQ(panel->shownLevel(), level);
+        panel->returnBtnHandler();
+    }
+    frames(2);
+    EXPECT_EQ(dynamic_cast<LevelUpPanel*>(PanelManager::getInstance()->topPanel.get()), nullptr) << "no fourth panel";
+}
+
+TEST(LevelRewards, LandComesFirstAndMereAnnouncementsLast) {
+    files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
+    if (!files::exists("GameConfig.txt")) GTEST_SKIP() << "no content in this build";
+    ResourceLoadManager::loadTables();
+    const auto* tables = ConfigFileManager::getInstance();
+    for (int level = 2; level <= 30; ++level) {
+        const std::vector<Item> rewards = LevelUpPanel::rewardsOf(level);
+        const int extraLand = tables->getLevelInfoModel(level)->maxField - tables->getLevelInfoModel(level - 1)->maxField;
+        if (extraLand > 0) {
+            ASSERT_FALSE(rewards.empty());
+            EXPECT_EQ(rewards[0].id, ModelId::kLand) << "level " << level;
+            EXPECT_EQ(rewards[0].count, extraLand);
+        }
+        const auto announcement = [](const Item& item) { return item.count <= 0 && item.id <= 30000; };
+        const auto firstAnnouncement = std::ranges::find_if(rewards, announcement);
+        EXPECT_TRUE(std::all_of(firstAnnouncement, rewards.end(), announcement)) << "level " << level;
+    }
+}
+
+TEST_F(HudTest, OnlyAReservedNameItselfIsRefused) {
+    const std::string reserved = CommonTools::getText("reservedName1");
+    ASSERT_FALSE(reserved.empty());
+    EXPECT_STREQ(SetGameNamePanel::refusalOf(reserved), "minganzi");
+    EXPECT_EQ(SetGameNamePanel::refusalOf(reserved + "s"), nullptr);
+}
+
+TEST(FarmName, ChecksComeInTheirOrder) {
+    const struct {
+        std::string name;
+        const char* refusal;
+    } cases[] = {
+        {"七个字的名字啊", nullptr},          // 21 bytes
+        {"八个字的名字啊啊", "nameLen7"},     // 24 bytes
+        {std::string(22, 'a'), "nameLen7"},
+        {"", "nameNotNul"},
+        {"Glen fold", "nameNotSpace"},
+        {"   ", "nameNotSpace"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        const char* got = SetGameNamePanel::refusalOf(name);
+        EXPECT_STREQ(got ? got : "", refusal ? refusal : "") << '"' << name << '"';
+    }
+}
+
+}  // namespace
