@@ -104,6 +104,9 @@ void ItemTips::resetTipsPoint(ItemBase* icon) {
 
     const bool below = at.y + size.height / 2 > screen.height;
     if (below) at.y -= 25 + icon->getContentSize().height / 2 + 155;
+    // A tall card below an icon in the middle of the screen would hang off its foot.
+    const float bottom = at.y - (below ? size.height : 0) - size.height / 2;
+    if (bottom < 0) at.y -= bottom;
     setAnchorPoint(below ? anchor::kTopLeft : anchor::kBottomLeft);
     setPosition(at);
 }

@@ -7,7 +7,7 @@ namespace {
 constexpr float kSeconds = 1;
 }
 
-bool UseItemEffect::init(int itemId, int count, float delay) {
+bool UseItemEffect::initUseItemEffect(int itemId, int count, float delay) {
     runAction(act::sequence(act::delay(delay), act::call([=, this] { startPlayeffect(itemId, count); })));
     listen(events::kChangeScene, [this] {
         stopAllActions();

@@ -8,7 +8,8 @@ public:
     static UseItemEffect* createUseItemEffect(int itemId, int count, float delay) {
         return make<UseItemEffect>(itemId, count, delay);
     }
-    bool init(int itemId, int count, float delay);
+    bool init(int itemId, int count, float delay) { return initUseItemEffect(itemId, count, delay); }
+    bool initUseItemEffect(int itemId, int count, float delay);
 
     // Of a delivery: unless `total` is 0, the end raises "use_item_effect_play_over" with the text "total,index".
     int total = 0;

@@ -192,6 +192,10 @@ TEST_F(WidgetTouchTest, PressedIconShowsItsRecipeCardBesideItUntilReleased) {
     EXPECT_EQ(tips->getChildrenCount(), 2u);
     EXPECT_EQ(tips->getAnchorPoint(), Point(0, 1));  // below the icon, near the top
     finger(TouchPhase::Ended, {480, 600});
+    icon->setPosition(480, 320);  // too low for the card above it, too high for the whole card below
+    finger(TouchPhase::Began, {480, 320});
+    EXPECT_FLOAT_EQ(tips->getPositionY() - 234 - 234 / 2.f, 0);
+    finger(TouchPhase::Ended, {480, 320});
     EXPECT_EQ(ItemTips::getTimeStr(135), "2" + CommonTools::getText("hour") + "15" + CommonTools::getText("minute"));
 }
 
