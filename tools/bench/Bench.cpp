@@ -122,14 +122,17 @@ public:
             auto* panels = PanelManager::getInstance();
             const size_t before = panels->panelStack.size();
             if (!panels->openPanelbyEnum(panel)) continue;
-            for (int i = 0; i < 3 && panels->panelStack.size() == before; ++i)
-                slowest = std::max(slowest, frame().ownMs);
-            slowest = std::max(slowest, frame().ownMs);
+            double ms = 0;
+            for (int i = 0; i < 3 && panels->panelStack.size() == before; ++i) ms = std::max(ms, frame().ownMs);
+            ms = std::max(ms, frame().ownMs);
+            if (ms > slowest) slowest = ms, slowestPanel = number;
             panels->closeAllPanel();
             for (int i = 0; i < 10; ++i) frame();
         }
         return slowest;
     }
+
+    int slowestPanel = -1;  // its number
 
 private:
     desktop::Host& host_;
@@ -204,6 +207,7 @@ int main(int argc, char** argv) {
             print("rss_mb", residentMb());
             print("load_ms", loadMs);
             print("panel_open_ms", bench.slowestPanelMs());
+            std::fprintf(stderr, "the slowest panel is number %d\n", bench.slowestPanel);
             const double fewer = ownMsAt(argv[0], kFewerObjects);
             print("growth_4x", fewer > 0 ? mean(own) / fewer : 0);
             double heapAtFirst = 0;
