@@ -31,7 +31,8 @@ bool listIsFresh() {
 bool AdvertPanel::init() {
     initFramed(kPanelSize, "advertisement");
     listIsFresh() ? initTableView() : requestList();
-    NewbieGuideController::getInstance()->playOpenAdver();
+    auto* guide = NewbieGuideController::getInstance();
+    if (guide->isStep(GuideStep::Market)) guide->playOpenAdver();
     listen(events::kAdvertRefresh, [this] { refreshTableView(); });
     listen(events::kAdvertTehuiOver, [this] { tehuiOver(); });
     NewerTaskController::getInstance()->addProgress(NewerTaskController::kAdvertTask);
@@ -41,12 +42,15 @@ bool AdvertPanel::init() {
 void AdvertPanel::requestList() {
     player().advertHasOffer = player().advertOfferOver = false;
     lastRequestTime = Tools::gettimer();
-    observe(events::kAdvertUpdate, [this] { table_ ? refreshTableView() : initTableView(); });
+    observe(events::kAdvertUpdate, [this] { updateFun(); });
     SocketSendController::getInstance()->sendRequestAdverts();
 }
 
+void AdvertPanel::updateFun() { table_ ? refreshTableView() : initTableView(); }
+
 void AdvertPanel::initTableView() {
     table_ = TableView::create(this, kTableSize);
+    table_->setDelegate(this);
     table_->setFillOrder(TableView::FillOrder::TopDown);
     add(table_, kTableAt);
 }
@@ -60,13 +64,13 @@ void AdvertPanel::tehuiOver() {
     closePanel();
 }
 
-int AdvertPanel::numberOfCells(TableView*) {
+int AdvertPanel::numberOfCellsInTableView(TableView*) {
     return (static_cast<int>(player().advertList.size()) + kColumns - 1) / kColumns;
 }
 
-Size AdvertPanel::cellSizeAt(TableView*, int) { return kRowSize; }
+Size AdvertPanel::tableCellSizeForIndex(TableView*, int) { return kRowSize; }
 
-TableCell* AdvertPanel::cellAt(TableView* table, int row) {
+TableCell* AdvertPanel::tableCellAtIndex(TableView* table, int row) {
     TableCell* cell = table->dequeueCell();
     if (!cell) cell = TableCell::create();
     cell->removeAllChildren();
@@ -75,4 +79,8 @@ TableCell* AdvertPanel::cellAt(TableView* table, int row) {
         cell->add(AdvertPanelCell::create(index, list[index], table), {column * kColumnStep, 0});
     }
     return cell;
+}
+
+void AdvertPanel::tableCellTouched(TableView*, TableCell* cell) {
+    logLine("cell touched at index: %ld", static_cast<long>(cell->getIndex()));
 }

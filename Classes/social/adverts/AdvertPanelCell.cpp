@@ -45,22 +45,28 @@ void buyTehui(GameUILayer* hud, int result, const AdvertInfo& offer, Point from)
 }  // namespace
 
 bool AdvertPanelCell::init(int index, const AdvertInfo& info, TableView* table) {
-    index_ = index;
-    info_ = info;
-    auto* card = ui::addSlice(this, "ui_hd_2073.png", kCardSize, kCardSize.center());
-    card->setName(format("advert%d", index));
+    card_ = ui::addSlice(this, "ui_hd_2073.png", kCardSize, kCardSize.center());
+    card_->setName(format("advert%d", index));
     add(BaseTableViewNode::create())
         ->setAll(
-            table, card, card, [this] { clickFun(); }, 1.03f);
-    if (isWebEntry()) {
-        ui::addPicture(card, "ui_hd_1065.png", kCardSize.center());
-    } else {
-        isOffer() ? addOffer(card) : addAdvert(card);
-    }
+            table, card_, card_, [this] { clickFun(index_); }, 1.03f);
+    initCell(index, info);
     return true;
 }
 
-void AdvertPanelCell::addAdvert(Node* card) {
+// One of three kinds: the link to the web page, a player's advert, or the special offer.
+void AdvertPanelCell::initCell(int index, const AdvertInfo& info) {
+    index_ = index;
+    info_ = info;
+    if (isWebEntry()) {
+        ui::addPicture(card_, "ui_hd_1065.png", kCardSize.center());
+    } else {
+        isOffer() ? addOffer() : addAdvert();
+    }
+}
+
+void AdvertPanelCell::addAdvert() {
+    Node* card = card_;
     auto* frame = ui::addSlice(card, "ui_hd_2012.png", kHeadFrameSize, {90, 142});
     auto* head =
         CommonTools::addSprite("ui_hd_1043_" + CommonTools::getSpriteString({}, info_.ownerHead), "ui_hd_1043_1.png");
@@ -69,7 +75,7 @@ void AdvertPanelCell::addAdvert(Node* card) {
     ui::addPicture(card, "ui_hd_2085.png", {160, 190})->setVisible(info_.mark);
 
     if (const auto* item = Tools::getItem(info_.itemId))
-        ui::addLabel(card, item->name, {270, 198}, {.size = 30, .maxWidth = 190});
+        ui::addLabel(card, item->name, {250, 198}, {.size = 30, .maxWidth = 190});
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {262, 127}, 0.9f);
     ui::addLabel(card, format("x%d", info_.count), {320, 90}, {.size = 28, .color = kCountColor});
     ui::addSlice(card, "ui_hd_2047.png", {190, 35}, {278, 38});
@@ -77,11 +83,12 @@ void AdvertPanelCell::addAdvert(Node* card) {
     ui::addPicture(card, "2020.png", {353, 38}, 0.6f);
 }
 
-void AdvertPanelCell::addOffer(Node* card) {
+void AdvertPanelCell::addOffer() {
+    Node* card = card_;
     const Point centre = kCardSize.center();
     ui::addPicture(card, "ui_1001_0.png", centre);
     ui::addPicture(card, "ui_1002.png", centre + Point(0, 76));
-    ui::addLabel(card, ui::text("adverttip") + info_.discount + "%", centre + Point(2, 37),
+    ui::addLabel(card, format("%s%s%s", ui::text("adverttip"), info_.discount, "%"), centre + Point(2, 37),
                  {.size = 18, .color = {85, 60, 23}});
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {70, 70}, 0.8f);
     ui::addLabel(card, format("x%d", info_.count), {133, 40}, {.size = 28, .color = kCountColor});
@@ -93,15 +100,16 @@ void AdvertPanelCell::addOffer(Node* card) {
     ui::addPrice(card, MoneyType::kDiamonds, info_.offerPrice, {308, 33}, 28);
 }
 
-void AdvertPanelCell::clickFun() {
+void AdvertPanelCell::clickFun(int index) {
     if (isOffer()) return buyOffer();
-    if (!isWebEntry()) return visitSeller();
+    if (!isWebEntry()) return visitSeller(index);
+    logLine("advert board: opening the web page");
     java::callStatic("org/stagefx/cpp/GameActivity", "openURL", "(Ljava/lang/String;)V", {hosts::advertLink()});
 }
 
-void AdvertPanelCell::visitSeller() {
+void AdvertPanelCell::visitSeller(int index) {
     CommonTools::playSoundEffect("menu_ingame_pause_open.mp3");
-    if (index_ < std::ssize(player().advertList)) player().advertList[index_].visited = true;
+    if (index < std::ssize(player().advertList)) player().advertList[index].visited = true;
     player().gotoPlayerHome(info_.ownerId);
     PanelManager::getInstance()->openMarketAfterLoad = true;
 }

@@ -14,13 +14,15 @@ public:
 private:
     bool isWebEntry() const { return info_.banner == 1 && index_ <= 1; }
     bool isOffer() const { return info_.kind == 0 && index_ == 0; }
-    void addAdvert(Node* card);
-    void addOffer(Node* card);
-    void clickFun();
-    void visitSeller();
+    void initCell(int index, const AdvertInfo& info);
+    void addAdvert();
+    void addOffer();
+    void clickFun(int index);
+    void visitSeller(int index);
     void buyOffer();
 
     AdvertInfo info_;
     int index_ = 0;
+    Node* card_ = nullptr;
     Sprite* goods_ = nullptr;
 };

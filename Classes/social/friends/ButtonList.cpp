@@ -3,10 +3,20 @@
 #include "component/Ui.h"
 #include "hud/guide/NewbieGuideController.h"
 
-void ButtonList::addButton(std::string_view icon) {
+namespace {
+constexpr int kBadgeTag = 100;  // a mark that a tap on any tab takes away
+}
+
+void ButtonList::setBackString(std::string_view normal, std::string_view selected) {
+    otherSkin = {std::string(normal), std::string(selected)};
+}
+
+void ButtonList::addButton(std::string_view icon, int layout) {
     const int index = static_cast<int>(tabs_.size());
     const Skin& skin = index == 0 ? firstSkin : otherSkin;
-    const Point at{index == 0 ? -5 : index * spacing, 0};
+    const float step = index * spacing;
+    Point at = layout == kVertical ? Point(0, step) : Point(step, 0);
+    if (index == 0 && layout == kHorizontal) at.x -= 5;
     const auto addLook = [&](std::string_view back, Point position, float scale) {
         Sprite* tab = ui::addPicture(this, back, position);
         tab->setName(format("tab%d", index));
@@ -19,7 +29,9 @@ void ButtonList::addButton(std::string_view icon) {
 }
 
 void ButtonList::setFun(int index) {
-    if (NewbieGuideController::getInstance()->mayClosePanel(GuideOperationCode::FriendsPanel)) setIndex(index);
+    if (!NewbieGuideController::getInstance()->mayClosePanel(GuideOperationCode::FriendsPanel)) return;
+    removeChildByTag(kBadgeTag);
+    setIndex(index);
 }
 
 void ButtonList::setIndex(int index) {

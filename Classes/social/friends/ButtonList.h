@@ -10,8 +10,12 @@ public:
         std::string selected;
     };
 
+    enum Layout { kHorizontal = 0, kVertical = 1 };
+
     static ButtonList* create() { return make<ButtonList>(); }
-    void addButton(std::string_view icon);
+    /// The backs of every tab but the first.
+    void setBackString(std::string_view normal, std::string_view selected);
+    void addButton(std::string_view icon, int layout = kHorizontal);
     /// Selects a tab and calls back.
     void setIndex(int index);
     int getIndex() const { return index_; }

@@ -4,6 +4,7 @@
 #include "data/Tools.h"
 #include "hud/guide/NewbieGuideController.h"
 #include "social/SocialUi.h"
+#include "social/friends/SpriteNode.h"
 
 namespace {
 constexpr Size kFrameSize{145, 145};
@@ -12,12 +13,10 @@ constexpr float kHeadScale = 0.72f;
 
 void FriendCell::initUI() {
     content_ = ui::addNode(this, {58, 93});
-    Node* holder = ui::addNode(content_, {12, 5});
-    holder->setScale(kHeadScale);
-    ui::addSlice(holder, "ui_hd_2012.png", kFrameSize);
-    head_ = holder->add(Sprite::create());
-    ui::onTap(head_, [this] { btnClick(); }, {.scale = 1.1f, .swallows = false});
-    name_ = ui::addLabel(content_, "", {12, -66}, {.size = 16, .color = {83, 80, 73}, .maxWidth = 112});
+    head_ = content_->add(SpriteNode::create(), {12, 5});
+    head_->setScale(kHeadScale);
+    head_->set9BackSp("ui_hd_2012.png", kFrameSize);
+    name_ = ui::addLabel(content_, "", {12, -70}, {.size = 16, .color = {83, 80, 73}, .maxWidth = 112});
     level_ = social::addLevelBadge(content_, 0, {-33, 55}, kHeadScale);
     needsHelp_ = ui::addPicture(content_, "ui_hd_2085.png", {50, 40}, 0.7f);
     if (NewbieGuideController::getInstance()->isStep(GuideStep::FriendsBuyItem)) Tools::nodeTwinkleEffect(content_);
@@ -25,8 +24,9 @@ void FriendCell::initUI() {
 
 void FriendCell::setFriendData(const FriendData& shown) {
     friendId_ = shown.friendId;
-    head_->setPicture(social::headPicture(leadingInt(shown.headText)));
-    head_->setName(format("friend%d", friendId_));
+    Sprite* picture = head_->changeSprite(social::headPicture(leadingInt(shown.headText)));
+    picture->setName(format("friend%d", friendId_));
+    ui::onTap(picture, [this] { btnClick(); }, {.scale = 1.1f, .swallows = false});
     level_->setString(std::to_string(shown.level));
     needsHelp_->setVisible(shown.needHelp);
     name_->setString(shown.friendName.empty() ? ui::text("wanjiaid", friendId_) : shown.friendName);
@@ -34,5 +34,6 @@ void FriendCell::setFriendData(const FriendData& shown) {
 
 void FriendCell::btnClick() const {
     PlayerDataManager::getInstance()->gotoPlayerHome(friendId_);
-    NewbieGuideController::getInstance()->playGotoFriends();
+    auto* guide = NewbieGuideController::getInstance();
+    if (guide->isStep(GuideStep::FriendsBuyItem)) guide->playGotoFriends();
 }

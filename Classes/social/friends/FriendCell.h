@@ -2,6 +2,7 @@
 
 #include "component/BaseTableViewCell.h"
 
+class SpriteNode;
 struct FriendData;
 
 /// One friend in the strip; a tap on the head visits the farm.
@@ -16,7 +17,7 @@ private:
 
     int friendId_ = 0;
     Node* content_ = nullptr;
-    Sprite* head_ = nullptr;
+    SpriteNode* head_ = nullptr;
     Label* name_ = nullptr;
     Label* level_ = nullptr;
     Sprite* needsHelp_ = nullptr;

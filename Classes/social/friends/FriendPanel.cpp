@@ -14,7 +14,7 @@
 
 namespace {
 constexpr Size kBackSize{660, 186};
-constexpr Rect kStrip{-284, -96, 606, 186};
+constexpr Rect kStrip{-284, -96, 610, 186};
 constexpr Color kTextColor{83, 80, 73};
 constexpr int kNeedHelpList = 2;
 constexpr int kHelpedMeList = 3;
@@ -51,13 +51,13 @@ bool FriendPanel::init() {
     addTabs();
     backNode = social::addBack(this, "ui_hd_2067.png", kBackSize);
     table_ = social::addList(this, this, kStrip, ScrollView::Direction::Horizontal);
-    title_ = ui::addText(this, "myFriend", {-302, 0}, {.size = 24, .color = kTextColor, .maxWidth = 160});
+    // Reads downwards. Turned, as a column one letter wide would break the words of a spaced language.
+    title_ = ui::addText(this, "myFriend", {-300, 0}, {.size = 24, .color = kTextColor, .maxWidth = 160});
     title_->setRotation(-90);
-    addFriendInit();
 
-    listen(events::kFriendRefreshList, [this] { showList(); });
-    listen(events::kNeedHelpReload, [this] { showList(); });
-    listen(events::kAddFriendOk, [this] { selectTab(kFriendsTab); });
+    listen(events::kFriendRefreshList, [this](const Event& event) { Fun1(event); });
+    listen(events::kAddFriendOk, [this](const Event& event) { Fun2(event); });
+    listen(events::kNeedHelpReload, [this](const Event& event) { reloadHelp(event); });
     SocketSendController::getInstance()->sendRequestFriendList(kNeedHelpList);
     return true;
 }
@@ -75,16 +75,14 @@ void FriendPanel::addTabs() {
 
 void FriendPanel::addFriendInit() {
     addPage_ = ui::addNode(this, {-160, 120});
-    addPage_->setVisible(false);
     idBox_ = addPage_->add(EditBox::create({522, 50}, "ui_hd_2068.png"), {180, -122});
     idBox_->setName("friend_id");
-    idBox_->setFont(kBoldFont, 34);
-    idBox_->setFontColor(ui::kBrown);
+    idBox_->setFont(kBoldFont, 38);
+    idBox_->setFontColor(CommonTools::getColor(0));
     idBox_->setPlaceholder(ui::text("enterFriendId"));
     idBox_->setMaxLength(10);
-    idBox_->setEnabled(false);
-    ui::addLabel(addPage_, ui::text("myid", PlayerDataManager::getInstance()->playerId), {-80, -66},
-                 {.color = kTextColor, .anchor = anchor::kLeft});
+    ui::addLabel(addPage_, ui::text("myid", PlayerDataManager::getInstance()->playerId), {-110, -55},
+                 {.size = 22, .color = {83, 83, 73}, .anchor = anchor::kLeft});
     ControlButton* button = ui::addButton(addPage_, "ui_hd_2032_0.png", {410, -122}, [this] { btnFun(); });
     ui::addPicture(button, "ui_hd_2032_3.png", button->getContentSize().center());
 }
@@ -95,9 +93,14 @@ void FriendPanel::tabChangeFun() {
     const int tab = tabs_->getIndex();
     CommonTools::playSoundEffect("tap_open.mp3");
     title_->setString(ui::text(kTabs[tab].titleKey));
-    addPage_->setVisible(tab == kAddFriendTab);
-    idBox_->setEnabled(tab == kAddFriendTab);
-    table_->setVisible(tab != kAddFriendTab);
+    if (tab == kAddFriendTab) {
+        table_->setVisible(false);
+        if (!addPage_) addFriendInit();
+    } else {
+        if (addPage_) std::exchange(addPage_, nullptr)->removeFromParent();
+        idBox_ = nullptr;
+        table_->setVisible(true);
+    }
     resetContent(tab);
 }
 
@@ -107,14 +110,25 @@ void FriendPanel::resetContent(int tab) {
     table_->reloadData();
 }
 
-void FriendPanel::showList() {
-    if (tabs_->getIndex() == kFriendsTab) return table_->reloadKeepingOffset();
-    table_->reloadData();
+// A list of friends, or of those who helped: only the tab that shows it takes it.
+void FriendPanel::Fun1(const Event& event) {
+    const int kind = event.valueOr(-1);
+    const int tab = tabs_->getIndex();
+    if ((tab == kHelpedMeTab && kind == kHelpedMeList) || (tab == kNeedHelpTab && kind == kNeedHelpList)) {
+        table_->reloadData();
+    }
 }
 
-int FriendPanel::numberOfCells(TableView*) {
-    return tabs_->getIndex() == kAddFriendTab ? 0 : static_cast<int>(listOf(tabs_->getIndex()).size());
+// A friend was added: back to the list, which now holds the friend.
+void FriendPanel::Fun2(const Event&) { selectTab(kFriendsTab); }
+
+// The marks of who needs help have changed.
+void FriendPanel::reloadHelp(const Event&) {
+    if (tabs_->getIndex() == kFriendsTab) table_->reloadKeepingOffset();
+    if (tabs_->getIndex() == kNeedHelpTab) table_->reloadData();
 }
+
+int FriendPanel::numberOfCells(TableView*) { return addPage_ ? 0 : static_cast<int>(listOf(tabs_->getIndex()).size()); }
 
 TableCell* FriendPanel::cellAt(TableView* table, int index) {
     auto* cell = social::reuseCell<FriendCell>(table);
@@ -135,6 +149,7 @@ const char* FriendPanel::refusalOf(std::string_view typedId) {
 void FriendPanel::btnFun() {
     CommonTools::playSoundEffect("tap_open.mp3");
     if (!PlayerDataManager::getInstance()->command.canAddFriend()) return;
+    if (!idBox_) return;
     if (const char* refusal = refusalOf(idBox_->getText())) return GameUILayer::showTip(refusal);
     SocketSendController::getInstance()->sendAddFriend(idOf(idBox_->getText()));
 }

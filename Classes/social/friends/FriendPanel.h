@@ -29,7 +29,9 @@ private:
     void addTabs();
     void tabChangeFun();
     void resetContent(int tab);
-    void showList();
+    void Fun1(const Event& event);
+    void Fun2(const Event& event);
+    void reloadHelp(const Event& event);
     void addFriendInit();
     void btnFun();
 

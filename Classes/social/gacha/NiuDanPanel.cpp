@@ -32,7 +32,9 @@ constexpr int kPrizesShown = 2;
 constexpr int kBonusLabelTag = 111;
 constexpr Color kChosenOutline{166, 90, 30};
 constexpr Color kPlainOutline{45, 121, 90};
-constexpr float kFlashPeriod = 5;
+constexpr int kTicksBetweenFlashes = 5;
+constexpr float kFlashFrameSeconds = 0.1f;
+constexpr int kFlashFrames = 7;
 constexpr char kHeart[] = "ui_niudan_friend.png";
 
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
@@ -54,7 +56,7 @@ bool NiuDanPanel::init() {
         guide().playUseNiuDan();
         Tools::nodeTwinkleEffect(drawButton_);
     }
-    schedule("flash", kFlashPeriod, [this] { updateAnniu(); });
+    schedule("anniu", 1, [this] { updateAnniu(); });
     return true;
 }
 
@@ -87,8 +89,10 @@ void NiuDanPanel::addTierBox() {
         button->setName(format("tier%d", tier));
         button->setFileName("ui_hd_2026_9.png", {}, "ui_hd_2026_8.png");
         button->clickCallback = [this](Button1* tapped) { clickFun(tapped); };
-        ui::addLabel(button, std::to_string(gacha::costOf(tier)), {-15, -17}, ui::bold(17));
-        ui::addLabel(button, format("+%d", gacha::costOf(tier)), {20, 6}, ui::bold(16))->setTag(kBonusLabelTag);
+        // The cost, and the progress that a draw adds: the same number.
+        const std::string cost = format("%d", gacha::costOf(tier));
+        ui::addLabel(button, cost, {-15, -17}, ui::bold(17));
+        ui::addLabel(button, format("+%s", cost.c_str()), {20, 6}, ui::bold(16))->setTag(kBonusLabelTag);
         tiers_->addButton1(button);
     }
     ui::addSlice(box, "ui_hd_2072.png", {340, 85}, {180, 50});
@@ -210,14 +214,19 @@ void NiuDanPanel::offerDiamonds(int missingPoints) {
 void NiuDanPanel::sendDraw(bool paidWithDiamonds) {
     prize_.reset();
     clipEnded_ = false;
-    closable = false;
     player().niuDanProgress = gacha::progressAfter(player().niuDanProgress, tierCost());
     player().loveNum = std::max(0, player().loveNum - tierCost());
     setJinDuTiao();
     resetXinNum();
     SocketSendController::getInstance()->sendGachaDraw(tiers_->currentIndex, paidWithDiamonds);
-    machine_->play(1);
+    playMc();
+    drawButton_->stopAllActions();
     drawButton_->setEnabled(false);
+}
+
+void NiuDanPanel::playMc() {
+    machine_->play(1);
+    closable = false;
 }
 
 void NiuDanPanel::serverBack(const Event& event) {
@@ -256,9 +265,18 @@ void NiuDanPanel::updateTime() {
     star_->setVisible(reachesNextLevel_);
 }
 
-// Anniu: the button, which flashes now and then.
+// Anniu: the button, which flashes for a moment every five seconds.
 void NiuDanPanel::updateAnniu() {
-    const std::vector frames{picture("ui_hd_2075.png"), picture("ui_hd_2076.png")};
-    ui::addPicture(drawButton_, "ui_hd_2075.png")
-        ->runAction(act::sequence(act::repeat(act::animate(frames, 0.1f), 4), act::removeSelf()));
+    if (flash_) std::exchange(flash_, nullptr)->removeFromParent();
+    unschedule("anniu1");
+    if (++flashTicks_ < kTicksBetweenFlashes) return;
+    flashTicks_ = 0;
+    flashRuns_ = 0;
+    schedule(
+        "anniu1", kFlashFrameSeconds, [this] { updateAnniu1(); }, kFlashFrames - 1);
+}
+
+void NiuDanPanel::updateAnniu1() {
+    if (flash_) flash_->removeFromParent();
+    flash_ = ui::addPicture(this, flashRuns_++ % 2 == 0 ? "ui_hd_2075.png" : "ui_hd_2076.png", kDrawButtonAt);
 }

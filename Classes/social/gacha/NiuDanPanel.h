@@ -39,12 +39,14 @@ private:
     void clickMain();
     void offerDiamonds(int missingPoints);
     void sendDraw(bool paidWithDiamonds);
+    void playMc();
     void serverBack(const Event& event);
     void mcOver();
     void displayItem();
 
     void updateTime();
     void updateAnniu();
+    void updateAnniu1();
 
     Button1Group* tiers_ = nullptr;
     Button1* drawButton_ = nullptr;
@@ -63,4 +65,7 @@ private:
     bool reachesNextLevel_ = false;
     bool clipEnded_ = false;
     bool previewFaded_ = false;
+    Sprite* flash_ = nullptr;  // over the draw button
+    int flashTicks_ = 0;
+    int flashRuns_ = 0;
 };

@@ -17,9 +17,10 @@ void ZuanHuanPanel::setNum(std::string_view pictureName, int missing, int diamon
     auto* button = ui::addButton(this, "button_long_green.png", {0, -263}, [this] { call(); });
     button->setName("likehuanqu");
     auto* face = ui::addNode(button, button->getContentSize().center());
-    ui::addText(face, "likehuanqu", {-60, 5}, {.size = 32, .color = colors::kWhite})->enableShadow(ui::kInk);
-    ui::addLabel(face, std::to_string(diamonds), {60, 5}, ui::bold(30));
-    ui::addPicture(face, "2019_2.png", {112, 5});
+    ui::addText(face, "likehuanqu", {-70, 5}, {.size = 32, .color = CommonTools::getColor(5)})->enableShadow(ui::kInk);
+    ui::addLabel(face, std::to_string(diamonds), {60, 5},
+                 {.size = 30, .color = colors::kWhite, .font = kBoldFont, .outline = 3});
+    ui::addPicture(face, "2019_2.png", {120, 5});
 }
 
 void ZuanHuanPanel::call() {

@@ -37,7 +37,7 @@ void TomBuyPanel::createCell(int option, Point at) {
     }
     const helper::Service& service = helper::kServices[option];
     ui::addLabel(cell, std::to_string(service.days), {35, 88}, ui::bold(24));
-    ui::addText(cell, service.days == 1 ? "tomOneDay" : "tomDays", {54, 88}, ui::bold(20, anchor::kLeft));
+    ui::addText(cell, "day", {68, 88}, ui::bold(20));
     ui::addLabel(cell, std::to_string(service.diamonds), {67, 25}, ui::bold(18));
     ui::addPicture(cell, "2019_1.png", {100, 25}, 0.7f);
     if (helper::priceOf(option, discountRuns()) != service.diamonds) addDiscount(cell, option);
@@ -48,7 +48,7 @@ void TomBuyPanel::addDiscount(Node* cell, int option) {
     ui::addPicture(discount, "red_line.png", {72, 25});
     ui::addLabel(discount, std::to_string(helper::priceOf(option, true)), {60, 57}, ui::bold(24));
     ui::addPicture(discount, "2019_1.png", {96, 57});
-    ui::addPicture(discount, "ui_helper_promotion.png", {128, 102});
+    ui::addPicture(discount, "ui_helper_promotion.png", {118, 98});
 }
 
 void TomBuyPanel::refreshPanel() {

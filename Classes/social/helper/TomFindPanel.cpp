@@ -1,7 +1,7 @@
 #include "social/helper/TomFindPanel.h"
 
 #include <cstdlib>
-#include "component/CountdownLabel.h"
+#include "component/Ui.h"
 #include "data/GameEvents.h"
 #include "data/GameIds.h"
 #include "data/PlayerDataManager.h"
@@ -11,7 +11,7 @@
 #include "trade/recharge/ChongZhiPanel.h"
 
 namespace {
-constexpr Point kFirstBasketAt{-100, -121};
+constexpr Point kFirstBasketAt{-100, -131};
 constexpr float kBasketStep = 145;
 
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
@@ -21,7 +21,7 @@ bool TomFindPanel::init() {
     ui::addClip(this, "tom_mascotflyback", {-275, -290});
     auto* bubble = ui::addSlice(this, "ui_helper_tall.png", {397, 144}, {0, 24});
     CommonTools::zheDang(bubble);
-    ui::addText(bubble, "tomfindpaneltalk", {198, 80}, {.size = 24, .wrap = 350});
+    ui::addText(bubble, "tomfindpaneltalk", {208, 80}, {.size = 24, .wrap = 350});
 
     const auto counts = CommonTools::splite(player().tomFindText1, ",");
     const auto prices = CommonTools::splite(player().tomFindText2, ",");
@@ -29,15 +29,23 @@ bool TomFindPanel::init() {
         createItem(player().tomFindItemId, std::atoi(counts[i].c_str()), std::atoi(prices[i].c_str()), i);
     }
     ui::addTextButton(
-        this, "doubuxuyaole", {45, -245}, [this] { closePanel(); }, {}, "ui_hd_2026_0.png");
+        this, "doubuxuyaole", {45, -245}, [this] { unwanted(); }, {}, "ui_hd_2026_0.png");
 
-    auto* countdown = add(CountdownLabel::create({.color = colors::kWhite, .outline = 2}), {45, -289});
-    countdown->formatter = [](int left) {
-        return ui::text("timetip") + (left > 0 ? ui::shortDuration(left) : ui::text("tomserviceover"));
-    };
-    countdown->countTo(Tools::getServerTimerAfter(player().tomHireTime));
+    countdown_ = ui::addLabel(this, "", {30, -289}, {.color = CommonTools::getColor(5), .outline = 2});
+    left_ = helper::Countdown::of(player().tomHireTime);
+    countdown_->setString(helper::remainText(left_, ui::text("timetip")));
+    if (player().tomHireTime >= 1) schedule("remainTime", 1, [this](float seconds) { remainTime(seconds); });
     return true;
 }
+
+// Counts the seconds of the panel's own clock, as the hire's countdown does.
+void TomFindPanel::remainTime(float) {
+    if (!left_.tick()) unschedule("remainTime");
+    countdown_->setString(helper::remainText(left_, ui::text("timetip")));
+}
+
+// Buys none of the three.
+void TomFindPanel::unwanted() { closePanel(); }
 
 void TomFindPanel::createItem(int itemId, int count, int price, int index) {
     auto* offer = ui::addNode(this, kFirstBasketAt + Point(index * kBasketStep, 0));
@@ -45,7 +53,7 @@ void TomFindPanel::createItem(int itemId, int count, int price, int index) {
     basket->setName(format("basket%d", index));
     ui::addPicture(basket, CommonTools::getSpriteName(itemId), {74, 72}, 0.7f);
     ui::addLabel(basket, format("%dX", count), {25, 128}, ui::bold(24));
-    auto* tag = ui::addPicture(offer, "ui_helper_tag.png", {0, -63});
+    auto* tag = ui::addPicture(offer, "ui_helper_tag.png", {0, -53});
     ui::addPrice(tag, MoneyType::kCoins, price, {70, 30}, 22);
     for (Node* part : {basket, tag}) ui::onTap(part, [=, this] { getItem(index, count, price); }, {.visual = offer});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/Panel.h"
+#include "social/helper/HelperRules.h"
 
 /// The three baskets that the helper has brought back, of which the player may buy one.
 class TomFindPanel : public Panel {
@@ -11,4 +12,9 @@ public:
 private:
     void createItem(int itemId, int count, int price, int index);
     void getItem(int index, int count, int price);
+    void unwanted();
+    void remainTime(float seconds);
+
+    Label* countdown_ = nullptr;
+    helper::Countdown left_;
 };

@@ -1,17 +1,18 @@
 #include "social/helper/TomSystemPanel.h"
 
 #include "component/BaseTableViewNode.h"
-#include "component/CountdownLabel.h"
 #include "component/GridList.h"
 #include "component/ItemBase.h"
 #include "component/MyTabNav.h"
 #include "component/SpriteGrey.h"
+#include "component/Ui.h"
 #include "data/GameEvents.h"
 #include "data/GameIds.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
 #include "hud/guide/NewbieGuideController.h"
 #include "net/SocketSendController.h"
+#include "social/helper/HelperRules.h"
 
 namespace {
 constexpr Point kGridAt{-260, -190};
@@ -106,13 +107,24 @@ void TomSystemPanel::addErrandBox() {
     ui::addText(searchButton_, "quxunzhao", {0, 3}, ui::bold(20));
 
     ui::addText(this, "timetip", {136, -115}, {.size = 20});
-    auto* countdown = add(CountdownLabel::create({.size = 20}), {131, -148});
-    countdown->formatter = [](int left) { return left > 0 ? ui::shortDuration(left) : ui::text("tomserviceover"); };
-    serviceRuns_ = player().tomHireTime > 0;
-    countdown->countTo(Tools::getServerTimerAfter(player().tomHireTime), [this] {
-        serviceRuns_ = false;
-        searchButton_->setEnabled(false);
-    });
+    countdown_ = ui::addLabel(this, "", {131, -148}, {.size = 20});
+    left_ = helper::Countdown::of(player().tomHireTime);
+    serviceRuns_ = player().tomHireTime >= 1;
+    showTimeLeft();
+    if (serviceRuns_) schedule("remainTime", 1, [this](float seconds) { remainTime(seconds); });
+}
+
+// Counts the seconds of the panel's own clock, as the hire's countdown does.
+void TomSystemPanel::remainTime(float) {
+    if (!left_.tick()) unschedule("remainTime");
+    showTimeLeft();
+}
+
+void TomSystemPanel::showTimeLeft() {
+    countdown_->setString(helper::remainText(left_));
+    if (!left_.isOver()) return;
+    serviceRuns_ = false;
+    searchButton_->setEnabled(false);
 }
 
 const std::vector<int>& TomSystemPanel::itemIds() const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "component/Panel.h"
+#include "social/helper/HelperRules.h"
 
 class Button1;
 class GridList;
@@ -22,10 +23,14 @@ private:
     void tabChange();
     void itemSelected(int itemId);
     void findItem();
+    void remainTime(float seconds);
+    void showTimeLeft();
 
     MyTabNav* tabs_ = nullptr;
     GridList* grid_ = nullptr;
     Button1* searchButton_ = nullptr;
     ItemBase* chosen_ = nullptr;
+    Label* countdown_ = nullptr;
+    helper::Countdown left_;
     bool serviceRuns_ = false;
 };

@@ -6,24 +6,22 @@
 #include "social/profile/ProfileCard.h"
 
 namespace {
-constexpr size_t kMaxLetters = 40;
 constexpr size_t kMaxBytes = 120;
-constexpr Color kHintColor{176, 170, 160};
+constexpr Color kHintColor{206, 202, 194};
 
 std::string& signature() { return PlayerDataManager::getInstance()->headInfo.signature; }
 }  // namespace
 
-bool EditBoxNew::init() {
-    ui::addSlice(this, "ui_hd_1042.png", {541, 122});
-    box_ = add(EditBox::create({520, 122}));
+void EditBoxNew::setEditBox(Size size, std::string_view background, int maxLength, int fontSize) {
+    box_ = add(EditBox::create(size, background));
     box_->setName("signature");
-    box_->setMaxLength(kMaxLetters);
-    box_->setFont(kTextFont, 20);
+    box_->setMaxLength(maxLength);
+    box_->setFont(kTextFont, fontSize);
     box_->setFontColor(colors::kBlack);
     box_->setDelegate(this);
-    display_ = ui::addLabel(this, "", {-245, 47}, {.size = 24, .anchor = anchor::kTopLeft, .wrap = 490});
+    // Where the card's plate, 10 px further left, puts its text.
+    display_ = ui::addLabel(this, "", {-240, 47}, {.size = 24, .anchor = anchor::kTopLeft, .wrap = 490});
     showSignature();
-    return true;
 }
 
 void EditBoxNew::showSignature() {

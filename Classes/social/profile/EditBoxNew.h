@@ -6,7 +6,7 @@
 class EditBoxNew : public Node, public EditBoxDelegate {
 public:
     static EditBoxNew* create() { return make<EditBoxNew>(); }
-    bool init();
+    void setEditBox(Size size, std::string_view background, int maxLength, int fontSize);
 
     void editBoxEditingDidBegin(EditBox*) override;
     void editBoxTextChanged(EditBox*, const std::string& text) override;

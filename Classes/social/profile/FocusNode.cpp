@@ -33,7 +33,7 @@ void FocusNode::getDataTag() const {
     if (chooser_->monthBox) {
         const int month = leadingInt(chooser_->monthBox->getText());
         const int day = leadingInt(chooser_->dayBox->getText());
-        if (!profile::isBirthday(month, day)) return;
+        if (!brithdayTrue(month, day)) return;
         card.birthMonth = month;
         card.birthDay = day;
         card.starSign = *profile::starSignOf(month, day);
@@ -41,4 +41,9 @@ void FocusNode::getDataTag() const {
         const int age = leadingInt(chooser_->ageBox->getText());
         if (age >= 0 && age <= kMaxAge) card.age = age;
     }
+}
+
+bool FocusNode::brithdayTrue(int month, int day) {
+    constexpr int kLongest[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month >= 1 && month <= std::ssize(kLongest) && day >= 1 && day <= kLongest[month - 1];
 }

@@ -12,6 +12,8 @@ public:
     void removeNode();
     /// Takes a birthday or an age from the chooser into the player's card, unless it is impossible.
     void getDataTag() const;
+    /// Whether a month and a day make a date; 29 February is one in any year.
+    static bool brithdayTrue(int month, int day);
 
     std::function<void()> closed;
 

@@ -5,18 +5,19 @@
 #include "social/profile/ProfileCard.h"
 
 void LabelNode3::setString(std::string_view caption, std::string_view value) {
-    ui::addLabel(this, caption, {-45, 0}, {.size = 26, .color = ui::kBrown, .maxWidth = 84});
-    ui::addSlice(this, "ui_hd_2012.png", profile::kValueSize, {80, 0});
-    ui::addLabel(this, value, {80, 0}, {.size = 26, .maxWidth = 136});
+    ui::addLabel(this, caption, {-50, 0}, {.size = 26, .color = CommonTools::getColor(0), .maxWidth = 84});
+    ui::addSlice(this, "ui_hd_2012.png", profile::kValueSize, {70, 0});
+    ui::addLabel(this, value, {70, 0}, {.size = 26, .maxWidth = 136});
 }
 
 bool FriendHeadPortrait::init() {
     const OtherPlayerData& owner = PlayerDataManager::getInstance()->otherPlayer;
-    profile::addCard(this, owner);
+    profile::addCard(this);
+    profile::addStatistics(this, owner);
     ui::addSlice(this, "ui_hd_2012.png", profile::kHeadFrameSize, {-268, 148});
     ui::addPicture(this, social::headPicture(owner.headNumber), {-268, 148});
     social::addLevelBadge(this, owner.level, {-340, 218});
-    ui::addSlice(this, "ui_hd_1042.png", {541, 122}, {110, 140});
+    ui::addSlice(this, "ui_hd_1042.png", {541, 122}, {80, 140});
     ui::addLabel(this, owner.signature, {-140, 187},
                  {.size = 24, .color = profile::kSignatureColor, .anchor = anchor::kTopLeft, .wrap = 500});
 

@@ -1,5 +1,7 @@
 #include "social/profile/HeadPortrait.h"
 
+#include "component/BackLabel1.h"
+#include "component/Button1.h"
 #include "component/CheckSetInfo.h"
 #include "data/EventManager.h"
 #include "data/PlayerDataManager.h"
@@ -9,6 +11,7 @@
 #include "hud/panels/SetGameNamePanel.h"
 #include "net/SocketSendController.h"
 #include "social/SocialUi.h"
+#include "social/profile/Button1LabelNode.h"
 #include "social/profile/EditBoxNew.h"
 #include "social/profile/FocusNode.h"
 #include "social/profile/ProfileCard.h"
@@ -18,10 +21,13 @@ constexpr int kSexes = 3;
 constexpr int kBloodTypes = 5;
 constexpr int kHeads = 10;
 constexpr int kPopupZOrder = 1000;
-constexpr float kCaptionX = -374;
-constexpr float kValueX = -250;
+constexpr int kHeadZOrder = 999;
+constexpr float kRowX = -380;
+constexpr Point kValueAt{120, 0};
+constexpr Point kSexButtonAt{62, 0};
 
 PlayerHeadPortraitInfo& card() { return PlayerDataManager::getInstance()->headInfo; }
+NewbieGuideController& guide() { return *NewbieGuideController::getInstance(); }
 
 CheckSetInfo* makeChooser(Size size, float firstX = 0, float gap = 0) {
     CheckSetInfo* chooser = CheckSetInfo::create();
@@ -33,16 +39,20 @@ CheckSetInfo* makeChooser(Size size, float firstX = 0, float gap = 0) {
 }  // namespace
 
 bool HeadPortrait::init() {
-    auto* guide = NewbieGuideController::getInstance();
-    if (GameUILayer* hud = GameUILayer::current(); hud && guide->isGuiding) hud->newbieGuideUIArrowInvisible();
+    if (GameUILayer* hud = GameUILayer::current(); hud && guide().isGuiding) hud->newbieGuideUIArrowInvisible();
     atOpening_ = card();
-    closeCallback = [] { NewbieGuideController::getInstance()->playerInfoPanelClose(); };
+    closeCallback = [this] { closeHeadPortrait(); };
 
-    profile::addCard(this, card());
-    add(EditBoxNew::create(), {110, 140});
+    profile::addCard(this);
+    // Every touch that begins on the card shows what a closed chooser left behind.
+    CommonTools::touchCallBack(backNode, [this](const Touch&, Node*, CommonTools::Phase phase) {
+        if (phase == CommonTools::Phase::BeganInside || phase == CommonTools::Phase::BeganOutside) setPlayerInfo();
+        return phase == CommonTools::Phase::BeganInside;
+    });
+    addSignature();
     initPlayerInfo();
     addHeadSprite();
-    addSexButton();
+    initPlayerData();
     popups_ = add(FocusNode::create(), {}, kPopupZOrder);
     popups_->closed = [this] { removeSelectElement(); };
     setPlayerInfo();
@@ -50,43 +60,73 @@ bool HeadPortrait::init() {
     return true;
 }
 
+void HeadPortrait::addSignature() {
+    auto* plate = add(Button1LabelNode::create(), {110, 140});
+    plate->setBackSprite("ui_hd_1042.png", {541, 122});
+    // The plate is the box's background: a second one, 10 px aside, would draw a double edge.
+    add(EditBoxNew::create(), {120, 140})->setEditBox({520, 122}, {}, 40, 20);
+}
+
 void HeadPortrait::initPlayerInfo() {
-    constexpr std::pair<const char*, void (HeadPortrait::*)()> kRowActions[kRows] = {
-        {"playername", &HeadPortrait::setName}, {"playersex", nullptr},  {"playerbrithday", &HeadPortrait::setBrithday},
-        {"playerage", &HeadPortrait::setAge},   {"playerstar", nullptr}, {"playerblood", &HeadPortrait::setBlood},
+    struct RowOf {
+        const char* key;
+        void (HeadPortrait::*edit)();
     };
+    constexpr RowOf kRowActions[kRows] = {
+        {"playername", &HeadPortrait::setName},
+        {"playersex", &HeadPortrait::setSex},
+        {"playerbrithday", &HeadPortrait::setBrithday},
+        {"playerage", &HeadPortrait::setAge},
+        {"playerstar", nullptr},
+        {"playerblood", &HeadPortrait::setBlood},
+    };
+    const Color captionColor = CommonTools::getColor(0);
     for (int row = 0; row < kRows; ++row) {
-        const auto [key, action] = kRowActions[row];
-        ui::addText(this, key, {kCaptionX, profile::kRowY[row]}, {.size = 26, .color = ui::kBrown, .maxWidth = 84});
-        if (row == kSex) continue;
-        Node* plate = ui::addSlice(this, "ui_hd_2012.png", profile::kValueSize, {kValueX, profile::kRowY[row]});
-        plate->Node::setName(key);
-        values_[row] = ui::addLabel(plate, "", profile::kValueSize.center(), {.size = 20, .maxWidth = 136});
-        if (action) ui::onTap(plate, [this, edit = action] { (this->*edit)(); }, {.scale = 1.1f});
+        const auto [key, edit] = kRowActions[row];
+        const float y = profile::kRowY[row];
+        if (row == kStarSign) {
+            // Follows from the birthday, so it is no button.
+            ui::addText(this, key, {kRowX - 2, y}, {.size = 26, .color = captionColor, .maxWidth = 84});
+            auto* plate = add(BackLabel1::create(), {kRowX + kValueAt.x, y});
+            plate->setS9BackSprite("ui_hd_2012.png", profile::kValueSize, 20, ui::kDark);
+            values_[row] = plate->label;
+            continue;
+        }
+        rows_[row] = add(Button1LabelNode::create(), {kRowX, y});
+        rows_[row]->setLabel0(ui::text(key), 26, kTextFont, captionColor);
+        if (row == kSex) {
+            addSexButton();
+            continue;
+        }
+        Button1* value = rows_[row]->setButton1("ui_hd_2012.png", profile::kValueSize, kValueAt);
+        value->setName(key);
+        value->clickCallback = [this, edit] { std::invoke(edit, this); };
+        values_[row] = ui::addLabel(value, "", {}, {.size = 20, .maxWidth = 136});
     }
 }
 
 void HeadPortrait::addHeadSprite() {
     if (headButton_) headButton_->removeFromParent();
-    headButton_ = add(Button1::create(), {-295, 148});
+    headButton_ = add(Button1::create(), {-295, 148}, kHeadZOrder);
     headButton_->setName("own_head");
     headButton_->setS9Button("ui_hd_2012.png", profile::kHeadFrameSize.width, profile::kHeadFrameSize.height);
     headButton_->clickCallback = [this] { setHeadSprite(); };
     ui::addPicture(headButton_, social::headPicture(card().headNumber));
-    ui::addPicture(headButton_, "ui_hd_2013.png", {0, -78});
+    ui::addPicture(headButton_, "ui_hd_2013.png", {0, -83});
     social::addLevelBadge(headButton_, PlayerDataManager::getInstance()->level, {-72, 72});
 }
 
 void HeadPortrait::addSexButton() {
-    if (sexButton_) sexButton_->removeFromParent();
-    sexButton_ = social::addGreyButton(this, format("ui_hd_2012_%d.png", card().sex), {-305, profile::kRowY[kSex]},
-                                       [this] { setSex(); });
+    sexButton_ = rows_[kSex]->setAllButton1(format("ui_hd_2012_%d.png", card().sex), kSexButtonAt);
     sexButton_->setName("playersex");
+    sexButton_->clickCallback = [this] { setSex(); };
 }
+
+void HeadPortrait::initPlayerData() { profile::addStatistics(this, card()); }
 
 void HeadPortrait::setPlayerInfo() {
     PlayerHeadPortraitInfo& shown = card();
-    shown.starSign = profile::starSignOf(shown.birthMonth, shown.birthDay).value_or(shown.starSign);
+    shown.starSign = getStarInt();
     values_[kName]->setString(PlayerDataManager::getInstance()->playerName);
     values_[kBirthday]->setString(CommonTools::getBrithday(shown.birthMonth, shown.birthDay));
     values_[kAge]->setString(std::to_string(shown.age));
@@ -94,17 +134,19 @@ void HeadPortrait::setPlayerInfo() {
     values_[kBloodType]->setString(ui::text(format("xuexing%d", shown.bloodType)));
 }
 
-void HeadPortrait::showGuideHint() {
-    auto* guide = NewbieGuideController::getInstance();
-    if (guide->playerSetInfoNewbieOver()) return;
-    if (guide->getNewbieGuideNowSingleStepIndex() == 1) Tools::nodeTwinkleEffect(headButton_);
-    if (guide->getNewbieGuideNowSingleStepIndex() == 2) Tools::nodeTwinkleEffect(sexButton_);
+int HeadPortrait::getStarInt() const {
+    return profile::starSignOf(card().birthMonth, card().birthDay).value_or(card().starSign);
 }
 
-void HeadPortrait::showChooser(CheckSetInfo* chooser, Point at, std::function<void(int option)> chosen) {
+void HeadPortrait::showGuideHint() {
+    if (guide().playerSetInfoNewbieOver()) return;
+    if (guide().getNewbieGuideNowSingleStepIndex() == 1) Tools::nodeTwinkleEffect(headButton_);
+    if (guide().getNewbieGuideNowSingleStepIndex() == 2) Tools::nodeTwinkleEffect(sexButton_);
+}
+
+void HeadPortrait::showChooser(CheckSetInfo* chooser, Point at, void (HeadPortrait::*chosen)(int option)) {
     chooser->callback = [this, chooser, chosen] {
-        if (chosen) chosen(chooser->getCurrentIndex());
-        popups_->removeNode();
+        if (chosen) std::invoke(chosen, this, chooser->getCurrentIndex());
     };
     popups_->setAddChild(chooser);
     popups_->setPosition(at);
@@ -119,10 +161,13 @@ void HeadPortrait::setName() {
 void HeadPortrait::setSex() {
     CheckSetInfo* chooser = makeChooser({186, 70}, 44, 15);
     for (int sex = 0; sex < kSexes; ++sex) chooser->addButton1(format("ui_hd_2012_%d.png", sex), {38, 38}, true);
-    showChooser(chooser, {-280, -33}, [this](int sex) {
-        card().sex = sex;
-        addSexButton();
-    });
+    showChooser(chooser, {-300, -57}, &HeadPortrait::setSex1);
+}
+
+void HeadPortrait::setSex1(int sex) {
+    card().sex = sex;
+    popups_->removeNode();
+    addSexButton();
 }
 
 void HeadPortrait::setBrithday() {
@@ -130,21 +175,27 @@ void HeadPortrait::setBrithday() {
     chooser->setBrithdayEditBox("ui_hd_2012.png", {60, 35}, {55, 0}, {132, 0});
     chooser->monthBox->setText(std::to_string(card().birthMonth));
     chooser->dayBox->setText(std::to_string(card().birthDay));
-    showChooser(chooser, {-175, profile::kRowY[kBirthday]});
+    showChooser(chooser, {-188, -106});
 }
 
 void HeadPortrait::setAge() {
     CheckSetInfo* chooser = makeChooser({140, 62});
     chooser->setEditAgeBox("ui_hd_2012.png", {100, 35}, {75, 0});
     chooser->ageBox->setText(std::to_string(card().age));
-    showChooser(chooser, {-175, profile::kRowY[kAge]});
+    showChooser(chooser, {-188, -160});
 }
 
 void HeadPortrait::setBlood() {
     CheckSetInfo* chooser = makeChooser({275, 70}, 44, 10);
     for (int type = 0; type < kBloodTypes; ++type)
         chooser->addButton1(format("ui_hd_2021_%d.png", type), {38, 45}, true);
-    showChooser(chooser, {-175, profile::kRowY[kBloodType]}, [](int type) { card().bloodType = type; });
+    showChooser(chooser, {-188, -272}, &HeadPortrait::setBlood1);
+}
+
+void HeadPortrait::setBlood1(int type) {
+    card().bloodType = type;
+    popups_->removeNode();
+    setPlayerInfo();
 }
 
 void HeadPortrait::setHeadSprite() {
@@ -153,19 +204,21 @@ void HeadPortrait::setHeadSprite() {
     chooser->yOffset = 41;
     for (int head = 1; head <= kHeads; ++head)
         chooser->addScaleButton1(social::headPicture(head), profile::kHeadFrameSize, 0.5f);
-    showChooser(chooser, {-222, 120}, [this](int option) {
-        card().headNumber = option + 1;
-        addHeadSprite();
-        EventManager::dispatchEvent(events::kResetHeadPortrait);
-    });
+    showChooser(chooser, {-232, -10}, &HeadPortrait::setHeadSprite1);
+}
+
+void HeadPortrait::setHeadSprite1(int option) {
+    card().headNumber = option + 1;
+    popups_->removeNode();
+    addHeadSprite();
+    EventManager::dispatchEvent(events::kResetHeadPortrait);
 }
 
 void HeadPortrait::removeSelectElement() {
     setPlayerInfo();
-    auto* guide = NewbieGuideController::getInstance();
-    if (guide->playerSetInfoNewbieOver()) return;
-    guide->playSelectPlayerInfo();
-    if (guide->getNewbieGuideNowSingleStepIndex() == 2) Tools::nodeTwinkleEffect(sexButton_);
+    if (guide().playerSetInfoNewbieOver()) return;
+    guide().playSelectPlayerInfo();
+    if (guide().getNewbieGuideNowSingleStepIndex() == 2) Tools::nodeTwinkleEffect(sexButton_);
 }
 
 // Whether the card is as it was at the opening.
@@ -177,13 +230,22 @@ bool HeadPortrait::senInfo() const {
     return edits(card()) == edits(atOpening_);
 }
 
-// Sent from here, so that nothing is lost when another panel pushes this one out.
-void HeadPortrait::onExit() {
+void HeadPortrait::closeHeadPortrait() {
+    if (guide().isStep(GuideStep::HeadInfo)) guide().playerInfoPanelClose();
+    sendIfChanged();
+}
+
+void HeadPortrait::sendIfChanged() {
     if (EditBox* typing = EditBox::focused()) typing->endEditing();
     popups_->getDataTag();
-    if (!senInfo()) {
-        card().name = PlayerDataManager::getInstance()->playerName;
-        SocketSendController::getInstance()->sendSaveProfile(card());
-    }
+    if (senInfo()) return;
+    card().name = PlayerDataManager::getInstance()->playerName;
+    SocketSendController::getInstance()->sendSaveProfile(card());
+    atOpening_ = card();
+}
+
+// Also here, so that nothing is lost when another panel pushes this one out before its close.
+void HeadPortrait::onExit() {
+    sendIfChanged();
     Panel::onExit();
 }

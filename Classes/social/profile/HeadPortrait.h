@@ -4,6 +4,7 @@
 #include "data/records/PlayerRecords.h"
 
 class Button1;
+class Button1LabelNode;
 class CheckSetInfo;
 class FocusNode;
 
@@ -17,24 +18,33 @@ public:
 private:
     enum Row { kName, kSex, kBirthday, kAge, kStarSign, kBloodType, kRows };
 
+    void addSignature();
     void initPlayerInfo();
     void addHeadSprite();
     void addSexButton();
+    void initPlayerData();
     void setPlayerInfo();
+    int getStarInt() const;
     void showGuideHint();
 
-    void showChooser(CheckSetInfo* chooser, Point at, std::function<void(int option)> chosen = {});
+    void showChooser(CheckSetInfo* chooser, Point at, void (HeadPortrait::*chosen)(int option) = nullptr);
     void setName();
     void setSex();
+    void setSex1(int sex);
     void setBrithday();
     void setAge();
     void setBlood();
+    void setBlood1(int bloodType);
     void setHeadSprite();
+    void setHeadSprite1(int option);
     void removeSelectElement();
     bool senInfo() const;
+    void closeHeadPortrait();
+    void sendIfChanged();
 
     PlayerHeadPortraitInfo atOpening_;
-    std::array<Label*, kRows> values_{};  // none for the sex, which is a picture
+    std::array<Button1LabelNode*, kRows> rows_{};  // none for the star sign, which follows from the birthday
+    std::array<Label*, kRows> values_{};           // none for the sex, which is a picture
     Button1* headButton_ = nullptr;
     Button1* sexButton_ = nullptr;
     FocusNode* popups_ = nullptr;

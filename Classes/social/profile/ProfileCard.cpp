@@ -20,26 +20,23 @@ constexpr Statistic kStatistics[] = {
     {"shopdatainfo", "ui_hd_2008.png", &PlayerProfile::shop},
 };
 
+}  // namespace
+
 void addStatistics(Node* panel, const PlayerProfile& shown) {
-    Node* box = ui::addNode(panel, {124, -111});
-    ui::addSlice(box, "ui_hd_39.png", {566, 315});
+    Node* box = ui::addNode(panel, {115, -111});
+    ui::addSlice(box, "ui_hd_39.png", {584, 315});
     const Color color = CommonTools::getColor(2);
     float y = 115;
     for (const Statistic& statistic : kStatistics) {
         Node* row = ui::addNode(box, {0, y});
-        ui::addSlice(row, "ui_hd_2022.png", {530, 38});
-        ui::addPicture(row, statistic.icon, {-250, 0});
-        ui::addText(row, statistic.key, {-215, 0}, {.size = 23, .color = color, .anchor = anchor::kLeft});
-        ui::addLabel(row, std::to_string(shown.*statistic.value), {250, 0},
+        ui::addSlice(row, "ui_hd_2022.png", {540, 38});
+        ui::addPicture(row, statistic.icon, {-258, 0});
+        // Aligned on the left, as the captions of every language differ in length.
+        ui::addText(row, statistic.key, {-223, 0}, {.size = 23, .color = color, .anchor = anchor::kLeft});
+        ui::addLabel(row, std::to_string(shown.*statistic.value), {258, 0},
                      {.size = 18, .color = color, .font = kBoldFont, .anchor = anchor::kRight});
         y -= 58;
     }
-}
-}  // namespace
-
-bool isBirthday(int month, int day) {
-    constexpr int kLongest[kMonths] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month >= 1 && month <= kMonths && day >= 1 && day <= kLongest[month - 1];
 }
 
 std::optional<int> starSignOf(int month, int day) {
@@ -48,10 +45,9 @@ std::optional<int> starSignOf(int month, int day) {
     return day >= kSignBegins[month - 1] ? month - 1 : (month + kMonths - 2) % kMonths;
 }
 
-void addCard(Panel* panel, const PlayerProfile& shown) {
+void addCard(Panel* panel) {
     panel->backNode = social::addBack(panel, "ui_hd_1041.png", kCardSize);
-    ui::addText(panel, "playerinfo", {0, 260}, {.size = 26, .color = ui::kBrown});
-    addStatistics(panel, shown);
+    ui::addText(panel, "playerinfo", {0, 264}, {.size = 26, .color = CommonTools::getColor(0)});
     social::addCloseButton(panel, {424, 281});
 }
 

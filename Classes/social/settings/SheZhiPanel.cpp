@@ -49,7 +49,7 @@ void SheZhiPanel::onExit() {
 
 void SheZhiPanel::addRenameButton() {
     auto* button = add(Button1::create(), kRenameAt);
-    button->setS9Button("ui_hd_2026_0.png", 235, 54);
+    button->setS9Button("ui_hd_2026_0.png", 235, 50);
     ui::addPicture(button, "ui_hd_2027_0.png", {-84, 6});
     addCaption(button, "genggainongchangmingcheng");
     button->clickCallback = [] {

@@ -23,7 +23,7 @@ void ZhuanCell::setData(const ZhuanData& prize) {
         return;
     }
     auto* icon = add(ItemBase::create(prize.itemId), {0, 5});
-    icon->setBaseScale(prize.itemId == ItemId::kDiamond || prize.itemId == ItemId::kCoin ? 0.8f : 0.7f);
+    icon->setBaseScale(prize.itemId == ItemId::kDiamond || prize.itemId == ItemId::kCoin ? 1.0f : 0.7f);
     icon->setTipsStyle(TipsStyle::Plain);
     icon->showsTips = true;
     icon->registerTouchEvent(true);

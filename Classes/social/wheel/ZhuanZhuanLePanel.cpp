@@ -78,6 +78,7 @@ void ZhuanZhuanLePanel::addButtons() {
     spinButton_->clickCallback = [this] { onclick(); };
 
     ui::addText(this, "zailaiyiciTips", {140, -144}, {.size = 25, .color = kHintColor});
+    // Closer together than the texts of other languages need, so that "spin again" stays inside the board.
     ui::addLabel(this, std::to_string(wheel::kSpinPrice), {200, -144}, ui::bold(34));
     ui::addPicture(this, "2019_2.png", {240, -144});
     ui::addText(this, "zailaiyici", {335, -144}, {.size = 25, .color = kHintColor, .maxWidth = 130});
@@ -118,6 +119,7 @@ void ZhuanZhuanLePanel::onclick() {
     CommonTools::playSoundEffect("menu_ingame_pause_open.mp3");
     spinButton_->stopAllActions();
     spinButton_->setColor(colors::kWhite);
+    spinButton_->setSelect(true);
     spinButton_->setEnabled(false);
     closable = replyArrived_ = ranLongEnough_ = false;
     SocketSendController::getInstance()->sendSpinWheel();
