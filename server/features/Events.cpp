@@ -50,6 +50,9 @@ Week weekOf(World& world, int now) {
     return {index, calendar.startedAt + index * kWeek};
 }
 
+/// Events are numbered from 1: the hand-in of each week, then its weekend.
+int handInId(const Week& week) { return 2 * week.index + 1; }
+
 bool handInRuns(World& world, int now) { return now < weekOf(world, now).handInEndsAt(); }
 /// Changes twice a week: when the hand-in ends and when the week does.
 int phaseOf(World& world, int now) { return 2 * weekOf(world, now).index + !handInRuns(world, now); }
@@ -120,26 +123,30 @@ void addHandIn(Message& message, const Week& week, const Contribution& own, int 
     }
     std::vector<int> reward;
     for (const Goods& goods : kSharedReward) reward.insert(reward.end(), {goods.item, goods.count});
-    message.add(2 * week.index, week.startsAt - 1, week.handInEndsAt(), kHandIn, kNoRate, stages, joined(kItems),
+    message.add(handInId(week), week.startsAt - 1, week.handInEndsAt(), kHandIn, kNoRate, stages, joined(kItems),
                 kTarget, joined(reward), allCount, 0,
                 "The village feast needs supplies! Tap the crate, drag in some goods and hand them in.",
                 joined(own.claimedStages), int{own.claimedShare}, own.count);
 }
 
 void addWeekend(Message& message, const Week& week) {
-    message.add(2 * week.index + 1, week.handInEndsAt() - 1, week.endsAt(), kGuestCoins, kWeekendRate, "", "", 0, "", 0,
+    message.add(handInId(week) + 1, week.handInEndsAt() - 1, week.endsAt(), kGuestCoins, kWeekendRate, "", "", 0, "", 0,
                 0, "Feast weekend: every guest pays double.", "", 0, 0);
 }
 
-// While the hand-in runs it is the only record; at the weekend it is the second one, with its results.
+// While the hand-in runs it is the only record; at the weekend it is the second one, with its results. A player
+// who took part is told once, at the first sight of the weekend, that the hand-in is over and what they gave.
 void sendEvent(Context& c) {
     Contribution& own = contributionOf(c.world, c.farm, c.now);
+    const int phaseSeen = own.shownPhase;
     own.shownPhase = phaseOf(c.world, c.now);
     const Week week = weekOf(c.world, c.now);
     Message message(MessageId::Events);
     if (!handInRuns(c.world, c.now)) addWeekend(message, week);
     addHandIn(message, week, own, standings(c.world).count);
     c.send(message);
+    const bool handInJustEnded = phaseSeen == 2 * week.index && own.shownPhase == phaseSeen + 1;
+    if (handInJustEnded && own.count > 0) c.send(MessageId::EventOver, handInId(week), own.count);
 }
 
 void sendEventOnChange(Context& c) {

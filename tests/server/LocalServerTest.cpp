@@ -466,6 +466,11 @@ TEST_F(LocalServerTest, TheHandInEndsInAWeekendThatPaysTheShareOnce) {
     ASSERT_TRUE(answers(*player));
 
     now = handIn.endTime;
+    // Whoever is on line when the hand-in ends is told so, with the event's id and what they gave.
+    ASSERT_TRUE(player->await(MessageId::EventOver));
+    Buffer over = player->received[MessageId::EventOver];
+    EXPECT_EQ(over.readInt(), 1);
+    EXPECT_EQ(over.readInt(), 10);
     for (int login = 0; login < 2; ++login) {
         player = logIn("ann");
         ASSERT_TRUE(player);
@@ -480,6 +485,7 @@ TEST_F(LocalServerTest, TheHandInEndsInAWeekendThatPaysTheShareOnce) {
         EXPECT_GE(results.count, results.target);
         EXPECT_NE(results.rewards, "");
         EXPECT_EQ(results.claimed, login);
+        EXPECT_FALSE(player->received.contains(MessageId::EventOver));  // told once, already
         player->send(MessageId::ClaimEventReward);
         ASSERT_TRUE(answers(*player));
     }
