@@ -65,6 +65,31 @@ TEST_F(PanelManagerTest, PanelsStackOrSweepTheOthersAwayWithoutTheirCallbacks) {
     EXPECT_EQ(manager.panelStack.size(), 1u);
 }
 
+TEST_F(PanelManagerTest, ShownAFrameLateAtTheCentrePlusItsOffsetsWithAPopIn) {
+    Ref<Panel> panel = make<Panel>();
+    panel->offsetX = 30;
+    panel->offsetY = -20;
+    panel->openPanel();
+    EXPECT_FALSE(panel->getParent());
+    nextFrame();
+    EXPECT_TRUE(panel->isOpen && manager.anyOpen);
+    EXPECT_EQ(panel->getPosition(), visibleSize().center() + Point(30, -20));
+    EXPECT_LT(panel->getScale(), 0.5f);
+    for (int frame = 0; frame < 12; ++frame) nextFrame();
+    EXPECT_FLOAT_EQ(panel->getScale(), 1);
+}
+
+TEST_F(PanelManagerTest, LockedFeaturesAndNumbersWithoutAPanelOpenNothing) {
+    auto* player = PlayerDataManager::getInstance();
+    player->openSys2 = player->openSys3 = player->openSys4 = player->openSys13 = false;
+    MapDataManager::getInstance()->ownerId = 1001;
+    for (PanelEnum number : {PanelEnum::Orders, PanelEnum::Adverts, PanelEnum::Market, PanelEnum::Rankings,
+                             PanelEnum::MysticMarket, PanelEnum{24}, PanelEnum{26}}) {
+        EXPECT_FALSE(manager.openPanelbyEnum(number)) << static_cast<int>(number);
+        EXPECT_FALSE(manager.pendingPanel);
+    }
+}
+
 // A visit posts "OPEN_TANWEI" for the friend's map and again for the friend's market list.
 TEST_F(PanelManagerTest, MarketAfterAVisitWaitsForTheFriendsMarketList) {
     constexpr int kFriend = 1;  // whose market is open to every level

@@ -56,9 +56,20 @@ TEST_F(Drawing, GreyAndSilhouetteComeFromTheirShaders) {
     SpriteGrey* silhouette = scene->add(SpriteGrey::create("red"), {200, 100});
     silhouette->white = true;
     silhouette->openDisabled();
+    SpriteGrey* restored = scene->add(SpriteGrey::create("red"), {300, 100});
+    restored->openDisabled();
+    restored->closeDisabled();
+    addPicture("ring", 3, {kRed, kRed, kRed, kRed, Color(0, 0, 0, 0), kRed, kRed, kRed, kRed});
+    SpriteGrey* ring = scene->add(SpriteGrey::create("ring"), {400, 100});
+    ring->setScale(10);
+    ring->white = true;
+    ring->openDisabled();
     draw();
     EXPECT_EQ(at(100, 100), Color(76, 76, 76));
     EXPECT_EQ(at(200, 100), kWhite);
+    EXPECT_EQ(at(300, 100), kRed);
+    EXPECT_EQ(at(400, 100), kBlack);  // a clear texel stays clear
+    EXPECT_EQ(at(388, 100), kWhite);
 }
 
 TEST_F(Drawing, LabelsWrapChineseAndColourSingleLetters) {
