@@ -85,7 +85,9 @@ void ItemList::setYbyId(int id, bool onlyThis) {
     flashId = id;
     table->reloadKeepingOffset();
     const int index = indexOf(id);
-    if (index < kRowsInView) return;
+    // A line among the first four is left where it is, unless a short screen cuts it off.
+    const float bottom = cellSizeAt(table, index).height * static_cast<float>(index + 1);
+    if (index < 0 || (index < kRowsInView && bottom <= table->getViewSize().height)) return;
     const int rowsBelow = static_cast<int>(rows.size()) - 1 - index;
     table->setContentOffsetInDuration({0, -cellSizeAt(table, index).height * static_cast<float>(rowsBelow)}, 0.15f);
 }
