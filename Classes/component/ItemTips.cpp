@@ -62,7 +62,7 @@ void ItemTips::showTips(ItemBase* icon) {
 
 void ItemTips::addRecipe(const ConfigFileModel& row) {
     addName(row);
-    ui::addLabel(this, std::to_string(Tools::getItemNumById(row.id)), kRecipeSize.center() - Point(40, 30),
+    ui::addLabel(this, std::to_string(Tools::getItemNumById(row.id)), kRecipeSize.center() - Point(40, 20),
                  ui::bold(22));
     addDuration(row.duration);
     for (int i = 0; 2 * i + 1 < std::ssize(row.ingredients); ++i) {
