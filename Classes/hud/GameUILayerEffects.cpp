@@ -76,8 +76,9 @@ void GameUILayer::getItemEffect(int itemId, int count, Point from, bool book, fl
         if (book) PlayerDataManager::getInstance()->loveNum += count;
         return;
     }
-    if (itemId == ItemId::kExperience) {
-        if (book) OperateDataController::getInstance()->playerIncreaseResource(itemId, count, from, delay);
+    // Experience and the brand coin are counters of the player, not goods of a store.
+    if (itemId == ItemId::kExperience || itemId == ItemId::kBrandCoin) {
+        if (book) OperateDataController::getInstance()->playerIncreaseResource(itemId, count, from, delay, true, true);
         return;
     }
     const ConfigFileModel* row = Tools::getItem(itemId);

@@ -9,6 +9,7 @@
 #include "component/CommonTools.h"
 #include "component/PanelManager.h"
 #include "data/ConfigFileManager.h"
+#include "data/GameIds.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
 #include "hud/GameUILayer.h"
@@ -64,6 +65,18 @@ TEST_F(HudTest, ATipIsNotStackedOverItselfButOtherTipsFloatTogether) {
     const Point middle = visibleSize().center() + Point{0, 100};
     EXPECT_NEAR(tips("first")[0]->getPositionY(), middle.y, 1) << "(0, 0) stands for the middle, raised by 100";
     EXPECT_NEAR(tips("first")[0]->getPositionX(), middle.x, 1);
+}
+
+TEST_F(HudTest, GainedMoneyAndTokensGoToThePlayersCountersWithoutAFlightToAStore) {
+    player->coins = 100;
+    player->brandCoins = 1;
+    const size_t before = hud->getChildrenCount();
+    hud->getItemEffect(ItemId::kCoin, 50, {300, 300}, true);
+    EXPECT_EQ(player->coins, 150);
+    EXPECT_EQ(hud->getChildrenCount(), before) << "no flight for money";
+    hud->getItemEffect(ItemId::kBrandCoin, 2, {300, 300}, true);
+    EXPECT_EQ(player->brandCoins, 3);
+    EXPECT_EQ(CommonTools::getItemNum(ItemId::kBrandCoin), 0) << "not kept as a stored building";
 }
 
 TEST_F(HudTest, ClosingMasksNeverTakesMoreThanTheStackHolds) {
@@ -123,7 +136,8 @@ TEST_F(HudTest, AGainOfSeveralLevelsShowsEachLevelInTurn) {
     player->nowExp = 0;
     player->upDataNowLevelTopExp(5);
     int needed = 0;
-    for (int level = 5; level < 8; ++level) needed += ConfigFileManager::getInstance()->getLevelInfoModel(level)->levelExp;
+    for (int level = 5; level < 8; ++level)
+        needed += ConfigFileManager::getInstance()->getLevelInfoModel(level)->levelExp;
     player->addExp(needed);
     ASSERT_EQ(player->level, 8);
 
@@ -145,7 +159,8 @@ TEST(LevelRewards, LandComesFirstAndMereAnnouncementsLast) {
     const auto* tables = ConfigFileManager::getInstance();
     for (int level = 2; level <= 30; ++level) {
         const std::vector<Item> rewards = LevelUpPanel::rewardsOf(level);
-        const int extraLand = tables->getLevelInfoModel(level)->maxField - tables->getLevelInfoModel(level - 1)->maxField;
+        const int extraLand =
+            tables->getLevelInfoModel(level)->maxField - tables->getLevelInfoModel(level - 1)->maxField;
         if (extraLand > 0) {
             ASSERT_FALSE(rewards.empty());
             EXPECT_EQ(rewards[0].id, ModelId::kLand) << "level " << level;
@@ -169,12 +184,9 @@ TEST(FarmName, ChecksComeInTheirOrder) {
         std::string name;
         const char* refusal;
     } cases[] = {
-        {"七个字的名字啊", nullptr},          // 21 bytes
-        {"八个字的名字啊啊", "nameLen7"},     // 24 bytes
-        {std::string(22, 'a'), "nameLen7"},
-        {"", "nameNotNul"},
-        {"Glen fold", "nameNotSpace"},
-        {"   ", "nameNotSpace"},
+        {"七个字的名字啊", nullptr},       // 21 bytes
+        {"八个字的名字啊啊", "nameLen7"},  // 24 bytes
+        {std::string(22, 'a'), "nameLen7"}, {"", "nameNotNul"}, {"Glen fold", "nameNotSpace"}, {"   ", "nameNotSpace"},
     };
     for (const auto& [name, refusal] : cases) {
         const char* got = SetGameNamePanel::refusalOf(name);
