@@ -79,3 +79,20 @@ TEST(ConfigFileManagerTest, EveryPriceTierOfABuildingKeepsItsExtraTouchCells) {
         EXPECT_EQ(config->getFileModeFileName("tiers under test", kModel, tier)->hitArea, (std::vector<int>{2, 1}));
     }
 }
+
+TEST(BuildingBaseTest, AnOffsetPictureTakesTouchesOnItsWholeFootprint) {
+    Ref<BuildingBase> building = construct<BuildingBase>();
+    building->setBuildingOffestXY({-180, 0});
+    building->initBuildingServerData({.onlyId = 5, .modelId = 29990, .direction = 1});
+    building->setContentSize({360, 280});
+    building->buildingData.rows = building->buildingData.columns = 3;
+    // From the front corner: just behind it, the left and right corners, the back corner, and just in front of it.
+    for (auto [at, hit] : {std::pair{Point{0, 10}, true},
+                           {{-170, 90}, true},
+                           {{170, 90}, true},
+                           {{0, 170}, true},
+                           {{0, -70}, false},
+                           {{-200, 10}, false}}) {
+        EXPECT_EQ(building->containsTouchLocation(at), hit) << at.x << "," << at.y;
+    }
+}

@@ -141,8 +141,9 @@ bool BuildingBase::containsTouchLocation(Point point, const Touch*) {
     const int u = static_cast<int>((y + x / 2) / kTileHeight);
     const int v = static_cast<int>(std::floor((y - x / 2) / kTileHeight));
 
-    const bool behindFrontEdges = static_cast<int>((y + (point.x + data.offsetX) / 2) / kTileHeight) >= 0 &&
-                                  static_cast<int>((y - (point.x - data.offsetX) / 2) / kTileHeight) >= 0;
+    // The front edges are measured from the same corner as u and v. Measured with the drawing offset once more, they
+    // cut a strip as deep as the offset off the front of every offset picture (the garden gate's arch among them).
+    const bool behindFrontEdges = u >= 0 && static_cast<int>((y - x / 2) / kTileHeight) >= 0;
     if (behindFrontEdges && u < data.rows && v < data.columns && getBuildingRect().contains(point)) return true;
 
     const std::vector<GridCell> cells = hitAreaCells();
