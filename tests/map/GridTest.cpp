@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "MapTest.h"
 #include "data/MapDataManager.h"
 #include "map/paths/AstartMap.h"
@@ -51,6 +53,31 @@ TEST_F(Grid, AWallBuiltLaterStopsTheWalkerUnlessObstaclesAreIgnored) {
     map().removeMapInfo(footprint(10, 5, 1, 1));
     EXPECT_EQ(std::ranges::count(finder.initMap(0, 3, 9, 3, false), GridCell{10, 5}), 1);
     EXPECT_EQ(std::ranges::count(other.initMap(0, 3, 9, 3, false), GridCell{10, 5}), 1);
+}
+
+TEST_F(Grid, EveryStepOfAPathIsToANeighbouringFreeCell) {
+    std::mt19937 random(7);
+    for (int row = 0; row < grid::kRows; ++row) {
+        for (int column = 0; column < grid::kColumns; ++column) {
+            if (random() % 3 == 0) map().addMapInfo(footprint(row, column, 1, 1));
+        }
+    }
+    AstartMap finder;
+    std::vector<GridCell> starts;  // a search makes its start walkable for the later ones
+    for (int search = 0; search < 300; ++search) {
+        const GridCell start{static_cast<int>(random() % grid::kRows), static_cast<int>(random() % grid::kColumns)};
+        starts.push_back(start);
+        const GridCell goal{static_cast<int>(random() % grid::kRows), static_cast<int>(random() % grid::kColumns)};
+        const std::vector<GridCell> path = finder.initMap(start.column, start.row, goal.column, goal.row, false);
+        if (path.empty()) continue;
+        EXPECT_EQ(path.back(), start);
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            EXPECT_LE(std::abs(path[i].row - path[i + 1].row), 1);
+            EXPECT_LE(std::abs(path[i].column - path[i + 1].column), 1);
+            EXPECT_TRUE(map().getMapValue(path[i].row, path[i].column) == 0 || std::ranges::count(starts, path[i]) > 0)
+                << path[i].row << "," << path[i].column;
+        }
+    }
 }
 
 }  // namespace
