@@ -6,7 +6,6 @@
 #include "data/GameIds.h"
 
 namespace {
-constexpr int kLovePoint = 2022;
 constexpr int kLastItemId = 9999;
 constexpr int kPressAction = 1;
 constexpr float kPressSeconds = 0.1f;
@@ -20,7 +19,8 @@ ItemBase* ItemBase::create(int itemId) {
 
 std::string ItemBase::pictureNameOf(int itemId) {
     const char* prefix = itemId == ModelId::kLand ? "b" : itemId > kLastItemId ? "c" : "";
-    const std::string name = itemId == kLovePoint ? "ui_niudan_friend.png" : format("%s%d.png", prefix, itemId);
+    const std::string name =
+        itemId == ItemId::kLovePoints ? "ui_niudan_friend.png" : format("%s%d.png", prefix, itemId);
     if (spriteFrames().find(name)) return name;
     // Experience and the brand coin have large ids, but an item's picture.
     return CommonTools::getSpriteName(itemId);

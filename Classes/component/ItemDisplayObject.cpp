@@ -4,12 +4,8 @@
 #include "component/SpriteGrey.h"
 #include "data/GameIds.h"
 
-namespace {
-constexpr int kLovePoint = 2022;
-}
-
 std::string ItemDisplayObject::pictureNameOf(int itemId) {
-    const std::string name = itemId == kLovePoint
+    const std::string name = itemId == ItemId::kLovePoints
                                  ? "ui_niudan_friend.png"
                                  : format(ModelId::isDecoration(itemId) ? "c%d.png" : "%d.png", itemId);
     return spriteFrames().find(name) ? name : std::string(kFallbackPicture);

@@ -49,6 +49,8 @@ inline constexpr int kCoin = 2020;
 inline constexpr int kLovePoints = 2022;
 inline constexpr int kExperience = 90034;
 inline constexpr int kBrandCoin = 90086;
+// The building and expansion tools, 2001 to 2014: kept in the warehouse even beyond its capacity.
+constexpr bool isTool(int itemId) { return itemId >= 2001 && itemId <= 2014; }
 }  // namespace ItemId
 
 // The "iType" of an item, which decides its store.

@@ -24,10 +24,7 @@ constexpr float kFlightSeconds = 1.5f;
 constexpr Point kFlightBend{300, 500};
 constexpr float kResourceIconSide = 32;
 
-constexpr int kLovePoints = 2022;
 constexpr int kLastMoneyItem = 2021;
-constexpr int kFirstTool = 2001;
-constexpr int kLastTool = 2014;
 
 constexpr int kCelebrationZ = 9999;
 constexpr float kCelebrationSeconds = 2;
@@ -43,7 +40,7 @@ void bookItem(const ConfigFileModel& row, int count, bool force) {
     if (row.type == ItemType::kFlower) return GardenDataManager::getInstance()->storeHouseSave(row.id, count);
     ItemStore& store = ItemType::inBarn(row.type) ? static_cast<ItemStore&>(*GameDataCrops::getInstance())
                                                   : *GameDataGoods::getInstance();
-    if (force || (row.id >= kFirstTool && row.id <= kLastTool)) {
+    if (force || ItemId::isTool(row.id)) {
         store.compulsorySave({row.id, count});
     } else {
         store.storageItem({row.id, count});
@@ -71,7 +68,7 @@ void GameUILayer::playLabelTips(const std::string& text, Point at) {
 }
 
 void GameUILayer::getItemEffect(int itemId, int count, Point from, bool book, float delay, bool force) {
-    if (itemId == kLovePoints) {
+    if (itemId == ItemId::kLovePoints) {
         increaseResoureceUILayer(itemId, count, from, delay);
         if (book) PlayerDataManager::getInstance()->loveNum += count;
         return;
@@ -159,7 +156,7 @@ void GameUILayer::increaseResoureceUILayer(int itemId, int amount, Point at, flo
 }
 
 void GameUILayer::getFriendshipValueEffect(Point from, int amount) {
-    auto* element = TipsItemElement::createLevelUpStyle(kLovePoints, amount);
+    auto* element = TipsItemElement::createLevelUpStyle(ItemId::kLovePoints, amount);
     element->setPosition(from);
     CommonTools::addChildByZ(this, element);
     element->runAction(act::sequence(flyTo(goHomeButton->getPosition()), act::removeSelf()));

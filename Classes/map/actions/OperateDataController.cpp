@@ -10,8 +10,6 @@
 using namespace farm_action;
 
 namespace {
-constexpr int kFirstTool = 2001;
-constexpr int kLastTool = 2014;
 constexpr int kUnknownMoneyIcon = 1001;
 
 // By money type, from 1.
@@ -71,7 +69,7 @@ void OperateDataController::playerMonayChangeTypeUILayer(int id, int amount, Poi
 bool OperateDataController::playerIncreaseItem(int id, int count, Point onScreen, float delay, bool flag) {
     const ConfigFileModel* item = Tools::getItem(id);
     if (!item) return false;
-    const bool isTool = id >= kFirstTool && id <= kLastTool;
+    const bool isTool = ItemId::isTool(id);
     if (!Tools::itemSvaeDetection(id, count, true) && !isTool) return false;
 
     effects()->increaseItem(id, count, onScreen, delay, flag);
