@@ -64,7 +64,7 @@ void Command::limitCountDown() {
 
 void Command::limitRemainTime() {
     LimitOffer& offer = PlayerDataManager::getInstance()->limitOffer;
-    if (--offer.seconds >= 0) return;
+    if (offer.seconds > INT32_MIN && --offer.seconds >= 0) return;
     unschedule(kOffer);
     offer.state = 0;
     const GameUILayer* hud = GameUILayer::current();
