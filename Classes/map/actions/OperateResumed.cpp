@@ -127,7 +127,8 @@ void OperateDataController::resumeRecipe(int onlyId, int productId) {
     effects()->playSynthesisItemEffect(*product, building);
 }
 
-// The shortage panel has credited the coins already; here they only fly.
+// The shortage panel has credited the coins already; here they only fly. The whole wish was bought, so the stock
+// of the wanted item stays as it was.
 void OperateDataController::resumeVisitor(int slot) {
     const GuestData* guest = player()->getGuestDataById(slot);
     if (!guest) return;
@@ -137,7 +138,6 @@ void OperateDataController::resumeVisitor(int slot) {
     if (CommonTools::inActivity(ActivityType::GuestCoins)) coins = coins * player()->activity.rate / 10;
     effects()->increaseResourece(ItemId::kCoin, coins, at, 1);
     effects()->playUseItemEffect(guest->needItemId, guest->needItemNum, 0, at + Point{0, 100}, 2, 0);
-    takeUpTo(guest->needItemId, guest->needItemNum);
     countAchievement(AchievementId::GuestsServed);
 }
 
