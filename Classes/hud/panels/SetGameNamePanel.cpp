@@ -8,7 +8,7 @@
 namespace {
 constexpr Size kPanelSize{860, 300};
 constexpr Size kNameBoxSize{630, 50};
-constexpr Point kConfirmAt{360, -4};
+constexpr Point kConfirmAt{350, -4};
 constexpr size_t kMaxNameBytes = 21;
 constexpr int kReservedNames = 6;
 }  // namespace
@@ -18,7 +18,7 @@ bool SetGameNamePanel::init() {
     closeButton->setVisible(false);
     closeOnOutsideTouch = false;
 
-    nameBox_ = add(EditBox::create(kNameBoxSize, "ui_hd_2068.png"), {-10, 0});
+    nameBox_ = add(EditBox::create(kNameBoxSize, "ui_hd_2068.png"));
     nameBox_->setName("farmName");
     nameBox_->setFont(kTextFont, 26);
     nameBox_->setFontColor(ui::kBrown);
