@@ -17,6 +17,8 @@
 #include "map/animals/AnimalHouse.h"
 #include "map/touch/DragScaleLayer.h"
 #include "net/SocketSendController.h"
+#include "social/gacha/NiuDanPanel.h"
+#include "social/wheel/ZhuanZhuanLePanel.h"
 
 namespace {
 constexpr int kRestoredAsFinished = 99;
@@ -30,6 +32,13 @@ Ref<NewbieGuideController> instance;
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 
 std::string settingsKey(const std::string& name) { return format("%d_%s", player().playerId, name); }
+
+// The spin wheel and the gacha ask for detection as their draw starts: the notice, which opens in place of the
+// panels in front, would sweep the panel away before the prize that the server books has been shown and booked.
+bool drawingPrize() {
+    const PanelManager* panels = PanelManager::getInstance();
+    return panels->findOpen<ZhuanZhuanLePanel>() || panels->findOpen<NiuDanPanel>();
+}
 
 bool guideIsOn() {
     return player().loginFlag5 != 0 && GameConfig::getInstance()->getConfigInfo("Game_NewbieGuide") != 0;
@@ -118,7 +127,7 @@ void NewbieGuideController::endGuiding(int level) {
         stage::hideArrow();
     }
     isGuiding = false;
-    if (level >= kFirstNoticeLevel) MainScene::showNotice();
+    if (level >= kFirstNoticeLevel && !drawingPrize()) MainScene::showNotice();
     if (nowSingleStepIndex == 0) TDCCMission::onBegin(nowStepName);
     // A name left standing would let its hooks reopen the finished step.
     nowStepName.clear();
