@@ -65,7 +65,9 @@ void NewbieGuideController::blloonStartUse(Node* balloon) {
     if (!isStep(GuideStep::Balloon)) return;
     nowSingleStepIndex = 2;
     setProgress(3);
-    cameraOn(balloon ? balloon : map()->balloon, kBalloonPanSeconds);
+    // The base calls this as it opens, while the balloon is still flying in: the camera follows the balloon until it
+    // has landed, so that the arrow of the next sub-step finds it at rest.
+    cameraOn(map()->balloon ? map()->balloon.get() : balloon, kBalloonPanSeconds);
 }
 
 void NewbieGuideController::closeBlloonPanel() {
