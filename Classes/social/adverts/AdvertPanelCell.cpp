@@ -93,7 +93,10 @@ void AdvertPanelCell::addOffer() {
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {70, 70}, 0.8f);
     ui::addLabel(card, format("x%d", info_.count), {133, 40}, {.size = 28, .color = kCountColor});
 
-    ui::addLabel(card, std::to_string(info_.price), {335, 76}, ui::bold(25, anchor::kRight));
+    ui::TextStyle oldPrice = ui::bold(25, anchor::kRight);
+    oldPrice.outlineColor = {20, 20, 20};
+    ui::addLabel(card, std::to_string(info_.price), {335, 76}, oldPrice);
+    // The item pictures of money are drawn large, so the icon and the strike are scaled to the small price.
     ui::addPicture(card, "2019.png", {357, 78}, 0.4f);
     ui::addPicture(card, "ui_1003.png", {318, 76}, 0.6f);
     ui::addSlice(card, "ui_hd_2047.png", {137, 35}, {308, 33});

@@ -61,8 +61,9 @@ void AddFriend::addHeadButton() {
     head->setTag(kHeadTag);
     head->setName("owner_head");
     ui::addPicture(head, social::headPicture(owner.headNumber), {-5, -5}, 0.6f);
-    ui::addPicture(head, "ui_hd_2115.png", {32, 38});
-    ui::addLabel(head, std::to_string(owner.level), {32, 38}, ui::bold(20));
+    ui::addPicture(head, "ui_hd_2115.png", {32, 38})->setZOrder(10);
+    Label* level = ui::addLabel(head, std::to_string(owner.level), {18, 38}, ui::bold(20, anchor::kLeft));
+    level->setZOrder(11);
 }
 
 void AddFriend::setIsFriend(bool isFriend) {

@@ -72,10 +72,12 @@ bool TomSystemPanel::init() {
 void TomSystemPanel::addGrid() {
     CommonTools::zheDang(ui::addSlice(this, "ui_hd_1041.png", {332, 430}, {-120, 0}));
     setTitle2("tomsystempaneltitle");
-    titleLabel->setPosition(-120, 188);
+    titleLabel->setPosition(-110, 188);
+    titleLabel->setScale(0.7f);
 
     tabs_ = add(MyTabNav::create(), {-315, 100});
     tabs_->tabStep = 82;
+    // The market fixes these pictures as warehouse (0) and barn (1); each tab shows the store of its list.
     tabs_->addMyTab1("ui_hd_2084_1.png");  // crops
     tabs_->addMyTab1("ui_hd_2084_0.png");  // goods
     tabs_->tabChanged = [this] { tabChange(); };
