@@ -64,6 +64,8 @@ MovieClip* iceClip() { return LayerManager::buildings() ? LayerManager::building
 }  // namespace
 
 bool MapLayer::init() {
+    // The ground's tiles meet without a seam only when they are not smoothed.
+    if (Texture* atlas = textures().find("dixing.png")) atlas->setSmooth(false);
     addGround();
     addRoadEdge();
     addRoad();
