@@ -27,9 +27,11 @@ void ZhuanCell::setData(const ZhuanData& prize) {
     icon->setTipsStyle(TipsStyle::Plain);
     icon->showsTips = true;
     icon->registerTouchEvent(true);
-    auto* count = ui::addLabel(this, format("x%d", prize.count), {45, featured ? -20 : -37},
-                               ui::bold(featured ? 22 : 20, anchor::kRight));
-    count->setMaxWidth(75);
+    ui::TextStyle style = ui::bold(featured ? 22 : 20, anchor::kRight);
+    style.outline = 1;
+    style.outlineColor = colors::kBlack;
+    auto* count = ui::addLabel(this, format("x%d", prize.count), {45, featured ? -20.0f : -37.0f}, style);
+    if (featured) count->setMaxWidth(75);
 }
 
 void ZhuanCell::setFlash(bool on) {

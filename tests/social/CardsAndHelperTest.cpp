@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/PlayerDataManager.h"
+#include "social/friends/FriendPanel.h"
 #include "social/helper/HelperRules.h"
 #include "social/profile/FocusNode.h"
 #include "social/profile/ProfileCard.h"
@@ -38,4 +40,19 @@ TEST(ProfileRulesTest, BirthdaysAndStarSigns) {
     for (const auto& [month, day, sign] : signs)
         EXPECT_EQ(profile::starSignOf(month, day), sign) << month << "/" << day;
     EXPECT_EQ(profile::starSignOf(13, 1), std::nullopt);
+}
+
+TEST(FriendPanelTest, RefusesIdsThatCannotBeAdded) {
+    PlayerDataManager& player = *PlayerDataManager::getInstance();
+    player.playerId = 1001;
+    player.friendList = {FriendData{.friendId = 3}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "notNumber"},     {"abc", "notNumber"}, {"", "notNumber"}, {"99999999999", "notNumber"},
+        {"1001", "notAddSelf"}, {"3", "haveUfriend"}, {"4", nullptr},
+    };
+    for (const auto& [typed, refusal] : cases) {
+        const char* got = FriendPanel::refusalOf(typed);
+        EXPECT_EQ(got ? std::string(got) : "", refusal ? std::string(refusal) : "") << typed;
+    }
+    player.friendList.clear();
 }
