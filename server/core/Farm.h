@@ -60,7 +60,8 @@ struct Animal {
 struct Profile {
     std::string signature;
     int head = 1;  // picture 1 to 10
-    int sex = 0, month = 1, day = 1, age = 20, starSign = 0, bloodType = 0;
+    int sex = 0, month = 1, day = 1, age = 20, bloodType = 0;
+    int starSign = 11;  // of 1 January, from 22 December to 19 January
     int coinsEarned = 0, ordersDelivered = 0, guestsServed = 0, goodsSold = 0;
 
     void fields(Archive& a);
