@@ -63,7 +63,7 @@ void GameUILayer::playLabelTips(const std::string& text, Point at) {
                               .maxWidth = visibleSize().width - 40};
     Label* tip = ui::addLabel(this, text, at, style);
     tip->setZOrder(kTipZ);
-    tip->runAction(act::sequence(act::spawn(act::moveBy(kTipSeconds, kRise), act::easeIn(act::fadeOut(kTipSeconds), 3)),
+    tip->runAction(act::sequence(act::spawn(act::moveBy(kTipSeconds, kRise), act::fadeOut(kTipSeconds)),
                                  act::call([this, text] { std::erase(floatingTips_, text); }), act::removeSelf()));
 }
 
