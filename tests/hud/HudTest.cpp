@@ -79,6 +79,30 @@ TEST_F(HudTest, GainedMoneyAndTokensGoToThePlayersCountersWithoutAFlightToAStore
     EXPECT_EQ(CommonTools::getItemNum(ItemId::kBrandCoin), 0) << "not kept as a stored building";
 }
 
+// A gain floats up from its point, a loss comes down to it; the loss keeps its minus sign.
+TEST_F(HudTest, AResourceChangeFloatsUpForAGainAndDownForALoss) {
+    const Point at{400, 300};
+    hud->increaseResoureceUILayer(ItemId::kCoin, 5, at);
+    hud->increaseResoureceUILayer(ItemId::kDiamond, -3, at);
+    Node* gain = hud->getChildByTag(ItemId::kCoin);
+    Node* loss = hud->getChildByTag(ItemId::kDiamond);
+    ASSERT_TRUE(gain && loss);
+    const auto text = [](Node* holder) {
+        for (Node* child : holder->getChildren()) {
+            if (auto* label = dynamic_cast<Label*>(child)) return label->getString();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(text(gain), "+5");
+    EXPECT_EQ(text(loss), "-3");
+    EXPECT_EQ(loss->getPosition(), at + Point(0, 100));
+    seconds(1);
+    EXPECT_GT(gain->getPositionY(), at.y);
+    EXPECT_LT(loss->getPositionY(), at.y + 100);
+    seconds(1.2f);
+    EXPECT_EQ(hud->getChildByTag(ItemId::kCoin), nullptr) << "gone when it has floated";
+}
+
 TEST_F(HudTest, ClosingMasksNeverTakesMoreThanTheStackHolds) {
     const size_t before = hud->getChildrenCount();
     hud->openBlack();
