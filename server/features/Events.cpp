@@ -1,5 +1,6 @@
-// The weekly events: five days of handing in for the village, then a weekend on which guests pay double while the
-// hand-in's results are shown and its shared reward is claimed. Also the two web pages of the events.
+// The weekly events: five days of a counted event for the village (handing in goods, delivering orders or sending
+// fire balloons off, in turn from week to week), then a weekend on which guests pay double while the counted event's
+// results are shown and its shared reward is claimed. Also the two web pages of the events.
 
 #include "server/features/Events.h"
 
@@ -14,11 +15,9 @@ namespace {
 constexpr int kDay = 24 * 3600;
 constexpr int kWeek = 7 * kDay;
 constexpr int kHandInDays = 5;
-constexpr int kHandIn = 0;
 constexpr int kGuestCoins = kGuestCoinsEvent;
 constexpr int kWeekendRate = 20;
 constexpr int kNoRate = 10;
-constexpr int kTarget = 600;
 constexpr int kItems[] = {1001, 1002, ItemId::kEgg};
 constexpr Goods kSharedReward[] = {{ItemId::kCoin, 500}, {ItemId::kDiamond, 3}};
 constexpr size_t kListedPlayers = 20;
@@ -27,7 +26,32 @@ struct Stage {
     int threshold;
     Goods reward;
 };
-constexpr Stage kStages[] = {{10, {ItemId::kCoin, 300}}, {30, {2012, 1}}, {60, {ItemId::kDiamond, 5}}};
+
+// What the week's counted event counts, and how far the village and each player must come.
+struct Kind {
+    int type;
+    Stage stages[3];
+    int target;
+    int neighbourSharePerTenLevels;
+    const char* description;
+};
+constexpr Kind kKinds[] = {
+    {kHandInEvent,
+     {{10, {ItemId::kCoin, 300}}, {30, {2012, 1}}, {60, {ItemId::kDiamond, 5}}},
+     600,
+     90,
+     "The village feast needs supplies! Tap the crate, drag in some goods and hand them in."},
+    {kOrdersEvent,
+     {{3, {ItemId::kCoin, 300}}, {8, {2012, 1}}, {15, {ItemId::kDiamond, 5}}},
+     60,
+     5,
+     "Order week! Every order you deliver at the order board counts for the village."},
+    {kBalloonEvent,
+     {{1, {ItemId::kCoin, 300}}, {3, {2012, 1}}, {6, {ItemId::kDiamond, 5}}},
+     20,
+     2,
+     "Balloon week! Every fire balloon you fill and send off counts for the village."},
+};
 
 // The calendar of events starts with the world.
 struct Calendar {
@@ -50,8 +74,10 @@ Week weekOf(World& world, int now) {
     return {index, calendar.startedAt + index * kWeek};
 }
 
-/// Events are numbered from 1: the hand-in of each week, then its weekend.
+/// Events are numbered from 1: the counted event of each week, then its weekend.
 int handInId(const Week& week) { return 2 * week.index + 1; }
+
+const Kind& kindOf(const Week& week) { return kKinds[week.index % std::ssize(kKinds)]; }
 
 bool handInRuns(World& world, int now) { return now < weekOf(world, now).handInEndsAt(); }
 /// Changes twice a week: when the hand-in ends and when the week does.
@@ -73,9 +99,8 @@ struct Contribution {
 Contribution& contributionOf(World& world, Farm& farm, int now) {
     Contribution& part = farm.part<Contribution>();
     if (const int week = weekOf(world, now).index; part.week != week) {
-        part = {.week = week,
-                .count = farm.origin == Origin::Neighbour ? 9 * farm.level : 0,
-                .shownPhase = part.shownPhase};
+        const int share = kindOf(weekOf(world, now)).neighbourSharePerTenLevels * farm.level / 10;
+        part = {.week = week, .count = farm.origin == Origin::Neighbour ? share : 0, .shownPhase = part.shownPhase};
     }
     return part;
 }
@@ -115,18 +140,19 @@ WebReply playersPage(World& world, const Query&) {
     return {Archive::encode(page)};
 }
 
-void addHandIn(Message& message, const Week& week, const Contribution& own, int allCount) {
+void addCounted(Message& message, const Week& week, const Contribution& own, int allCount) {
+    const Kind& kind = kindOf(week);
     std::string stages;
-    for (const Stage& stage : kStages) {
+    for (const Stage& stage : kind.stages) {
         stages +=
             (stages.empty() ? "" : ".") + joined(std::array{stage.threshold, stage.reward.item, stage.reward.count});
     }
     std::vector<int> reward;
     for (const Goods& goods : kSharedReward) reward.insert(reward.end(), {goods.item, goods.count});
-    message.add(handInId(week), week.startsAt - 1, week.handInEndsAt(), kHandIn, kNoRate, stages, joined(kItems),
-                kTarget, joined(reward), allCount, 0,
-                "The village feast needs supplies! Tap the crate, drag in some goods and hand them in.",
-                joined(own.claimedStages), int{own.claimedShare}, own.count);
+    const std::string items = kind.type == kHandInEvent ? joined(kItems) : "";
+    message.add(handInId(week), week.startsAt - 1, week.handInEndsAt(), kind.type, kNoRate, stages, items,
+                kind.target, joined(reward), allCount, 0, kind.description, joined(own.claimedStages),
+                int{own.claimedShare}, own.count);
 }
 
 void addWeekend(Message& message, const Week& week) {
@@ -134,8 +160,9 @@ void addWeekend(Message& message, const Week& week) {
                 0, "Feast weekend: every guest pays double.", "", 0, 0);
 }
 
-// While the hand-in runs it is the only record; at the weekend it is the second one, with its results. A player
-// who took part is told once, at the first sight of the weekend, that the hand-in is over and what they gave.
+// While the counted event runs it is the only record; at the weekend it is the second one, with its results. A
+// player who took part is told once, at the first sight of the weekend, that the counted event is over and what
+// they gave.
 void sendEvent(Context& c) {
     Contribution& own = contributionOf(c.world, c.farm, c.now);
     const int phaseSeen = own.shownPhase;
@@ -143,7 +170,7 @@ void sendEvent(Context& c) {
     const Week week = weekOf(c.world, c.now);
     Message message(MessageId::Events);
     if (!handInRuns(c.world, c.now)) addWeekend(message, week);
-    addHandIn(message, week, own, standings(c.world).count);
+    addCounted(message, week, own, standings(c.world).count);
     c.send(message);
     const bool handInJustEnded = phaseSeen == 2 * week.index && own.shownPhase == phaseSeen + 1;
     if (handInJustEnded && own.count > 0) c.send(MessageId::EventOver, handInId(week), own.count);
@@ -156,7 +183,8 @@ void sendEventOnChange(Context& c) {
 void handIn(Context& c, Buffer& in) {
     const int item = in.readInt();
     const int count = in.readInt();
-    if (!handInRuns(c.world, c.now)) return c.refuse("the hand-in is over");
+    if (!handInRuns(c.world, c.now) || kindOf(weekOf(c.world, c.now)).type != kHandInEvent)
+        return c.refuse("no hand-in runs");
     if (count <= 0 || std::ranges::count(kItems, item) == 0 || !c.take(item, count))
         return c.refuse("nothing to hand in");
     contributionOf(c.world, c.farm, c.now).count += count;
@@ -165,22 +193,29 @@ void handIn(Context& c, Buffer& in) {
 void claimStage(Context& c, Buffer& in) {
     const int index = in.readInt();
     Contribution& own = contributionOf(c.world, c.farm, c.now);
-    const bool reached = index >= 0 && index < std::ssize(kStages) && own.count >= kStages[index].threshold;
+    const auto& stages = kindOf(weekOf(c.world, c.now)).stages;
+    const bool reached = index >= 0 && index < std::ssize(stages) && own.count >= stages[index].threshold;
     if (!reached || std::ranges::count(own.claimedStages, index) > 0) return c.refuse("the stage cannot be claimed");
     own.claimedStages.push_back(index);
-    c.give(kStages[index].reward.item, kStages[index].reward.count);
+    c.give(stages[index].reward.item, stages[index].reward.count);
 }
 
 void claimShare(Context& c, Buffer&) {
     Contribution& own = contributionOf(c.world, c.farm, c.now);
-    if (handInRuns(c.world, c.now)) return c.refuse("the hand-in still runs");
-    if (standings(c.world).count < kTarget) return c.refuse("the village missed its target");
-    if (own.claimedShare || own.count < kStages[0].threshold) return c.refuse("no share to claim");
+    const Kind& kind = kindOf(weekOf(c.world, c.now));
+    if (handInRuns(c.world, c.now)) return c.refuse("the counted event still runs");
+    if (standings(c.world).count < kind.target) return c.refuse("the village missed its target");
+    if (own.claimedShare || own.count < kind.stages[0].threshold) return c.refuse("no share to claim");
     own.claimedShare = true;
     for (const Goods& goods : kSharedReward) c.give(goods.item, goods.count);
 }
 
 }  // namespace
+
+void countEventDeed(Context& c, int type) {
+    if (handInRuns(c.world, c.now) && kindOf(weekOf(c.world, c.now)).type == type)
+        ++contributionOf(c.world, c.farm, c.now).count;
+}
 
 int eventRate(World& world, int kind, int now) {
     return kind == kGuestCoins && !handInRuns(world, now) ? kWeekendRate : kNoRate;

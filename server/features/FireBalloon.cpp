@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/features/Events.h"
 #include "server/features/Wishes.h"
 #include "social/achievements/AchievementId.h"
 #include "trade/balloon/BalloonRules.h"
@@ -159,6 +160,7 @@ void leave(Context& c, Buffer& in) {
         c.addExp(cargo.exp);
         c.achieve(AchievementId::BalloonBoxesInOneFlight);
         c.achieve(AchievementId::BalloonPoints, points);
+        countEventDeed(c, kBalloonEvent);
         c.send(MessageId::BalloonLeaves, 1);
     } else if (c.isDue(cargo.leavesAt)) {
         c.achieve(AchievementId::BalloonBoxesInOneFlight, AchievementId::kResetAmount);

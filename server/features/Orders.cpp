@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/features/Events.h"
 #include "server/features/Wishes.h"
 #include "social/achievements/AchievementId.h"
 #include "trade/orders/OrderRules.h"
@@ -92,6 +93,7 @@ void deliver(Context& c, int id, bool buysMissing) {
     ++c.farm.profile.ordersDelivered;
     c.achieve(AchievementId::OrdersDelivered);
     c.achieve(AchievementId::OrdersInTime);
+    countEventDeed(c, kOrdersEvent);
     replaceOrder(c, id);
 }
 

@@ -491,6 +491,34 @@ TEST_F(LocalServerTest, TheHandInEndsInAWeekendThatPaysTheShareOnce) {
     }
 }
 
+// The counted event takes turns by week: goods handed in, then orders delivered, then balloons sent off.
+TEST_F(LocalServerTest, AnOrderWeekCountsDeliveredOrdersAndNoGoodsHandedIn) {
+    options.farm = server::FarmKind::Showcase;
+    restart();
+    const auto eventAtLogin = [&] {
+        Buffer events = logIn("ann")->received[MessageId::Events];
+        return EventRecord::read(events);
+    };
+    const EventRecord first = eventAtLogin();
+    EXPECT_EQ(first.type, 0);
+
+    now = first.endTime - 5 * 86400 + 7 * 86400 + 60;
+    auto player = logIn("ann");
+    ASSERT_TRUE(player);
+    Buffer events = player->received[MessageId::Events];
+    const EventRecord orders = EventRecord::read(events);
+    EXPECT_EQ(orders.type, 1);
+    EXPECT_EQ(orders.ownCount, 0);
+    EXPECT_GT(orders.target, 0);
+    player->send(MessageId::EventHandIn, kWheat, 10);
+    player->send(MessageId::DeliverOrder, 0);  // the first order asks for what the barn holds
+    ASSERT_TRUE(answers(*player));
+    EXPECT_EQ(eventAtLogin().ownCount, 1);
+
+    now = now + 7 * 86400;
+    EXPECT_EQ(eventAtLogin().type, 2);
+}
+
 TEST_F(LocalServerTest, AMissedDayIsMadeUpOnceAndTodayOrLaterNever) {
     const auto calendarAtLogin = [&] {
         Buffer calendar = logIn("ann")->received[MessageId::SignCalendar];
