@@ -13,12 +13,13 @@ constexpr Point kTickAt{-360, -246};
 }  // namespace
 
 bool NoticePanel::init() {
+    // A new day's reward comes with the same login: it stays open under the notices, to be seen and claimed.
+    closeOthersFirst = false;
     backNode = social::addBack(this, "ui_notice_panel.png", kPanelSize);
     pager_ = add(Scroll1::create(), kPagerAt);
     social::addCloseButton(this, {380, 245});
-    leftArrow_ = social::addGreyButton(this, "90141.png", {-425, 0}, [this] { pager_->turnTo(pager_->getPage() - 1); });
-    rightArrow_ =
-        social::addGreyButton(this, "90141_1.png", {425, 0}, [this] { pager_->turnTo(pager_->getPage() + 1); });
+    leftArrow_ = social::addGreyButton(this, "90141.png", {-425, 0}, [this] { changeLeft(); });
+    rightArrow_ = social::addGreyButton(this, "90141_1.png", {425, 0}, [this] { changeRight(); });
     initArrow();
 
     ui::addButton(this, "ui_notice_show.png", kTickAt, [this] { display(); })->setZoomOnTouchDown(false);
@@ -48,6 +49,28 @@ void NoticePanel::initUrls(const std::vector<std::string>& addresses) {
 void NoticePanel::initArrow() {
     leftArrow_->setVisible(pager_->getPage() > 0);
     rightArrow_->setVisible(pager_->getPage() < pager_->getNum() - 1);
+}
+
+void NoticePanel::changeLeft() {
+    const int page = pager_->getPage();
+    if (page == 0) return;
+    pager_->setPage(page - 1);
+    rightArrow_->setVisible(page - 1 < pager_->getNum() - 1);
+    pager_->setFlag(false);
+    pager_->setStart(-Scroll1::kPageStep * page);
+    pager_->readyMove();
+    if (page - 1 == 0) leftArrow_->setVisible(false);
+}
+
+void NoticePanel::changeRight() {
+    const int page = pager_->getPage();
+    if (page >= pager_->getNum() - 1) return;
+    pager_->setPage(page + 1);
+    leftArrow_->setVisible(true);
+    pager_->setFlag(true);
+    pager_->setStart(-Scroll1::kPageStep * page);
+    pager_->readyMove();
+    if (page + 1 == pager_->getNum() - 1) rightArrow_->setVisible(false);
 }
 
 // The tick keeps the window closed for the rest of the day.

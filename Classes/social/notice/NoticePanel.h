@@ -13,6 +13,8 @@ public:
 private:
     void initUrls(const std::vector<std::string>& addresses);
     void initArrow();
+    void changeLeft();
+    void changeRight();
     void display();
 
     Scroll1* pager_ = nullptr;

@@ -5,7 +5,11 @@
 namespace {
 constexpr int kSwipeStep = 830;
 constexpr int kShortestSwipe = 83;
-constexpr float kTurnSeconds = 0.3f;
+constexpr int kMoveStep = 400;
+constexpr float kMoveInterval = 0.1f;
+constexpr std::string_view kMoveTimer = "page move";
+// A start that lies right of any touch, so that a pull past the first page counts as forward.
+constexpr float kPulledPastStart = 9999;
 }  // namespace
 
 bool Scroll1::init() {
@@ -20,11 +24,18 @@ void Scroll1::setNum(int pages) {
     setContentSize({kPageStep * std::max(pages - 1, 0) + kViewSize.width, kViewSize.height});
 }
 
-void Scroll1::turnTo(int page) {
-    if (page < 0 || page >= pages_) return;
-    page_ = page;
-    stopScrolling();
-    setContentOffsetInDuration({-kPageStep * page, 0}, kTurnSeconds);
+void Scroll1::readyMove() {
+    schedule(kMoveTimer, kMoveInterval, [this] { move(); });
+}
+
+void Scroll1::move() {
+    setTouchEnabled(false);
+    const int rest = -kPageStep * page_;
+    position_ += forward_ ? -kMoveStep : kMoveStep;
+    if (forward_ ? position_ > rest : position_ < rest) return setContentOffset({static_cast<float>(position_), 0});
+    setContentOffset({static_cast<float>(rest), 0});
+    setTouchEnabled(true);
+    unschedule(kMoveTimer);
     EventManager::dispatchEvent(events::kNoticeArrowDisplay);
 }
 
@@ -37,12 +48,29 @@ std::optional<int> Scroll1::swipeTarget(int offset, bool forward, int pages) {
     return std::nullopt;
 }
 
+bool Scroll1::onTouchBegan(const Touch& touch) {
+    startX_ = touch.location.x;
+    return ScrollView::onTouchBegan(touch);
+}
+
 void Scroll1::onTouchMoved(const Touch& touch) {
-    if (pages_ > 1) ScrollView::onTouchMoved(touch);
+    if (pages_ <= 1) return;
+    ScrollView::onTouchMoved(touch);
+    const float x = getContentOffset().x;
+    if (x > 0) startX_ = kPulledPastStart;
+    setContentOffset({std::clamp(x, static_cast<float>(kPageStep - kPageStep * pages_), 0.0f), 0});
 }
 
 void Scroll1::onTouchEnded(const Touch& touch) {
+    const bool forward = startX_ - touch.location.x >= 0;
     const int offset = static_cast<int>(getContentOffset().x);
     ScrollView::onTouchEnded(touch);
-    turnTo(swipeTarget(offset, touch.location.x <= touch.startLocation.x, pages_).value_or(page_));
+    stopScrolling();
+    unschedule(kMoveTimer);
+    const std::optional<int> target = swipeTarget(offset, forward, pages_);
+    if (!target) return setContentOffset({static_cast<float>(-kPageStep * page_), 0});
+    page_ = *target;
+    setFlag(forward);
+    setStart(forward ? -kPageStep * (page_ - 1) : -kPageStep * (page_ + 1));
+    readyMove();
 }
