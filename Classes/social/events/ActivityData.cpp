@@ -19,7 +19,7 @@ void ActivityData::setLists(const std::string& stagesText, const std::string& it
 }
 
 int ActivityData::nextThreshold() const {
-    if (ownCount >= goal()) return goal();
+    if (stages.empty() || ownCount >= goal()) return goal();
     return std::ranges::find_if(stages, [this](const auto& stage) { return stage.threshold > ownCount; })->threshold;
 }
 

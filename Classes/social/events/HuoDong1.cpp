@@ -15,6 +15,8 @@ namespace {
 constexpr int kBarLeft = -230;
 constexpr int kBarLength = 580;
 constexpr float kStageY = 148;
+// The progress number stands clear of the event's emblem at the bar's left end.
+constexpr float kNumberLeftmost = -175;
 
 ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
 
@@ -88,7 +90,7 @@ void HuoDong1::showProgress() {
     bar->setProgressTimer(event.goal() > 0 ? 100.0f * event.ownCount / event.goal() : 0);
     setItemList();
 
-    Node* number = ui::addNode(progress_, {xOfCount(event.ownCount), 64});
+    Node* number = ui::addNode(progress_, {std::max(xOfCount(event.ownCount), kNumberLeftmost), 64});
     ui::addPicture(number, "ui_hd_17.png");
     ui::addLabel(number, format("%d/%d", event.ownCount, event.nextThreshold()), {0, -4}, ui::bold(18))
         ->setMaxWidth(94);
