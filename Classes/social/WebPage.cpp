@@ -7,10 +7,11 @@
 
 namespace social {
 
-std::string WebPage::address(std::string_view page, std::string_view query) {
-    return format("http://%s:%d/gm/%s?%s%sserver=%s", hosts::webHost(), hosts::kWebPort, page, query,
-                  query.empty() ? "" : "&", http::urlEncode(PlayerDataManager::getInstance()->serverShortName));
+std::string WebPage::address(std::string_view pathAndQuery) {
+    return format("http://%s:%d%s", hosts::webHost(), hosts::kWebPort, pathAndQuery);
 }
+
+std::string WebPage::serverName() { return http::urlEncode(PlayerDataManager::getInstance()->serverShortName); }
 
 WebPage WebPage::parse(const std::string& body, const char* listName) {
     rapidjson::Document json;

@@ -12,8 +12,10 @@ namespace social {
 struct WebPage {
     using Row = std::map<std::string, std::string>;  // the members that are texts
 
-    /// The address of a page such as "nowTop.jsp", with this server's name after the rest of the query.
-    static std::string address(std::string_view page, std::string_view query = {});
+    /// The whole address of a path and query on the activity web server.
+    static std::string address(std::string_view pathAndQuery);
+    /// This game server's name, as the pages' queries carry it.
+    static std::string serverName();
     static WebPage parse(const std::string& body, const char* listName);
 
     std::optional<int> count;

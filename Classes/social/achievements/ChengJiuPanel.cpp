@@ -22,7 +22,7 @@ bool ChengJiuPanel::init() {
     farmScore_ = ui::addLabel(this, "", {400, 205}, {.size = 26, .color = ui::kBrown, .anchor = anchor::kRight});
     social::addList(this, this, kList);
     resetNum();
-    listen(events::kResetChengJiuNum, [this] { resetNum(); });
+    listen(events::kResetChengJiuNum, [this] { resetNum2(); });
     return true;
 }
 

@@ -15,6 +15,7 @@ public:
 
 private:
     void resetNum();
+    void resetNum2() { resetNum(); }
 
     std::vector<int> ids_;  // those that could be claimed at the opening come first
     Label* taskCount_ = nullptr;

@@ -18,7 +18,7 @@ Command::Command() {
 
 void Command::startChengJiuFun() {
     stopListening(events::kCheckChengJiuOver);
-    listen(events::kCheckChengJiuOver, [this] { checkHaveOver(); });
+    listen(events::kCheckChengJiuOver, [this] { checkOverFun(); });
     logLine("init chengjiu command 1 times");
     times_.clear();
     for (const ChengJiuData& record : PlayerDataManager::getInstance()->chengJiuList) {
@@ -67,7 +67,7 @@ bool Command::recordTime(const ChengJiuDataBase& row) {
     const auto found = times_.find(row.id);
     if (found == times_.end()) return false;
     std::deque<int>& times = found->second;
-    times.push_back(Tools::getServerTimer());
+    times.push_back(getTime());
     if (std::ssize(times) > row.num) times.pop_front();
     resetTimeStr();
     return true;
@@ -134,9 +134,13 @@ void Command::resetTimeStr() {
     flush();
 }
 
+int Command::getTime() { return Tools::getServerTimer(); }
+
 void Command::flush() {
-    scheduleOnce("flush", kFlushDelay, [] { settings().flush(); });
+    scheduleOnce("flush", kFlushDelay, [] { timeFun(); });
 }
+
+void Command::timeFun() { settings().flush(); }
 
 bool Command::canAddFriend() {
     if (PlayerDataManager::getInstance()->friendList.size() < kMaxFriends) return true;

@@ -41,6 +41,8 @@ public:
     bool canAddFriend();
 
 private:
+    void checkOverFun() { checkHaveOver(); }
+    static int getTime();
     bool recordTime(const ChengJiuDataBase& row);
     bool announce(const ChengJiuDataBase& row);
     void announceLaterStage(const ChengJiuData& record);
@@ -48,6 +50,7 @@ private:
     void initTimeStr();
     void resetTimeStr();
     void flush();
+    static void timeFun();
 
     void startCountdown(std::string_view key, void (Command::*tick)());
     void tomRemainTime();

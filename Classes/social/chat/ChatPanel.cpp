@@ -19,6 +19,7 @@ constexpr Point kCardAt{712, 464};
 constexpr size_t kMaxLetters = 40;
 constexpr size_t kMaxBytes = 120;
 constexpr Color kWaitingColor{130, 130, 130};
+constexpr Color kNoTargetColor{150, 150, 150};
 
 Action slideTo(Point position) { return act::easeExponentialOut(act::moveTo(0.2f, position)); }
 
@@ -71,8 +72,9 @@ void ChatPanel::addInputRow() {
 }
 
 void ChatPanel::addTab(Channel channel, std::string_view caption, float x) {
-    ControlButton* tab = ui::addButton(this, "ui_hd_2034_0.png", {x, kPanelSize.height / 2 + 20},
-                                       [this, channel] { enterChannel(channel); });
+    ControlButton* tab = ui::addButton(this, "ui_hd_2034_0.png", {x, kPanelSize.height / 2 + 20}, [this, channel] {
+        channel == kWorld ? enterWorldChannel() : enterWhisperChannel();
+    });
     tab->setName(format("tab%d", channel));
     tab->setZoomOnTouchDown(false);
     tab->setCascadeColor(true);
@@ -138,15 +140,15 @@ void ChatPanel::enterChannel(Channel channel) {
     const bool whispering = channel == kWhisper && !whisperTarget_.empty();
     const ChatHeader header = ownHeader(whisperTarget_);
     targetLabel_->setString(whispering ? "对 " + header.receiverName() + "(" + header.receiverId() + ") 说:" : "");
-    setSendEnabled(channel == kWorld || whispering);
+    setSendEnabled(channel == kWorld || whispering, kNoTargetColor);
     input_->setPlaceholder(channel == kWorld ? "有什么想分享给大家?(最多 40 个字)" : "有什么想告诉朋友?(最多 40 个字)");
     input_->setText("");
     reloadList();
 }
 
-void ChatPanel::setSendEnabled(bool enabled) {
+void ChatPanel::setSendEnabled(bool enabled, Color disabledColor) {
     sendButton_->setEnabled(enabled);
-    sendButton_->setColor(enabled ? colors::kWhite : kWaitingColor);
+    sendButton_->setColor(enabled ? colors::kWhite : disabledColor);
 }
 
 const char* ChatPanel::refusalOf(const std::string& text) {
@@ -162,12 +164,12 @@ void ChatPanel::sendTextMessage() {
     GotyeAPI::getInstance()->sendMessage(
         channel_ == kWorld ? GotyeMessage::createTextMessage(PlayerDataManager::getInstance()->currentRoom, text)
                            : GotyeMessage::createTextMessage(gotyeapi::GotyeUser{header.receiverId()}, text));
-    setSendEnabled(false);
+    setSendEnabled(false, kWaitingColor);
     input_->setText("");
 }
 
 void ChatPanel::onSendMessage(int status, const GotyeMessage& message) {
-    setSendEnabled(channel_ == kWorld || !whisperTarget_.empty());
+    setSendEnabled(channel_ == kWorld || !whisperTarget_.empty(), kNoTargetColor);
     if (status != gotyeapi::kStatusOk) return social::showTipText("消息发送失败...");
     if (const auto info = ChatMessageInfo::parse(message.text)) file(*info);
 }

@@ -16,6 +16,9 @@ public:
     void onExit() override;
     void closePanel() override;
 
+    /// The tabs.
+    void enterWorldChannel() { enterChannel(kWorld); }
+    void enterWhisperChannel() { enterChannel(kWhisper); }
     /// Starts whispering to a player, given as name and id.
     void enterWhisperChannel(const std::string& target);
     void openPlayerInfoPanel(const ChatHeader& sender);
@@ -36,7 +39,7 @@ private:
     void addInputRow();
     void addTab(Channel channel, std::string_view caption, float x);
     void enterChannel(Channel channel);
-    void setSendEnabled(bool enabled);
+    void setSendEnabled(bool enabled, Color disabledColor);
     void sendTextMessage();
     void file(const ChatMessageInfo& info);
     void reloadList();

@@ -44,7 +44,8 @@ void BaseTableViewAdd1::load(int activityId, List list, const std::string& event
         rows_ = fetcher->activityPlayerData;
         table_->reloadData();
     });
-    fetcher->setUrlData(social::WebPage::address("nowTop.jsp", format("aid=%d&type=%d", activityId, list)));
+    fetcher->setUrlData(social::WebPage::address(
+        format("/gm/nowTop.jsp?aid=%d&type=%d&server=%s", activityId, list, social::WebPage::serverName())));
 }
 
 TableCell* BaseTableViewAdd1::cellAt(TableView* table, int index) {

@@ -53,7 +53,8 @@ bool DoubleDan::init() {
     fetcher_ = add(GetDataHttp::create());
     fetcher_->eventName = events::kGetActivityDataHttp4;
     listen(fetcher_->eventName, [this] { reloadData(); });
-    fetcher_->setUrlData(social::WebPage::address("activities.jsp"));
+    fetcher_->setUrlData(
+        social::WebPage::address(format("/gm/activities.jsp?server=%s", social::WebPage::serverName())));
     return true;
 }
 

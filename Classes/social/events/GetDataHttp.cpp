@@ -6,11 +6,19 @@
 #include "social/SocialUi.h"
 #include "social/WebPage.h"
 
+namespace {
+constexpr char kRequestTag[] = "GET test";
+}  // namespace
+
 void GetDataHttp::setUrlData(const std::string& url) {
-    http::get(*this, {url}, [this](const HttpResponse& response) {
-        if (!response.succeeded) logLine("response failed, error buffer: %s", response.error);
-        getActvityData(response.body);
-    });
+    http::get(*PlayerDataManager::getInstance(), {url},
+              [self = Ref<GetDataHttp>(this)](const HttpResponse& response) { self->onHttpRequestComplete(response); });
+}
+
+void GetDataHttp::onHttpRequestComplete(const HttpResponse& response) {
+    logLine("%s completed", kRequestTag);
+    getActvityData(response.body);
+    if (!response.succeeded) logLine("response failed, error buffer: %s", response.error);
 }
 
 void GetDataHttp::getActvityData(const std::string& body) {

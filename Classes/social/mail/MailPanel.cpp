@@ -69,8 +69,11 @@ void MailPanel::onExit() {
 
 void MailPanel::refreshFun() {
     table_->reloadData();
-    emptyLabel_->setVisible(mails().empty());
+    resetLa();
 }
+
+// The "no mail" label shows exactly while the list is empty.
+void MailPanel::resetLa() { emptyLabel_->setVisible(mails().empty()); }
 
 int MailPanel::numberOfCells(TableView*) { return static_cast<int>(mails().size()); }
 

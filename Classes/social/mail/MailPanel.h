@@ -34,6 +34,7 @@ public:
 
 private:
     void refreshFun();
+    void resetLa();
 
     TableView* table_ = nullptr;
     Label* emptyLabel_ = nullptr;

@@ -5,11 +5,15 @@
 
 namespace {
 constexpr int kPodiumPlaces = 3;
-constexpr int kOwnLook = 4;
 constexpr Size kIconBox{48, 48};
+// By place: any other, first, second, third; then the player's own line.
+constexpr const char* kBacks[] = {"ui_hd_2024_0.png", "ui_hd_2024_1.png", "ui_hd_2024_2.png", "ui_hd_2024_3.png",
+                                  "ui_hd_2024_4.png"};
+constexpr const char* kBadges[] = {"ui_hd_2023_0.png", "ui_hd_2023_1.png", "ui_hd_2023_2.png", "ui_hd_2023_3.png"};
+constexpr int kOwnBack = 4;
 }  // namespace
 
-void PaiHangCell::initUI() {
+void PaiHangCell::setAll(bool listRow) {
     Node* content = ui::addNode(this, {425, 35});
     back_ = ui::addSlice(content, "ui_hd_2024_0.png", {805, 65});
     badge_ = ui::addPicture(content, "ui_hd_2023_0.png", {-362, 0});
@@ -23,14 +27,18 @@ void PaiHangCell::initUI() {
     ui::addSlice(content, "ui_hd_2022.png", {290, 38}, {243, 0});
     pointsIcon_ = content->add(Sprite::create(), {117, 0});
     points_ = ui::addLabel(content, "", {370, 0}, ui::bold(25, anchor::kRight));
-    if (tableView) ui::onTap(back_, [this] { onClickFun(); }, {.scale = 1.03f, .swallows = false, .visual = content});
+    if (listRow) {
+        ui::onTap(back_, [this] { onClickFun(); }, {.scale = 1.03f, .swallows = false, .visual = content});
+    } else {
+        CommonTools::zheDang(back_);
+    }
 }
 
 void PaiHangCell::setData(const PaiHangData& line, bool own, std::string_view pointsIcon) {
     const int medal = !own && line.place >= 1 && line.place <= kPodiumPlaces ? line.place : 0;
     playerId_ = line.playerId;
-    back_->setPicture(format("ui_hd_2024_%d.png", own ? kOwnLook : medal));
-    badge_->setPicture(format("ui_hd_2023_%d.png", medal));
+    back_->setPicture(kBacks[own ? kOwnBack : medal]);
+    badge_->setPicture(kBadges[medal]);
     place_->setString(std::to_string(line.place));
     name_->setString(line.name);
     level_->setString(std::to_string(line.level));

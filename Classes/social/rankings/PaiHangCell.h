@@ -10,7 +10,9 @@ public:
     static constexpr Size kSize{825, 70};
 
     static PaiHangCell* create() { return make<PaiHangCell>(); }
-    void initUI() override;
+    void initUI() override { setAll(true); }
+    /// A row of the list takes taps; the player's own line below the list only blocks them.
+    void setAll(bool listRow);
     void setData(const PaiHangData& line, bool own, std::string_view pointsIcon);
 
 private:

@@ -1,54 +1,112 @@
 #include "social/rankings/PaiHangPanel.h"
 
 #include "component/MyTabNav.h"
+#include "data/EventManager.h"
 #include "data/GameEvents.h"
+#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
 #include "social/SocialUi.h"
-#include "social/rankings/FriendRanking.h"
+#include "social/WebPage.h"
 #include "social/rankings/PaiHangCell.h"
 
 namespace {
 constexpr Size kPanelSize{867, 532};
-constexpr Rect kList{-424, -176, 848, 416};
+constexpr Rect kList{-424, -180, 848, 420};
+constexpr Point kOwnLineAt{-424, -245};
+constexpr Color kScopeColor{162, 116, 43};
+constexpr float kCloseButtonRaised = 20;
+constexpr char kRequestTag[] = "To get FriendRankInfo";
+constexpr int kFirstRankedLevel = 8;
+constexpr int kGuideFarmId = 1;
 
 struct Kind {
     const char* tabIcon;
     const char* pointsIcon;
+    const char* pointsMember;  // of the friends' page
     int firstLevel;
 };
 constexpr Kind kKinds[] = {
-    {"button_gold.png", "ui_hd_2025_1.png", 0},
-    {"button_balloon.png", "90086.png", 17},
-    {"button_decorate.png", "ui_decorate.png", 0},
+    {"button_gold.png", "ui_hd_2025_1.png", "point1", 0},
+    {"button_balloon.png", "90086.png", "point2", 17},
+    {"button_decorate.png", "ui_decorate.png", "point3", 0},
 };
+
+std::vector<PaiHangData> rank(std::vector<PaiHangData> lines, int ownId) {
+    if (lines.empty()) return lines;
+    std::ranges::stable_sort(lines, std::greater{},
+                             [](const auto& line) { return std::pair(line.points, line.level); });
+    for (int i = 0; i < std::ssize(lines); ++i) lines[i].place = i + 1;
+    const auto own = std::ranges::find(lines, ownId, &PaiHangData::playerId);
+    lines.insert(lines.begin(), own == lines.end() ? PaiHangData{} : PaiHangData{*own});
+    return lines;
+}
 }  // namespace
 
 bool PaiHangPanel::init() {
-    friend_ranking::requestIfStale();
+    requestFriendRanking();
     closeOnOutsideTouch = false;
     offsetX = 35;
     offsetY = -32;
-    ui::addPicture(this, "ui_hd_1098.png", {116, 300});
+    // Behind the frame: the decoration and the two scope tabs that stand on its upper edge.
+    ui::addPicture(this, "ui_hd_1098.png", {116, 318});
     worldButton_ = addScopeButton("paihangbangquanqiu", -322, false);
-    friendsButton_ = addScopeButton("paihangbanghaoyou", -220, true);
+    friendsButton_ = addScopeButton("paihangbanghaoyou", -322 + 102, true);
     initFramed(kPanelSize);
+    closeButton->setPositionY(closeButton->getPositionY() + kCloseButtonRaised);
     addTabs();
     table_ = social::addList(this, this, kList);
-    ownLine_ = add(PaiHangCell::create(), {-424, -248});
-    ownLine_->initUI();
-    noData_ = ui::addText(this, "noFriendRankData", {}, {.size = 34, .color = ui::kBrown});
+    ownLine_ = add(PaiHangCell::create(), kOwnLineAt);
+    ownLine_->setAll(false);
+    noData_ = ui::addLabel(this, "", {}, {.size = 34, .color = ui::kBrown});
     refresh();
     listen(events::kPaiHang, [this] { refresh(); });
     return true;
 }
 
+void PaiHangPanel::requestFriendRanking() {
+    auto* player = PlayerDataManager::getInstance();
+    const int friends = static_cast<int>(player->friendList.size());
+    if (player->rankedFriendCount != 0 && player->rankedFriendCount == friends) return;
+    player->rankedFriendCount = friends;
+
+    std::string ids = std::to_string(player->playerId);
+    for (const FriendData& one : player->friendList) {
+        if (one.level >= kFirstRankedLevel && one.friendId != kGuideFarmId) ids += format(",%d", one.friendId);
+    }
+    const std::string path = format("/gm/gameRankf.jsp?server=%s&pids=%s", social::WebPage::serverName(), ids);
+    http::get(*player, {social::WebPage::address(path)}, onHttpRequestComplete);
+}
+
+void PaiHangPanel::onHttpRequestComplete(const HttpResponse& response) {
+    logLine("%s completed", kRequestTag);
+    if (!response.succeeded) logLine("response failed, error buffer: %s", response.error);
+    setFriendRankData(response.body);
+}
+
+void PaiHangPanel::setFriendRankData(const std::string& body) {
+    auto* player = PlayerDataManager::getInstance();
+    social::WebPage page = social::WebPage::parse(body, "top");
+    for (size_t kind = 0; kind < player->friendRankings.size(); ++kind) {
+        std::vector<PaiHangData> lines;
+        for (auto& row : page.rows) {
+            lines.push_back({.name = row["playerName"],
+                             .level = leadingInt(row["level"]),
+                             .points = leadingInt(row[kKinds[kind].pointsMember]),
+                             .playerId = leadingInt(row["id"])});
+        }
+        player->friendRankings[kind] = rank(std::move(lines), player->playerId);
+    }
+    if (page.rows.empty()) player->rankedFriendCount = 0;
+    EventManager::dispatchEvent(events::kPaiHang);
+}
+
 ControlButton* PaiHangPanel::addScopeButton(std::string_view key, float x, bool friends) {
-    ControlButton* button = ui::addButton(this, "ui_hd_2034_1.png", {x, 286}, [this, friends] {
+    ControlButton* button = ui::addButton(this, "ui_hd_2034_1.png", {x, 288}, [this, friends] {
         amongFriends_ = friends;
         refresh();
     });
     button->setName(key);
-    ui::addText(button, key, button->getContentSize().center(), {.color = {132, 90, 30}});
+    ui::addText(button, key, button->getContentSize().center(), {.size = 22, .color = kScopeColor});
     return button;
 }
 
@@ -69,12 +127,20 @@ void PaiHangPanel::tabChangeFun() {
     refresh();
 }
 
+// A friends' ranking with nobody in it says so.
+void PaiHangPanel::friendRankNoData() {
+    noData_->setString(ui::text("noFriendRankData"));
+    noData_->setVisible(true);
+}
+
+// The lists reload whenever a ranking arrives, of the world or of friends.
 void PaiHangPanel::refresh() {
     const auto* player = PlayerDataManager::getInstance();
     lines_ = (amongFriends_ ? player->friendRankings : player->worldRankings)[kind_];
     CommonTools::setButtonStat(worldButton_, amongFriends_ ? "ui_hd_2034_1.png" : "ui_hd_2034_0.png");
     CommonTools::setButtonStat(friendsButton_, amongFriends_ ? "ui_hd_2034_0.png" : "ui_hd_2034_1.png");
-    noData_->setVisible(amongFriends_ && lines_.empty());
+    noData_->setVisible(false);
+    if (amongFriends_ && lines_.empty()) friendRankNoData();
     ownLine_->setData(lines_.empty() ? PaiHangData{} : lines_.front(), true, kKinds[kind_].pointsIcon);
     table_->stopScrolling();
     table_->reloadData();

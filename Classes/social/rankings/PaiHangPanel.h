@@ -12,14 +12,21 @@ public:
     static PaiHangPanel* create() { return make<PaiHangPanel>(); }
     bool init();
 
+    /// Fills the player's three friend rankings from a page. Each begins with the player's own line.
+    static void setFriendRankData(const std::string& body);
+
     int numberOfCells(TableView*) override { return std::max(static_cast<int>(lines_.size()) - 1, 0); }
     Size cellSizeAt(TableView*, int) override;
     TableCell* cellAt(TableView* table, int index) override;
 
 private:
+    /// Asks the web server again when the number of friends has changed; the lists outlive the panel.
+    static void requestFriendRanking();
+    static void onHttpRequestComplete(const HttpResponse& response);
     ControlButton* addScopeButton(std::string_view key, float x, bool friends);
     void addTabs();
     void tabChangeFun();
+    void friendRankNoData();
     void refresh();
 
     std::vector<int> kindOfTab_;

@@ -145,10 +145,12 @@ void SignPanel::lessHuizhang() {
     constexpr float kSeconds = 1.8f;
     Node* popup = addShade();
     popup->getChildren().front()->setOpacity(0);
-    Label* tip = ui::addText(popup, "signlesshuizhang", {0, -260}, {.size = 28, .color = colors::kWhite, .outline = 2});
+    Label* tip = ui::addText(popup, "signlesshuizhang", {0, -260}, {.size = 28, .color = {0, 0, 0, 200}, .outline = 1});
     tip->runAction(act::spawn(act::moveTo(kSeconds, {0, -210}), act::fadeOut(kSeconds)));
-    popup->runAction(act::sequence(act::delay(kSeconds), act::removeSelf()));
+    popup->runAction(act::sequence(act::delay(kSeconds), act::call([popup] { lessHuizhangOver(popup); })));
 }
+
+void SignPanel::lessHuizhangOver(Node* tip) { tip->removeFromParent(); }
 
 void SignPanel::initTips(const SignGiftData& gift) {
     constexpr Point kExchangeAt{115, -72};

@@ -26,6 +26,7 @@ private:
     void getItem(const SignGiftData& gift);
     Node* addShade();
     void lessHuizhang();
+    static void lessHuizhangOver(Node* tip);
     void initTips(const SignGiftData& gift);
     void exchange(const SignGiftData& gift, Point from);
 
