@@ -6,7 +6,8 @@
 #include "social/events/GetDataHttp.h"
 
 namespace {
-constexpr int kPodiumPlaces = 3;
+constexpr const char* kPodiumBadges[] = {"ui_hd_2127_0.png", "ui_hd_2127_1.png", "ui_hd_2127_2.png"};
+constexpr int kPodiumPlaces = std::ssize(kPodiumBadges);
 }  // namespace
 
 void BaseTableViewCell2::initUI() {
@@ -30,7 +31,7 @@ void BaseTableViewCell2::setData(const ActivityPlayerData& row, int index) {
     name_->setString(row.playerName);
     place_->setString(std::to_string(index + 1));
     badge_->setVisible(index < kPodiumPlaces);
-    if (index < kPodiumPlaces) badge_->setPicture(format("ui_hd_2127_%d.png", index));
+    if (index >= 0 && index < kPodiumPlaces) badge_->setPicture(kPodiumBadges[index]);
 }
 
 void BaseTableViewAdd1::addTableView(Size viewSize) {

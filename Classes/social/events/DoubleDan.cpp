@@ -18,6 +18,8 @@ namespace {
 enum Tab { kOwnPart, kTogether, kResult, kPlayers, kTabs };
 
 constexpr Size kBackSize{867, 576};
+constexpr const char* kTabIcons[kTabs] = {"ui_hd_bt_1.png", "ui_hd_bt_2.png", "ui_hd_bt_3.png", "ui_hd_bt_4.png"};
+constexpr const char* kTabTitles[kTabs] = {"doubledan1", "doubledan2", "doubledan3", "doubledan4"};
 constexpr int kFirstTypeWithEarlyResult = 50;
 
 ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
@@ -69,7 +71,7 @@ void DoubleDan::initUi() {
     tabs_ = add(MyTabNav::create(), {-433, 154});
     tabs_->tabStep = 76;
     const std::array<bool, kTabs> enabled = enabledTabs();
-    for (int tab = 0; tab < kTabs; ++tab) tabs_->addMyTab1(format("ui_hd_bt_%d.png", tab + 1), enabled[tab]);
+    for (int tab = 0; tab < kTabs; ++tab) tabs_->addMyTab1(kTabIcons[tab], enabled[tab]);
     tabs_->initialTab = static_cast<int>(std::ranges::find(enabled, true) - enabled.begin()) % kTabs;
     tabs_->tabChanged = [this] { tabChangeFun(); };
 }
@@ -78,7 +80,7 @@ void DoubleDan::tabChangeFun() {
     tabs_->resetAll();
     if (page_) page_->removeFromParent();
     page_ = add(createPage(tabs_->currentIndex));
-    title_->setString(ui::text(format("doubledan%d", tabs_->currentIndex + 1)));
+    title_->setString(ui::text(kTabTitles[tabs_->currentIndex]));
 }
 
 void DoubleDan::updataTime() {

@@ -9,6 +9,7 @@
 #include "social/SocialUi.h"
 #include "social/events/ActivityData.h"
 #include "social/events/DoubleDan.h"
+#include "social/events/DoubleLabelNode.h"
 #include "social/events/HandInBox.h"
 
 namespace {
@@ -90,10 +91,10 @@ void HuoDong1::showProgress() {
     bar->setProgressTimer(event.goal() > 0 ? 100.0f * event.ownCount / event.goal() : 0);
     setItemList();
 
-    Node* number = ui::addNode(progress_, {std::max(xOfCount(event.ownCount), kNumberLeftmost), 64});
-    ui::addPicture(number, "ui_hd_17.png");
-    ui::addLabel(number, format("%d/%d", event.ownCount, event.nextThreshold()), {0, -4}, ui::bold(18))
-        ->setMaxWidth(94);
+    DoubleLabelNode* number =
+        progress_->add(DoubleLabelNode::create(), {std::max(xOfCount(event.ownCount), kNumberLeftmost), 64}, 5);
+    number->setBackSp("ui_hd_17.png");
+    number->setNum(event.ownCount, event.nextThreshold());
 }
 
 // The stages reached and the next one show their rewards; those after them are locked.

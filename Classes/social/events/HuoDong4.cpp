@@ -5,62 +5,85 @@
 
 namespace {
 constexpr int kCardsPerPage = 5;
-constexpr int kCardsPerRow = 3;
+constexpr int kCardsInOneRow = 3;
 
-// Up to three cards make one row; of more, the last two go into a second.
+// Up to three cards make one row; of four, two rows of two; of five, three over two.
 Point cardPlace(int index, int cards) {
-    const int inTopRow = cards <= kCardsPerRow ? cards : cards - 2;
+    const int inTopRow = cards <= kCardsInOneRow ? cards : cards - 2;
     const bool top = index < inTopRow;
-    const int inRow = top ? inTopRow : 2;
-    const float column = (top ? index : index - inTopRow) - (inRow - 1) / 2.0f;
-    return {30 + column * (inRow == kCardsPerRow ? 216 : 265), cards <= kCardsPerRow ? -50 : top ? 50 : -138};
+    const int inRow = top ? inTopRow : cards - inTopRow;
+    const int j = top ? index : index - inTopRow;
+    const float x = inRow == 1 ? 0 : inRow == 2 ? 265.0f * j - 120 : 216.0f * (j - 1);
+    return {x, cards <= kCardsInOneRow ? -50.0f : top ? 50.0f : -138.0f};
 }
 }  // namespace
 
 bool HuoDong4::init() {
-    ui::addPicture(this, "ui_hd_35.png", {-160, 184});
-    ui::addText(this, "zuiduogongxian1", {30, 184}, {.size = 24});
-    ui::addPicture(this, "ui_hd_35.png", {220, 184})->setFlippedX(true);
+    ui::addPicture(this, "ui_hd_35.png", {-180, 182});
+    ui::addText(this, "zuiduogongxian1", {13, 182}, {.size = 24});
+    ui::addPicture(this, "ui_hd_35.png", {200, 182})->setFlippedX(true);
     ui::addSlice(this, "ui_hd_39.png", {732, 418}, {30, -45});
     cards_ = ui::addNode(this);
-    previous_ = addArrow({-344, -50}, -1);
-    next_ = addArrow({404, -50}, 1);
+    previous_ = addArrow({-344, -50}, [this] { frontPage(); });
+    previous_->setName("previous_page");
+    next_ = addArrow({404, -50}, [this] { nextPage(); });
+    next_->setName("next_page");
     next_->setRotation(180);
     players_ = PlayerDataManager::getInstance()->activity.players;
-    showPage(0);
+    reloadData();
     return true;
 }
 
-Node* HuoDong4::addArrow(Point at, int step) {
+Node* HuoDong4::addArrow(Point at, std::function<void()> onTap) {
     Node* arrow = ui::addPicture(this, "ui_hd_2002.png", at);
-    arrow->setName(step > 0 ? "next_page" : "previous_page");
     ui::addPicture(arrow, "ui_hd_2003.png", arrow->getContentSize().center());
-    ui::onTap(arrow, [this, step] { showPage(page_ + step); }, {.scale = 1.2f});
+    ui::onTap(arrow, std::move(onTap), {.scale = 1.2f});
+    arrow->setVisible(false);
     return arrow;
 }
 
-void HuoDong4::showPage(int page) {
-    page_ = page;
-    const int first = page * kCardsPerPage;
-    const int rest = static_cast<int>(players_.size()) - first;
-    const int cards = std::min(rest, kCardsPerPage);
-    previous_->setVisible(page > 0);
-    next_->setVisible(rest > kCardsPerPage);
-    cards_->removeAllChildren();
-    for (int i = 0; i < cards; ++i) initItemNode(ui::addNode(cards_, cardPlace(i, cards)), first + i);
+void HuoDong4::reloadData() {
+    const int rows = static_cast<int>(players_.size());
+    initItem(std::min(rows, kCardsPerPage));
+    next_->setVisible(rows > kCardsPerPage);
 }
 
-void HuoDong4::initItemNode(Node* card, int index) const {
-    const ActivityPlayerData& row = players_[index];
+void HuoDong4::initItem(int cards) {
+    cards_->removeAllChildren();
+    for (int j = 0; j < cards; ++j) {
+        const int row = kCardsPerPage * page_ + j;
+        initItemNode(ui::addNode(cards_, cardPlace(j, cards)), players_[row], row + 1);
+    }
+}
+
+void HuoDong4::nextPage() {
+    const int rest = static_cast<int>(players_.size()) - kCardsPerPage * (page_ + 1);
+    if (rest <= 0) return;
+    previous_->setVisible(true);
+    ++page_;
+    next_->setVisible(rest > kCardsPerPage);
+    initItem(std::min(rest, kCardsPerPage));
+    logLine("---------------------page=%d", page_);
+}
+
+void HuoDong4::frontPage() {
+    if (page_ == 0) return;
+    --page_;
+    initItem(kCardsPerPage);
+    next_->setVisible(true);
+    previous_->setVisible(page_ > 0);
+}
+
+void HuoDong4::initItemNode(Node* card, const ActivityPlayerData& row, int place) const {
     ui::onTap(ui::addPicture(card, "ui_hd_1040.png"),
               [id = row.playerId] { PlayerDataManager::getInstance()->gotoPlayerHome(id); },
               {.scale = 1.05f, .visual = card});
     ui::addPicture(card, row.playerIcon, {0, 8}, 0.6f);
     ui::addLabel(card, row.playerName, {0, 65}, {.size = 16, .color = {229, 240, 234}, .maxWidth = 140});
-    ui::addLabel(card, row.chengHao, {0, -43}, {.size = 14, .color = {78, 68, 56}});
-    ui::addLabel(card, std::to_string(row.playerNum), {66, -66}, ui::bold(16, anchor::kRight));
+    ui::addLabel(card, row.chengHao, {0, -45}, {.size = 14, .color = {78, 68, 56}});
+    ui::addLabel(card, std::to_string(row.playerNum), {66, -63}, ui::bold(14, anchor::kRight));
     Node* badge = ui::addNode(card, {-59, -50});
     badge->setRotation(-30);
     ui::addPicture(badge, "ui_hd_2127_3.png");
-    ui::addLabel(badge, ui::text("dinqi", index + 1), {1, -5}, {.size = 14, .color = colors::kWhite, .outline = 1});
+    ui::addLabel(badge, ui::text("dinqi", place), {1, -5}, {.size = 14, .color = colors::kWhite, .outline = 1});
 }

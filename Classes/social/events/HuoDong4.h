@@ -10,9 +10,13 @@ public:
     bool init();
 
 private:
-    Node* addArrow(Point at, int step);
-    void showPage(int page);
-    void initItemNode(Node* card, int index) const;
+    Node* addArrow(Point at, std::function<void()> onTap);
+    void reloadData();
+    /// Lays out the current page's first `cards` players.
+    void initItem(int cards);
+    void initItemNode(Node* card, const ActivityPlayerData& row, int place) const;
+    void nextPage();
+    void frontPage();
 
     std::vector<ActivityPlayerData> players_;
     int page_ = 0;
