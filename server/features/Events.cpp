@@ -150,9 +150,9 @@ void addCounted(Message& message, const Week& week, const Contribution& own, int
     std::vector<int> reward;
     for (const Goods& goods : kSharedReward) reward.insert(reward.end(), {goods.item, goods.count});
     const std::string items = kind.type == kHandInEvent ? joined(kItems) : "";
-    message.add(handInId(week), week.startsAt - 1, week.handInEndsAt(), kind.type, kNoRate, stages, items,
-                kind.target, joined(reward), allCount, 0, kind.description, joined(own.claimedStages),
-                int{own.claimedShare}, own.count);
+    message.add(handInId(week), week.startsAt - 1, week.handInEndsAt(), kind.type, kNoRate, stages, items, kind.target,
+                joined(reward), allCount, 0, kind.description, joined(own.claimedStages), int{own.claimedShare},
+                own.count);
 }
 
 void addWeekend(Message& message, const Week& week) {
