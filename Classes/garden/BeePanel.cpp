@@ -2,6 +2,7 @@
 
 #include "component/Ui.h"
 #include "garden/BeePage.h"
+#include "garden/GardenDataManager.h"
 
 namespace {
 
@@ -19,9 +20,25 @@ Sprite* addCover(Node* side, std::string_view name) {
     return cover;
 }
 
+void logBee(const BeeInfo& bee) {
+    logLine("isGet isGet:%d", bee.isGet);
+    logLine("id id:%d", bee.id);
+    logLine("fower1 fower1:%d", bee.fower1);
+    logLine("fower2 fower2:%d", bee.fower2);
+    logLine("weight weightInt:%d", bee.weightInt);
+    logLine("weight weightStr:%s", bee.weightStr);
+    logLine("jin jin:%d", bee.jin);
+    logLine("yin yin:%d", bee.yin);
+    logLine("tong tong:%d", bee.tong);
+    logLine("jinGet jinGet:%d", bee.jinGet);
+    logLine("yinGet yinGet:%d", bee.yinGet);
+    logLine("tongGet tongGet:%d", bee.tongGet);
+}
+
 }  // namespace
 
 bool BeePanel::init() {
+    for (const BeeInfo& bee : GardenDataManager::getInstance()->beeList) logBee(bee);
     addLeaves();
     listenForTurns();
     after(kOpenDelay, [this] {

@@ -29,6 +29,7 @@ constexpr int kStorable = 2;  // a row's "opt"
 constexpr int kWidestStyle = 5;
 constexpr Point kStoreButtonAt{35, 50};
 constexpr Point kRotateButtonBesideStore{-30, -35};
+constexpr Point kMoveMenuOffset{120, 55};  // while dragged, the move menu keeps the narrow style's place
 
 Ref<BuildingMenu>& instance() {
     static Ref<BuildingMenu> menu;
@@ -149,7 +150,7 @@ void BuildingMenu::enableRotation() {
 
 void BuildingMenu::setMenuPoint(BuildingBase* building) {
     if (menuType != Type::Move || building != object_) return;
-    setPosition(keptOnScreen(pointBeside(nullptr)));
+    setPosition(keptOnScreen(pointBeside(nullptr, kMoveMenuOffset)));
     enableRotation();
 }
 

@@ -76,7 +76,7 @@ private:
     void saveButtonCallFunction();
 
     void initMenuPointAndStyle(int style, const Node* animal);
-    Point pointBeside(const Node* animal) const;
+    Point pointBeside(const Node* animal, Point offset) const;
     Point keptOnScreen(Point point) const;
     void detectionBoundary(Point point);
     QueueStrip* strip() const;

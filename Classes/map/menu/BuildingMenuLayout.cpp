@@ -12,26 +12,49 @@
 namespace {
 constexpr size_t kIconsPerPage = 5;
 
-// A style is named by the number of icons that its background has room for.
+// A style is named by the number of icons that its background has room for. Its icons lie along a line from
+// its base, a step apart; the third and later icons of a fuller menu bend away from it.
 struct Style {
     Point offset;  // left of and above the object
-    std::array<Point, kIconsPerPage> slots;
+    Point base;
+    Point step;
 };
 constexpr std::array<Style, kIconsPerPage> kStyles{{
-    {{120, 55}, {{{0, 0}}}},
-    {{116, 62}, {{{-35, -20}, {55, 40}}}},
-    {{127, 20}, {{{-50, -70}, {-50, 30}, {30, 90}}}},
-    {{162, 171}, {{{-90, -80}, {-70, 20}, {-10, 120}, {105, 130}}}},
-    {{200, 156}, {{{-100, -70}, {-40, 50}, {80, 90}, {22, -80}, {100, -10}}}},
+    {{120, 55}, {0, 0}, {0, 0}},
+    {{116, 62}, {-35, -20}, {90, 60}},
+    {{127, 20}, {-50, -70}, {0, 100}},
+    {{162, 171}, {-90, -80}, {20, 100}},
+    {{200, 156}, {-100, -70}, {60, 120}},
 }};
+
+struct Bend {
+    size_t icons;
+    size_t index;
+    Point step;
+    float along;  // steps from the base
+    Point nudge;
+};
+constexpr Bend kBends[] = {
+    {3, 2, {40, 80}, 2, {}}, {4, 2, {40, 100}, 2, {}},       {4, 3, {65, 70}, 3, {}},
+    {5, 2, {90, 80}, 2, {}}, {5, 3, {130, 0}, 1, {-8, -10}}, {5, 4, {190, 60}, 1, {10, 0}},
+};
 
 constexpr Point kPageButtonAt{-130, -160};
 constexpr Point kFirstDotAt{-80, -155};
 constexpr float kDotSpacing = 30;
 constexpr float kStripBelowObject = 20;
-constexpr float kMapSlideSeconds = 0.5f;
+constexpr float kMapSlideSeconds = 3;
+constexpr int kFirstWideWorkshop = 31004, kLastWideWorkshop = 31006;
 
 const Style& styleOf(int style) { return kStyles[static_cast<size_t>(style - 1)]; }
+
+Point iconSlot(int style, size_t icons, size_t index) {
+    const Style& look = styleOf(style);
+    for (const Bend& bend : kBends) {
+        if (bend.icons == icons && bend.index == index) return look.base + bend.step * bend.along + bend.nudge;
+    }
+    return look.base + look.step * static_cast<float>(index);
+}
 
 DragScaleLayer* mapContainer() { return LayerManager::getInstance()->dragScaleLayer; }
 
@@ -47,20 +70,31 @@ void BuildingMenu::initMenuPointAndStyle(int style, const Node* animal) {
     style_ = style > 0 ? style : std::clamp(static_cast<int>(icons_.size()), 1, static_cast<int>(kIconsPerPage));
     background_ = add(Sprite::create(format("production0%d.png", style_)), {}, -1);
     addPager();
-    setPosition(pointBeside(animal));
+    setPosition(pointBeside(animal, styleOf(style_).offset));
     placeStrip();
     if (menuType == Type::Move) return setPosition(keptOnScreen(getPosition()));
     detectionBoundary(getPosition());
 }
 
-Point BuildingMenu::pointBeside(const Node* animal) const {
+// The menu stands off the picture's corner: beside the middle of most objects, beside the corner itself for
+// workshops, trees and obstacles, and beside the animal that was tapped.
+Point BuildingMenu::pointBeside(const Node* animal, Point offset) const {
     const Size size = object_->getBuildingRect().size * mapContainer()->getScale();
+    const int model = object_->getModelId();
     const bool crafts = menuType == Type::Production || object_->getRowType() == ShopType::kCrafting;
-    Point point = object_->getWorldPosition() + Point{0, size.height / (crafts ? 4 : 2)};
-    if (animal) point = animal->getWorldPosition() + Point{0, 20};
-
-    const Point offset = styleOf(style_).offset;
-    point += {-offset.x, offset.y};
+    Point point = object_->convertToWorldSpace({0.5f, 0.5f});
+    float lift = size.height / 2;
+    if (animal) {
+        point = animal->getWorldPosition();
+        lift = 20;
+    } else if (menuType == Type::GardenLand) {
+        point.x += size.width / 2;
+    } else if (crafts) {
+        lift = size.height / 4;
+    } else if (menuType != Type::FruitTree && menuType != Type::Obstacle) {
+        point.x += size.width / (model >= kFirstWideWorkshop && model <= kLastWideWorkshop ? 4 : 2);
+    }
+    point += {-offset.x, lift + offset.y};
     if (style_ == 4) point.y -= background_->getContentSize().height / 2 - size.height / 4;
     return point;
 }
@@ -129,7 +163,7 @@ void BuildingMenu::updataToolsPoint() {
         icon->setScale(1);
         icon->setZOrder(static_cast<int>(i) + 3);
         icon->setArrowVisible(true);
-        icon->setPosition(styleOf(style_).slots[i]);
+        icon->setPosition(iconSlot(style_, icons_.size(), i));
     }
     newbieGuideDetectionItemTwinkle();
 }

@@ -21,9 +21,9 @@ namespace {
 constexpr char kTick[] = "tick";
 constexpr int kSilentAnimal = 20005;
 constexpr float kBelowAnimal = 20;
-constexpr float kNameHeight = 45;
 constexpr float kMapSlideSeconds = 1;
-constexpr ui::TextStyle kText{.size = 30, .color = colors::kWhite, .outline = 2, .maxWidth = 230};
+constexpr int kBalloonBase = 31002;
+constexpr ui::TextStyle kText{.size = 30, .color = colors::kWhite, .outline = 1, .maxWidth = 230};
 
 Ref<PX_Progress>& instance() {
     static Ref<PX_Progress> popup;
@@ -34,10 +34,18 @@ DragScaleLayer* mapContainer() { return LayerManager::getInstance()->dragScaleLa
 
 std::string nameOf(const ConfigFileModel* row) { return row ? row->name : std::string(); }
 
-// A quarter up the object, less `drop`.
+// The corner of the object's picture, raised by a quarter of its height, less `drop`.
 Point pointAt(const BuildingBase* object, float drop) {
     const float height = object->getBuildingRect().size.height * mapContainer()->getScale();
-    return object->getWorldPosition() + Point{0, height / 4 - drop};
+    return object->convertToWorldSpace({}) + Point{0, height / 4 - drop};
+}
+
+// Left of the site; the balloon's base is wide, and its popup starts from its middle.
+Point buildingPoint(const SynthetiseBuliding* building, float halfPopup) {
+    Point point = pointAt(building, halfPopup) - Point{50, 0};
+    if (building->getModelId() == kBalloonBase)
+        point.x += building->getBuildingRect().size.width * mapContainer()->getScale() / 2;
+    return point;
 }
 
 bool guideWantsSpeedUp(int itemId) {
@@ -94,7 +102,7 @@ ProgressData PX_Progress::convertProgressData(const Land* land, const AnimalBase
                 .kind = SpeedUpKind::kAnimal,
                 .animalState = static_cast<int>(animal->getState()),
                 .itemId = animal->productId,
-                .position = animal->getWorldPosition() - Point{0, kBelowAnimal + getContentSize().height}};
+                .position = animal->convertToWorldSpace({}) - Point{0, kBelowAnimal}};
     }
     if (!land) return {};
     return {.name = nameOf(land->getItemModel()),
@@ -103,7 +111,7 @@ ProgressData PX_Progress::convertProgressData(const Land* land, const AnimalBase
             .uniqueId = land->getOnlyId(),
             .kind = SpeedUpKind::kLand,
             .itemId = land->getCropId(),
-            .position = pointAt(land, getContentSize().height + kNameHeight)};
+            .position = pointAt(land, getContentSize().height)};
 }
 
 ProgressData PX_Progress::convertBuildingData(const SynthetiseBuliding* building) const {
@@ -113,7 +121,7 @@ ProgressData PX_Progress::convertBuildingData(const SynthetiseBuliding* building
             .uniqueId = building->getOnlyId(),
             .kind = SpeedUpKind::kBuilding,
             .itemId = building->getModelId(),
-            .position = pointAt(building, getContentSize().height / 2) - Point{50, 0}};
+            .position = buildingPoint(building, getContentSize().height / 2)};
 }
 
 ProgressData PX_Progress::convertFruitTreeData(const FruitTree* tree) const {
@@ -208,13 +216,16 @@ void PX_Progress::detectionBoundary() {
     if (!shown_) return;
     const Size size = getContentSize();
     const Size screen = visibleSize();
-    const float right = screen.width - size.width / 2 - quickButton_->getContentSize().width - 10;
-    const Point inside{std::max(size.width / 2, std::min(getPositionX(), right)),
-                       std::max(size.height, std::min(getPositionY(), screen.height - size.height - kNameHeight))};
-    const Point shift = inside - getPosition();
-    if (shift == Point{}) return;
+    // The speed-up button hangs off the right side: half of it is made up for first.
+    const Point wanted = getPosition() + Point{quickButton_->getContentSize().width / 2, 0};
+    Point inside = wanted;
+    if (inside.x < size.width / 2) inside.x = size.width / 2;
+    if (inside.x + size.width > screen.width) inside.x = screen.width - size.width;
+    if (inside.y < size.height) inside.y = size.height;
+    if (inside.y + size.height > screen.height) inside.y = screen.height - size.height;
     setPosition(inside);
-    mapContainer()->moveDragScaleLayer(mapContainer()->getPosition() + shift, kMapSlideSeconds);
+    const Point shift = inside - wanted;
+    if (shift != Point{}) mapContainer()->moveDragScaleLayer(mapContainer()->getPosition() + shift, kMapSlideSeconds);
 }
 
 void PX_Progress::actinoMove(Point offset) {

@@ -136,7 +136,11 @@ void Pet::randomMove(bool home) {
     if (path_.empty()) return home ? arrive() : escapeIfBoxedIn();
 
     path_.pop_back();  // the cell it stands on
-    if (home && (path_.empty() || path_.front() != goal)) path_.insert(path_.begin(), goal);
+    if (home && (path_.empty() || path_.front() != goal)) {
+        // The search ended short of the house: the last step goes to it all the same.
+        logLine("我来补齐");
+        path_.insert(path_.begin(), goal);
+    }
     if (path_.empty()) return petMoveOverHandler();
     petPathfindingMove();
 }
