@@ -77,6 +77,7 @@ private:
 
     void initMenuPointAndStyle(int style, const Node* animal);
     Point pointBeside(const Node* animal, Point offset) const;
+    void placeIcons();
     Point keptOnScreen(Point point) const;
     void detectionBoundary(Point point);
     QueueStrip* strip() const;

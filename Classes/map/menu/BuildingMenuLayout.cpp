@@ -58,6 +58,15 @@ Point iconSlot(int style, size_t icons, size_t index) {
 
 DragScaleLayer* mapContainer() { return LayerManager::getInstance()->dragScaleLayer; }
 
+// What a node and everything in it cover, in its parent's space.
+Rect drawnBox(const Node* node) {
+    Rect box({}, node->getContentSize());
+    for (const Node* part : node->getChildren()) {
+        if (part->isVisible()) box = box.united(drawnBox(part));
+    }
+    return node->toParentTransform().apply(box);
+}
+
 // The least shift that brings the span from `low` to `high` within 0 and `limit`.
 float shiftWithin(float low, float high, float limit) { return low < 0 ? -low : std::min(0.f, limit - high); }
 }  // namespace
@@ -70,6 +79,7 @@ void BuildingMenu::initMenuPointAndStyle(int style, const Node* animal) {
     style_ = style > 0 ? style : std::clamp(static_cast<int>(icons_.size()), 1, static_cast<int>(kIconsPerPage));
     background_ = add(Sprite::create(format("production0%d.png", style_)), {}, -1);
     addPager();
+    placeIcons();  // the screen's edge must leave room for them
     setPosition(pointBeside(animal, styleOf(style_).offset));
     placeStrip();
     if (menuType == Type::Move) return setPosition(keptOnScreen(getPosition()));
@@ -106,6 +116,8 @@ void BuildingMenu::placeStrip() {
 
 Point BuildingMenu::keptOnScreen(Point point) const {
     Rect box = background_->getBoundingBox();
+    // An icon's count badge stands out over the background's edge.
+    for (const BuildingMenuElement* icon : icons_) box = box.united(drawnBox(icon));
     if (!pageDots_.empty()) box = box.united({kPageButtonAt - Point{45, 45}, Size{90, 90}});
     if (strip()) box = box.united(strip()->toParentTransform().apply(strip()->extent()));
     box.origin += point;
@@ -163,7 +175,11 @@ void BuildingMenu::updataToolsPoint() {
         icon->setScale(1);
         icon->setZOrder(static_cast<int>(i) + 3);
         icon->setArrowVisible(true);
-        icon->setPosition(iconSlot(style_, icons_.size(), i));
     }
+    placeIcons();
     newbieGuideDetectionItemTwinkle();
+}
+
+void BuildingMenu::placeIcons() {
+    for (size_t i = 0; i < icons_.size(); ++i) icons_[i]->setPosition(iconSlot(style_, icons_.size(), i));
 }
