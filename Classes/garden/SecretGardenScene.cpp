@@ -14,6 +14,7 @@
 #include "map/layers/LowerRightTree.h"
 #include "map/layers/MapLayer.h"
 #include "map/layers/SynthesisItemViewLayer.h"
+#include "map/touch/BuildingTouchController.h"
 #include "map/touch/DragScaleLayer.h"
 
 namespace {
@@ -48,6 +49,10 @@ void SecretGardenScene::addViewport(Node* garden) {
                                                         layers.effectLayer}) {
         if (farmLayer) farmLayer->removeFromParent(false);
     }
+    // A glide that the farm's menus started must not carry the garden away.
+    layers.dragScaleLayer->stopAllActions();
+    layers.dragScaleLayer->cameraMoving = false;
+    BuildingTouchController::getInstance()->cameraPending = false;
     map_->setScale(minZoom);
     map_->setAnchorPoint(anchor::kBottomLeft);
     map_->setContentSize(size);
