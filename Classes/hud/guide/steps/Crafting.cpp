@@ -92,8 +92,11 @@ void NewbieGuideController::playStartUserBreadHouse() {
 
 bool NewbieGuideController::newbieGUideIsSynTink() const { return nowSingleStepIndex == bread::kBake; }
 
+// The bubble's "drag the recipe" would stand over the oven while the bread bakes: it turns to the next thing to do.
 void NewbieGuideController::BreadHouseAddItem() {
-    if (isStep(GuideStep::BuyBreadHouse)) nowSingleStepIndex = bread::kBaking;
+    if (!isStep(GuideStep::BuyBreadHouse)) return;
+    nowSingleStepIndex = bread::kBaking;
+    bubble("newbieGUideMianbaoJiaSu");
 }
 
 void NewbieGuideController::playTouchSynthetiseBuilding() {
@@ -163,7 +166,9 @@ void NewbieGuideController::playStartUserSiLiaoChang() {
 bool NewbieGuideController::newbieGUideIsSiLiaoChangTink() const { return nowSingleStepIndex == mill::kMill; }
 
 void NewbieGuideController::SiLiaoChangAddItem() {
-    if (isStep(GuideStep::FeedMill)) nowSingleStepIndex = mill::kMilling;
+    if (!isStep(GuideStep::FeedMill)) return;
+    nowSingleStepIndex = mill::kMilling;
+    bubble("newbieGUideSiLiaoChangJiaSu");
 }
 
 void NewbieGuideController::playStartJiLiang() {
