@@ -88,8 +88,12 @@ void NewbieGuideController::playOpenMarketPanel() {
 
 void NewbieGuideController::playOpenAdver() {
     if (!isStep(GuideStep::Market)) return;
+    logLine("NewbieGuideController::playOpenAdver");
+    setProgress(4);
+    hideArrow();
     figureTo(kFigureHome);
-    finishStep(4);
+    hideBubble();
+    newbieGuideDetectionStep();
 }
 
 void NewbieGuideController::newbieGuideDecorationBuilding() {

@@ -80,6 +80,7 @@ void NewbieGuideController::closeBlloonPanel() {
 void NewbieGuideController::newbieGuideMine() {
     BuildingBase* mine = firstOf(ModelId::kMine);
     if (resuming()) {
+        isFirstDetection = false;
         if (progress() == kPaidToOpen) {
             nowSingleStepIndex = 2;
             if (lifeOf(ModelId::kMine) == Life::GiftBox) playMineJiaoZaoOver();
