@@ -9,7 +9,9 @@
 #include <chrono>
 #include <thread>
 
+#include <array>
 #include <atomic>
+#include <map>
 #include <vector>
 
 #include "net/BufferIO.h"
@@ -546,4 +548,122 @@ TEST_F(LocalServerTest, AMissedDayIsMadeUpOnceAndTodayOrLaterNever) {
     EXPECT_EQ(badgesAfter, badges + 2);
     EXPECT_EQ(daysAfter.substr(0, 6), "0,1,0,");
     EXPECT_EQ(daysAfter.substr(26, 6), "1,0,0,") << daysAfter;
+}
+
+namespace {
+
+// What a login tells of a player's own coins and stock.
+struct Holdings {
+    int coins = 0;
+    std::map<int, int> stock;
+};
+
+Holdings holdingsOf(Peer& player) {
+    Holdings held;
+    Buffer record = player.received[MessageId::Login];
+    record.readUTF();
+    record.readUTF();
+    record.skipInts(2);
+    held.coins = record.readInt();
+    for (const MessageId store : {MessageId::Barn, MessageId::Warehouse}) {
+        Buffer contents = player.received[store];
+        contents.readEntries(contents.readInt(), [&] {
+            const int item = contents.readInt();
+            held.stock[item] = contents.readShort();
+        });
+    }
+    return held;
+}
+
+// The wish of one box of the balloon's task.
+std::pair<int, int> balloonBox(Buffer task, int index) {
+    std::array<int, 3> items{}, counts{};
+    for (int& item : items) item = task.readInt();
+    for (int& count : counts) count = task.readInt();
+    const int perGroup = task.readInt();
+    const auto group = static_cast<size_t>(index / perGroup);
+    return {items.at(group), counts.at(group)};
+}
+
+}  // namespace
+
+TEST_F(LocalServerTest, TwoPlayersTradeAtAMarketAndAtABalloonAndALoginShowsBothTheSame) {
+    constexpr int kCroissant = 1024, kCount = 3, kPrice = 102, kCounter = 2, kBox = 3;
+    options.farm = server::FarmKind::Showcase;
+    options.seed = 1;
+    restart();
+    auto ann = logIn("ann");
+    auto ben = logIn("ben");
+    ASSERT_TRUE(ann && ben);
+    const Holdings annBefore = holdingsOf(*ann), benBefore = holdingsOf(*ben);
+    const int annId = 1001, benId = 1002;
+    const auto [boxItem, boxCount] = balloonBox(ben->received[MessageId::BalloonTask], kBox);
+    ASSERT_GE(annBefore.stock.at(boxItem), boxCount);
+
+    ann->send(MessageId::EnterFarm, annId);  // she looks at her own market
+    ASSERT_TRUE(ann->await(MessageId::FarmComplete));
+    ann->send(MessageId::PutOnSale, Byte{kCounter}, kCroissant, kCount, kPrice);
+    ASSERT_TRUE(ann->await(MessageId::PutOnSale));
+    ben->send(MessageId::EnterFarm, annId);
+    ASSERT_TRUE(ben->await(MessageId::FarmComplete));
+    ben->send(MessageId::BuyGoods, annId, kCounter);
+    ASSERT_TRUE(ben->await(MessageId::BuyGoods));
+    EXPECT_EQ(ben->received[MessageId::BuyGoods].readByte(), 0);
+    ben->send(MessageId::BuyGoods, annId, kCounter);
+    ASSERT_TRUE(ben->await(MessageId::BuyGoods));
+    EXPECT_EQ(ben->received[MessageId::BuyGoods].readByte(), 2) << "sold already";
+
+    bool soldToBen = false;
+    for (int list = 0; list < 3 && !soldToBen && ann->await(MessageId::Market); ++list) {
+        Buffer counters = ann->received[MessageId::Market];
+        counters.readEntries(counters.readInt(), [&] {
+            const int counter = counters.readInt();
+            counters.skipInts(5);
+            const int buyer = counters.readInt();
+            soldToBen |= counter == kCounter && buyer == benId;
+            counters.readUTF();
+            counters.readInt();
+            counters.readUTF();
+        });
+    }
+    EXPECT_TRUE(soldToBen) << "the seller sees the sale at once";
+    ann->send(MessageId::CollectSale, Byte{kCounter});
+    ann->send(MessageId::CollectSale, Byte{kCounter});  // once only
+    ASSERT_TRUE(answers(*ann));
+
+    ben->send(MessageId::EnterFarm, benId);
+    ASSERT_TRUE(ben->await(MessageId::FarmComplete));
+    ben->send(MessageId::SeekHelp, Byte{1}, kBox);
+    ASSERT_TRUE(ben->await(MessageId::SeekHelp));
+    ann->send(MessageId::EnterFarm, benId);
+    ASSERT_TRUE(ann->await(MessageId::FarmComplete));
+    ann->send(MessageId::GiveHelp, Byte{1}, kBox, benId, boxItem, boxCount);
+    ASSERT_TRUE(ben->await(MessageId::GiveHelp)) << "the owner sees the help at once";
+    Buffer help = ben->received[MessageId::GiveHelp];
+    help.skipInts(1);
+    EXPECT_EQ(help.readInt(), 1);
+    help.readByte();
+    EXPECT_EQ(help.readInt(), kBox);
+    EXPECT_EQ(help.readInt(), annId);
+    ASSERT_TRUE(ann->await(MessageId::GiveHelp)) << "so does the helper, who looks at the farm";
+    ann->send(MessageId::GiveHelp, Byte{1}, kBox, benId, boxItem, boxCount);
+    ASSERT_TRUE(ann->await(MessageId::GiveHelp));
+    Buffer second = ann->received[MessageId::GiveHelp];
+    second.skipInts(1);
+    EXPECT_EQ(second.readInt(), 0) << "a box is filled once";
+
+    ann.reset();
+    ben.reset();
+    ann = logIn("ann");
+    ben = logIn("ben");
+    const Holdings annAfter = holdingsOf(*ann), benAfter = holdingsOf(*ben);
+    EXPECT_EQ(benAfter.coins, benBefore.coins - kPrice);
+    EXPECT_EQ(benAfter.stock.at(kCroissant), benBefore.stock.at(kCroissant) + kCount);
+    EXPECT_GT(annAfter.coins, annBefore.coins + kPrice) << "the sale and the box both paid";
+    EXPECT_EQ(annAfter.stock.at(kCroissant), annBefore.stock.at(kCroissant) - kCount);
+    const auto left = annAfter.stock.find(boxItem);
+    EXPECT_EQ(left == annAfter.stock.end() ? 0 : left->second, annBefore.stock.at(boxItem) - boxCount);
+    std::map<int, int> benExpected = benBefore.stock;
+    benExpected[kCroissant] += kCount;
+    EXPECT_EQ(benAfter.stock, benExpected) << "the helper's goods went into the balloon, not into the owner's stores";
 }
