@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "component/KuoDiBorder.h"
 #include "data/ConfigFileManager.h"
 #include "data/MapDataManager.h"
 #include "map/layers/BuildingLayer.h"
@@ -63,10 +64,12 @@ TEST(BuildingLayerTest, TheBorderIsDrawnOnceForEachBlockOfTheLatestList) {
     layer->addBorder(areas);
     EXPECT_EQ(layer->getChildrenCount(), 2u);
     EXPECT_FALSE(pieces.front()->getChildren()[1]->isVisible());  // the lit overlay
+    areas[0] = 3;
     areas[1] = 0;
     layer->addBorder(areas);
     EXPECT_EQ(layer->getChildrenCount(), 1u);
-    EXPECT_EQ(pieces.size(), 1u);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(static_cast<KuoDiBorder*>(pieces.front().get())->areaId, 3);
     MapDataManager::cleanMapDataManagetInstance();
 }
 

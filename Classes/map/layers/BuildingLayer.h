@@ -129,7 +129,6 @@ private:
     void openRewardBox();
     void showRewardPopup(const PlayerRewardBoxData& slot);
     void mascotModelOpenRewardBoxHandler();
-    void removeBorder();
     bool showsBorder(const std::vector<int>& areas) const;
     Sprite* addMark(const char* pictureName, int modelId, float lift);
     MovieClip* addDecorClip(const char* name, Point at, int zOrder);

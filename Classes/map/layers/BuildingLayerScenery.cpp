@@ -72,33 +72,35 @@ std::string BuildingLayer::borderEdges(const std::vector<int>& areas, int index)
 }
 
 void BuildingLayer::addBorder(const std::vector<int>& areas) {
+    auto& pieces = MapDataManager::getInstance()->borderNodes;
     // The server pushes the same list again and again; pieces made from it stay, as fresh ones would be, unlit.
     if (showsBorder(areas)) {
-        for (Node* piece : MapDataManager::getInstance()->borderNodes)
-            static_cast<KuoDiBorder*>(piece)->setFlash(false);
+        for (Node* piece : pieces) static_cast<KuoDiBorder*>(piece)->setFlash(false);
         return;
     }
-    removeBorder();
+    // The pieces at hand are drawn anew where they are: taking hundreds off the layer one by one is slow.
+    std::erase_if(pieces, [this](const Ref<Node>& piece) { return piece->getParent() != this; });
     borderShown_ = areas;
+    size_t used = 0;
     const int count = static_cast<int>(areas.size());
     for (int i = 0; i < count; ++i) {
         const int area = areas[static_cast<size_t>(i)];
         if (area == 0) continue;
-        KuoDiBorder* piece = KuoDiBorder::create();
-        addChild(piece, count - i);
+        KuoDiBorder* piece = used < pieces.size() ? static_cast<KuoDiBorder*>(pieces[used].get()) : nullptr;
+        if (!piece) {
+            piece = KuoDiBorder::create();
+            addChild(piece);
+            pieces.emplace_back(piece);
+        }
+        ++used;
+        piece->setZOrder(count - i);
         piece->setXY(i % kListWidth, i / kListWidth + kFirstBorderColumn);
         piece->setCascadeOpacity(true);
         piece->setType2(borderEdges(areas, i));
         piece->areaId = area;
-        MapDataManager::getInstance()->borderNodes.emplace_back(piece);
     }
-}
-
-void BuildingLayer::removeBorder() {
-    auto& pieces = MapDataManager::getInstance()->borderNodes;
-    for (Node* piece : pieces) piece->removeFromParent();
-    pieces.clear();
-    borderShown_.clear();
+    for (size_t i = used; i < pieces.size(); ++i) pieces[i]->removeFromParent();
+    pieces.resize(used);
 }
 
 bool BuildingLayer::showsBorder(const std::vector<int>& areas) const {
