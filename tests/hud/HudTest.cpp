@@ -124,7 +124,11 @@ TEST_F(HudTest, ClosingMasksNeverTakesMoreThanTheStackHolds) {
 TEST_F(HudTest, MessagesGoToTheWorldOrTheWhisperHistoryByTheirChannel) {
     player->worldMessages.clear();
     player->whisperMessages.clear();
+    receive("no bar at all");
+    ASSERT_NE(hud->chatIcon, nullptr);
+    EXPECT_EQ(hud->chatIcon->getRunningActionCount(), 0u) << "a dropped message does not call the player";
     receive("world|hello all");
+    EXPECT_GT(hud->chatIcon->getRunningActionCount(), 0u) << "the toggle blinks while the chat is closed";
     receive("Ann,7,0,12,300,3,world|from Ann");
     receive("Ann,7,0,12,300,3,World|the case counts");
     receive("Ann,7,0,12,300,3,Bob,9|just for Bob");
