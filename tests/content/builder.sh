@@ -45,4 +45,12 @@ printf 'atlas ui\npicture dot 10 10 : circel 5 5 4 #ff0000\n' >broken/ui/a.art
 check "an unknown command stops the build" test $? -ne 0
 check "the error names the file, the line and the command" grep -q 'broken/ui/a.art:2: error: circel' errors.txt
 
+printf 'atlas ui\nshape dot r : circle r r r+ #ff0000\npicture red 10 10\n  dot 5\n' >broken/ui/a.art
+"$builder" broken out2 2>errors.txt
+check "a fault inside a shape also names the line that called it" grep -q 'a.art:4: note: in dot, called here' errors.txt
+check "and the picture being drawn" grep -q 'a.art:3: note: in picture red.png' errors.txt
+printf 'atlas ui\npicture sign 80 20 : text 40 10 "Open 20 #000000\n' >broken/ui/a.art
+"$builder" broken out2 2>errors.txt
+check "a quote left open stops the build" grep -q 'broken/ui/a.art:2: error: a quote is not closed' errors.txt
+
 exit $((failures > 0))

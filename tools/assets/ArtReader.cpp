@@ -79,6 +79,7 @@ private:
         picture.height = static_cast<int>(std::ceil(call.number(2)));
         picture.alsoLoose = call.number("file", 0) != 0;
         if (picture.width < 1 || picture.height < 1) call.refuse("has no size");
+        const Within within(call.command.where, "in picture " + picture.name);
         Scope scope(&call.scope);
         scope.set("W", picture.width);
         scope.set("H", picture.height);
@@ -146,6 +147,7 @@ void FileReader::addClip(const Call& call) {
     scope.set("W", clip.width);
     scope.set("H", clip.height);
     for (double frame = 0; frame < count; ++frame) {
+        const Within within(call.command.where, fmt::format("in frame {} of clip {}", frame, clip.name));
         scope.set("f", frame);
         scope.set("t", frame / count);
         scope.set("u", frame / std::max(count - 1, 1.0));

@@ -61,9 +61,14 @@ std::vector<Command> parseScript(const Path& file) {
         ++number;
         const std::string_view text = trim(line);
         if (text.empty() || text.starts_with('#')) continue;
+        const std::string where = fmt::format("{}:{}", file.string(), number);
+        // A quote left open would take the rest of the line into one word and draw it as text.
+        if (!text.starts_with('<') && std::count(text.begin(), text.end(), '"') % 2 != 0) {
+            fail(where, "a quote is not closed");
+        }
         const int indent = static_cast<int>(text.data() - line.data());
         while (open.back().first >= indent) open.pop_back();
-        open.emplace_back(indent, addLine(open.back().second, text, fmt::format("{}:{}", file.string(), number)));
+        open.emplace_back(indent, addLine(open.back().second, text, where));
     }
     return commands;
 }
@@ -177,6 +182,7 @@ void Interpreter::runShape(const Command& shape, Call call) {
         inner.set(name, value ? *value : evaluateArgument(shape.options[i - required].second, inner, shape.where));
     }
     call.shape = &shape;
+    const Within within(call.command.where, fmt::format("in {}, called here", call.command.name));
     enclose(call, [&] {
         callers_.push_back(&call);
         run(shape.children, inner);

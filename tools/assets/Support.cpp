@@ -13,12 +13,26 @@ namespace assets {
 namespace {
 // Raise it when the same recipe is to give another result.
 constexpr int kCacheVersion = 1;
+
+thread_local std::vector<std::pair<std::string, std::string>> readingNow;
 }  // namespace
 
 void fail(std::string_view where, std::string_view message) {
-    fmt::print(stderr, "{}: error: {}\n", where, message);
+    std::string report = fmt::format("{}: error: {}", where, message);
+    std::string_view last = where;
+    for (auto context = readingNow.rbegin(); context != readingNow.rend(); ++context) {
+        if (context->first == where) continue;
+        report += context->first == last ? ", " : fmt::format("\n{}: note: ", context->first);
+        report += context->second;
+        last = context->first;
+    }
+    fmt::print(stderr, "{}\n", report);
     std::_Exit(1);
 }
+
+Within::Within(std::string where, std::string what) { readingNow.emplace_back(std::move(where), std::move(what)); }
+
+Within::~Within() { readingNow.pop_back(); }
 
 std::optional<std::string> readFile(const Path& path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);

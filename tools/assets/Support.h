@@ -14,6 +14,16 @@ using Path = std::filesystem::path;
 /// Reports a fault of the sources and ends the program. `where` is "file:line".
 [[noreturn]] void fail(std::string_view where, std::string_view message);
 
+/// While it lives, a fault that this thread reports is followed by a note of what was being read there: the
+/// picture, clip or shape call that led to the line at fault.
+class Within {
+public:
+    Within(std::string where, std::string what);
+    ~Within();
+    Within(const Within&) = delete;
+    Within& operator=(const Within&) = delete;
+};
+
 std::optional<std::string> readFile(const Path& path);
 /// Replaces the file in one step, and leaves it untouched when it already holds these bytes.
 void writeFile(const Path& path, std::string_view bytes);
