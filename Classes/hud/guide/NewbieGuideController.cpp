@@ -14,6 +14,8 @@
 #include "hud/guide/GuideStepRow.h"
 #include "hud/guide/NewbieGuidePanel.h"
 #include "hud/panels/LevelUpPanel.h"
+#include "hud/panels/NetErrorPanel.h"
+#include "hud/panels/NetworkErrorPanel.h"
 #include "map/animals/AnimalHouse.h"
 #include "map/touch/DragScaleLayer.h"
 #include "net/SocketSendController.h"
@@ -33,11 +35,13 @@ PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 
 std::string settingsKey(const std::string& name) { return format("%d_%s", player().playerId, name); }
 
-// The spin wheel and the gacha ask for detection as their draw starts: the notice, which opens in place of the
-// panels in front, would sweep the panel away before the prize that the server books has been shown and booked.
-bool drawingPrize() {
+// The notice opens in place of the panels in front. The spin wheel and the gacha ask for detection as their draw
+// starts, and would be swept away before the prize that the server books has been shown and booked; a lost link
+// ends a guide movie, and its notice would sweep away the only way to log in again.
+bool noticeMustWait() {
     const PanelManager* panels = PanelManager::getInstance();
-    return panels->findOpen<ZhuanZhuanLePanel>() || panels->findOpen<NiuDanPanel>();
+    return panels->findOpen<ZhuanZhuanLePanel>() || panels->findOpen<NiuDanPanel>() ||
+           panels->findOpen<NetErrorPanel>() || panels->findOpen<NetworkErrorPanel>();
 }
 
 bool guideIsOn() {
@@ -127,7 +131,7 @@ void NewbieGuideController::endGuiding(int level) {
         stage::hideArrow();
     }
     isGuiding = false;
-    if (level >= kFirstNoticeLevel && !drawingPrize()) MainScene::showNotice();
+    if (level >= kFirstNoticeLevel && !noticeMustWait()) MainScene::showNotice();
     if (nowSingleStepIndex == 0) TDCCMission::onBegin(nowStepName);
     // A name left standing would let its hooks reopen the finished step.
     nowStepName.clear();
