@@ -11,6 +11,9 @@ namespace {
 constexpr Size kBackSize{804, 146};
 constexpr Size kClaimSize{160, 45};
 constexpr float kChipHeight = 35;
+// A star lights as its stage is claimed: the first, second and third have their own pictures.
+constexpr const char* kUnlitStar = "ui_hd_2040_0.png";
+constexpr const char* kLitStars[] = {"ui_hd_2040_1.png", "ui_hd_2040_2.png", "ui_hd_2040_3.png"};
 
 ChengJiuCellOne* addChip(Node* parent, std::string_view icon, float width, Point at) {
     auto* chip =
@@ -35,8 +38,7 @@ void ChengJiuCell::initUI() {
     ui::onTap(claim_, [this] { onClick(); }, {.scale = 1.1f, .swallows = false});
 
     medal_ = ui::addPicture(content, "ui_achievement_gold.png", {-325, 0});
-    for (int i = 0; i < std::ssize(stars_); ++i)
-        stars_[i] = ui::addPicture(content, "ui_hd_2040_0.png", {255 + 50 * i, 27});
+    for (int i = 0; i < std::ssize(stars_); ++i) stars_[i] = ui::addPicture(content, kUnlitStar, {255 + 50 * i, 27});
     ui::addPicture(content, "ui_hd_2044.png", {-160, 44});
     name_ = ui::addLabel(content, "", {-160, 49}, {.size = 18, .color = colors::kWhite, .outline = 1, .maxWidth = 165});
     description_ = ui::addLabel(content, "", {-208, 6}, {.size = 26, .anchor = anchor::kLeft, .maxWidth = 430});
@@ -77,7 +79,7 @@ void ChengJiuCell::setData(int achievementId) {
     name_->setString(row.name);
     description_->setString(shown->isAllOver() ? ui::text("wanchengchengjiu") : row.description);
     for (int stage = 1; stage <= ChengJiuData::kLastStage; ++stage) {
-        stars_[stage - 1]->setPicture(format("ui_hd_2040_%d.png", shown->count > stage ? stage : 0));
+        stars_[stage - 1]->setPicture(shown->count > stage ? kLitStars[stage - 1] : kUnlitStar);
     }
     exp_->label->setString(std::to_string(row.exp));
     diamonds_->label->setString(std::to_string(row.diamond));
