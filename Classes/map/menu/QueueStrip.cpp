@@ -14,6 +14,7 @@ constexpr float kGap = 4;
 constexpr int kSlotsPerRow = 4;
 constexpr float kItemScale = 0.8f;
 constexpr Point kWaitingLabelAt{125, 70};
+constexpr Point kWaitingLabelOverEmptyAt{0, 100};
 constexpr Point kQuickButtonAt{0, -95};
 constexpr ui::TextStyle kCaption{.size = 25, .color = colors::kWhite, .outline = 2};
 
@@ -62,8 +63,9 @@ void QueueStrip::initItemCreateList() {
     unschedule(kTick);
 
     addSlots();
+    // Over an empty strip the caption stands above the slot; beside the item in production otherwise.
+    ui::addText(this, "Waiting", queue_.items.empty() ? kWaitingLabelOverEmptyAt : kWaitingLabelAt, kCaption);
     if (queue_.items.empty()) return;
-    ui::addText(this, "Waiting", kWaitingLabelAt, kCaption);
     addQueuedItems();
     addCountdown();
 }
