@@ -10,18 +10,18 @@
 
 namespace {
 constexpr Point kBoxAt{220, -90};
-constexpr Point kIconHomes[] = {{140, 57}, {220, 67}, {300, 57}, {180, 7}, {260, 7}};
+constexpr Point kIconHomes[] = {{140, 57}, {220, 77}, {300, 57}, {180, 7}, {260, 7}};
 constexpr Size kIconSize{90, 90};
 constexpr float kListedScale = 0.5f;
 constexpr float kHeldScale = 1.1f;
 }  // namespace
 
 bool HandInBox::init() {
-    ui::addPicture(this, "ui_hd_19.png", {220, -150});
+    ui::addPicture(this, "ui_hd_19.png", {220, -154});
     box_ = ui::addPicture(this, "ui_hd_18_1.png", kBoxAt);
     box_->setName("hand_in_box");
     ui::onTap(box_, [this] { onClick(); }, {.scale = kHeldScale});
-    ui::addButton(this, "ui_hd_16.png", {220, -200}, [this] { completeClick(); });
+    ui::addButton(this, "ui_hd_16.png", {215, -190}, [this] { completeClick(); });
 
     stepper_ = add(AddAndSumButton::create(), {94, -91});
     stepper_->setButton("ui_hd_15.png", 1, "ui_hd_14.png", 2, 251, 0);

@@ -52,7 +52,7 @@ void HuoDong1::initDoubleUi() {
 
 void HuoDong1::initActivityUi() {
     const int type = current().type;
-    addTimeLeft({120, 22});
+    addTimeLeft({120, 30});
     progress_ = ui::addNode(this);
     showProgress();
     DoubleDan::addEmblem(this, current(), {-280, 98});
@@ -71,8 +71,8 @@ void HuoDong1::initActivityUi() {
 
 void HuoDong1::addTimeLeft(Point at) {
     ui::addPicture(this, "ui_hd_2.png", at);
-    ui::addText(this, "retime", at + Point{64, 0}, {.size = 20});
-    DoubleDan::addCountdown(this, at + Point{200, 0}, 20, ui::kDark);
+    ui::addText(this, "retime", at + Point{70, 0}, {.size = 20});
+    DoubleDan::addCountdown(this, at + Point{178, 0}, 20, ui::kDark);
 }
 
 void HuoDong1::textLabel(const std::string& title, Size size, Point at) {
