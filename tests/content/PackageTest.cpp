@@ -27,9 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
-// The garden's album paper is drawn a little narrower than the middle that it stretches.
-const Names kAwaitedGardenSizes{"ui_ikona_paper.png"};
-
 const std::vector<std::string> kTables{
     "sys_item.txt",      "sys_buildingshopitem.txt",     "sys_farmshopitem.txt", "sys_animalshopitem.txt",
     "sys_mapexpend.txt", "sys_decomarationshopitem.txt", "sys_treeshopitem.txt"};
@@ -372,7 +369,6 @@ TEST_F(PackageTest, EveryStretchedPictureHoldsItsMiddle) {
     int checked = 0;
     for (std::sregex_iterator match(source.begin(), source.end(), entry), end; match != end; ++match) {
         const std::string name = (*match)[1];
-        if (kAwaitedGardenSizes.contains(name)) continue;
         const SpriteFrame* frame = spriteFrames().find(name);
         ASSERT_TRUE(frame) << name;
         EXPECT_GE(frame->size.width, std::stof((*match)[2]) + std::stof((*match)[4])) << name;
