@@ -21,6 +21,7 @@
 #include "desktop/device/SdlPictures.h"
 #include "engine/core/Log.h"
 #include "garden/GardenDataManager.h"
+#include "map/objects/FruitTree.h"
 
 namespace {
 
@@ -359,6 +360,30 @@ TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
               Names());
 }
 
+// A tree shows its fruit only when ripe, as many as its stage bears: picking hides them one by one and a tap finds
+// them.
+TEST_F(PackageTest, OnlyARipeTreeBearsFruit) {
+    const auto fruits = [](const std::string& name) {
+        const MovieClipData* clip = ConfigFileManager::getInstance()->getMcDataByName(name);
+        if (!clip) return -1;
+        int count = 0;
+        for (const onecelldata& cell : clip->frames->front().cells) {
+            count += clip->imageNames[cell.pictureIndex].find("elements_") != std::string::npos;
+        }
+        return count;
+    };
+    for (const ConfigFileModel* row : ConfigFileManager::getInstance()->getConfigDate("sys_treeshopitem.txt")) {
+        for (int stage = 0; stage <= 2; ++stage) {
+            for (int style = 0; style <= 2; ++style) {
+                EXPECT_EQ(fruits(format("%d_%d_%d", row->id, stage, style)),
+                          style == 2 ? FruitTree::fruitsOfStage(stage) : 0)
+                    << row->id << " stage " << stage << " style " << style;
+            }
+        }
+        EXPECT_EQ(fruits(format("%d_4_0", row->id)), 0) << row->id;
+    }
+}
+
 // A picture that the toolkit stretches by its named middle is at least as large as that middle and the caps before it.
 TEST_F(PackageTest, EveryStretchedPictureHoldsItsMiddle) {
     std::ifstream file(fs::path(GLENFOLD_SOURCE_DIR) / "Classes/component/CommonToolsWidgets.cpp");
@@ -388,6 +413,10 @@ TEST_F(PackageTest, TheTablesHoldWhatTheCodeTakesForGranted) {
         rapidjson::Document document;
         document.Parse(files::read(name).value_or("").c_str());
         ASSERT_TRUE(document.IsObject() && document.HasMember("data") && document["data"].IsArray()) << name;
+        // The loading screen's random tip never picks the first, and divides by zero with only one.
+        if (name == "tips.txt") {
+            EXPECT_GE(document["data"].Size(), 2u);
+        }
         for (const auto& row : document["data"].GetArray()) {
             for (const auto& member : row.GetObject()) {
                 EXPECT_TRUE(member.value.IsString()) << name << " " << member.name.GetString();
