@@ -49,6 +49,10 @@ printf 'atlas ui\nshape dot r : circle r r r+ #ff0000\npicture red 10 10\n  dot 
 "$builder" broken out2 2>errors.txt
 check "a fault inside a shape also names the line that called it" grep -q 'a.art:4: note: in dot, called here' errors.txt
 check "and the picture being drawn" grep -q 'a.art:3: note: in picture red.png' errors.txt
+printf 'iId | iLevel\n1001 | 2\n1002 | two\n' >broken/tables/sys_t.table
+"$builder" broken out2 2>errors.txt
+check "a number column that holds a word stops the build" grep -q "sys_t.table:3: error: iLevel: 'two'" errors.txt
+cp src/tables/sys_t.table broken/tables/
 printf 'atlas ui\npicture sign 80 20 : text 40 10 "Open 20 #000000\n' >broken/ui/a.art
 "$builder" broken out2 2>errors.txt
 check "a quote left open stops the build" grep -q 'broken/ui/a.art:2: error: a quote is not closed' errors.txt

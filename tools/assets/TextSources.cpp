@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "Expression.h"
 
 namespace assets {
@@ -32,6 +35,16 @@ std::vector<std::string> wordsOf(std::string_view line) {
         if (!word.empty()) words.emplace_back(word);
     }
     return words;
+}
+
+// The game reads a column named i and a capital (iLevel, iPrice1) as an integer, and anything else there as 0.
+bool isWholeNumberColumn(std::string_view column) {
+    return column.size() > 1 && column[0] == 'i' && std::isupper(static_cast<unsigned char>(column[1]));
+}
+
+bool isWholeNumber(std::string_view value) {
+    if (value.starts_with('-')) value.remove_prefix(1);
+    return !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 class TableReader {
@@ -71,8 +84,12 @@ private:
         Row row = defaults_;
         for (size_t i = 0; i < values.size(); ++i) row[std::string(trim(columns_[i]))] = unquote(values[i]);
         std::vector<std::string> members;
-        for (const auto& [column, value] : row) {
-            members.push_back(quoteJson(column) + ":" + quoteJson(scope ? interpolate(value, *scope, where) : value));
+        for (const auto& [column, given] : row) {
+            const std::string value = scope ? interpolate(given, *scope, where) : given;
+            if (isWholeNumberColumn(column) && !isWholeNumber(value)) {
+                fail(where, fmt::format("{}: '{}' is not a whole number", column, value));
+            }
+            members.push_back(quoteJson(column) + ":" + quoteJson(value));
         }
         rows.push_back(fmt::format("{{{}}}", fmt::join(members, ",")));
     }
