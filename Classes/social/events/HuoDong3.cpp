@@ -30,16 +30,16 @@ bool HuoDong3::init() {
 
 void HuoDong3::addResult(const ActivityData& event) {
     ui::addSlice(this, "ui_hd_1.png", {358, 164}, {-162, 89});
-    ui::addText(this, event.count < event.target ? "activitynosuccess" : "activitysuccess", {-162, 147},
+    ui::addText(this, event.count < event.target ? "activitynosuccess" : "activitysuccess", {-145, 149},
                 {.size = 30, .color = {255, 243, 213}});
-    hint_ = ui::addText(this, "clickgetreward", {-113, 64}, {.size = 24, .color = ui::kBrown});
-    claimButton_ = social::addGreyButton(this, "ui_hd_46.png", {-275, 64}, [this] { giveReward(); });
+    hint_ = ui::addText(this, "clickgetreward", {-113, 64}, {.size = 20, .color = ui::kBrown});
+    claimButton_ = social::addGreyButton(this, "ui_hd_46.png", {-275, 67}, [this] { giveReward(); });
     showClaim(event);
 
     ui::addPicture(this, "ui_hd_38.png", {250, 89});
-    ui::addText(this, "lastcontribute", {190, 154}, {.size = 20, .color = ui::kBrown});
-    ui::addLabel(this, std::to_string(event.count), {310, 154}, ui::bold(20));
-    ui::addText(this, "thanksforeveryone", {250, 22}, {.size = 18, .color = {84, 81, 77}});
+    ui::addText(this, "lastcontribute", {170, 144}, {.size = 18, .color = ui::kBrown});
+    ui::addLabel(this, std::to_string(event.count), {320, 144}, ui::bold(18));
+    ui::addText(this, "thanksforeveryone", {270, 22}, {.size = 18, .color = {84, 81, 77}});
 }
 
 void HuoDong3::showClaim(const ActivityData& event) {
