@@ -218,6 +218,13 @@ void MapDataManager::saveAnimalBase(int onlyId, AnimalBase* animal) {
     animalMap.emplace(onlyId, animal);
 }
 
+void MapDataManager::removeAnimalBase(int onlyId) {
+    const auto found = animalMap.find(onlyId);
+    if (found == animalMap.end()) return;
+    --animalNumMap_[found->second->modelId];
+    animalMap.erase(found);
+}
+
 AnimalBase* MapDataManager::getAnimalBase(int onlyId) const { return valueOrNone(animalMap, onlyId); }
 
 void MapDataManager::addMapPet(Pet* pet) { petMap[pet->getPetOnlyId()] = pet; }

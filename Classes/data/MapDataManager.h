@@ -49,6 +49,7 @@ public:
 
     // Animals and pets
     void saveAnimalBase(int onlyId, AnimalBase* animal);
+    void removeAnimalBase(int onlyId);
     AnimalBase* getAnimalBase(int onlyId) const;
     void addMapPet(Pet* pet);
     Pet* getPet(int onlyId) const;

@@ -99,3 +99,17 @@ TEST(BuildingBaseTest, AnOffsetPictureTakesTouchesOnItsWholeFootprint) {
         EXPECT_EQ(building->containsTouchLocation(at), hit) << at.x << "," << at.y;
     }
 }
+
+TEST(BuildingLayerTest, AnObjectNamedAgainReplacesTheOneBefore) {
+    Ref<BuildingLayer> layer = BuildingLayer::create();
+    auto* map = MapDataManager::getInstance();
+    const BuildingServerData plot{.onlyId = 7, .modelId = ModelId::kLand, .column = 20, .row = 10};
+    ASSERT_TRUE(layer->addChildBuilding(plot));
+    const size_t children = layer->getChildrenCount();
+    ASSERT_TRUE(layer->addChildBuilding({.onlyId = 7, .modelId = ModelId::kLand, .column = 22, .row = 12}));
+    EXPECT_EQ(layer->getChildrenCount(), children);
+    EXPECT_EQ(map->getMapBuildingNumModelID(ModelId::kLand), 1);
+    ASSERT_TRUE(map->getMapMaterial(7));
+    EXPECT_EQ(map->getMapMaterial(7)->buildingData.currentRow, 12);
+    MapDataManager::cleanMapDataManagetInstance();
+}

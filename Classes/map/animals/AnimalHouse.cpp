@@ -76,6 +76,12 @@ void AnimalHouse::update(float) {
 }
 
 void AnimalHouse::addAnimal(int onlyId, int modelId, int ripeTime, bool onMap) {
+    auto* map = MapDataManager::getInstance();
+    if (AnimalBase* old = map->getAnimalBase(onlyId)) {  // named again: the newer record holds
+        if (auto* house = dynamic_cast<AnimalHouse*>(old->getParent())) std::erase(house->animals_, old);
+        old->removeFromParent();
+        map->removeAnimalBase(onlyId);
+    }
     if (!isRearCreateAnimal()) return;
     AnimalBase* animal = add(AnimalBase::createAnimalModelID(modelId));
     animal->setAnimalOnlyId(onlyId);
@@ -90,7 +96,7 @@ void AnimalHouse::addAnimal(int onlyId, int modelId, int ripeTime, bool onMap) {
     }
     feedItemId = animal->fedId;
     animals_.push_back(animal);
-    MapDataManager::getInstance()->saveAnimalBase(onlyId, animal);
+    map->saveAnimalBase(onlyId, animal);
 }
 
 AnimalBase* AnimalHouse::getStateAnimal(AnimalBase::State state) const {

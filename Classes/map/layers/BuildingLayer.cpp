@@ -86,6 +86,8 @@ BuildingBase* BuildingLayer::buildingFactory(const ConfigFileModel& row) {
 bool BuildingLayer::addChildBuilding(const BuildingServerData& record) {
     static int objectCounter = 0;
     if (!canBeDrawn(record)) return false;
+    // A list that comes again replaces what it named before, rather than standing a second copy over it.
+    MapDataManager::getInstance()->removeMapMaterial(record.onlyId);
     BuildingBase* building = buildingFactory(record);
     if (!building) return true;
 

@@ -29,8 +29,11 @@ const ConfigFileModel* houseRow(int modelId) { return Tools::seekConfigModel(Tab
 void PetHouse::initSkin() { setPicture(format("b%d.png", getModelId())); }
 
 Pet* PetHouse::addPet(int onlyId, int modelId, int row, int column) {
+    auto* map = MapDataManager::getInstance();
+    if (Pet* old = map->getPet(onlyId)) old->removeFromParent();  // named again: the newer record holds
+    std::erase_if(pets_, [onlyId](const Weak<Pet>& pet) { return !pet || pet->getPetOnlyId() == onlyId; });
     Pet* pet = Pet::createPet(modelId, onlyId, getOnlyId());
-    MapDataManager::getInstance()->addMapPet(pet);
+    map->addMapPet(pet);
     pets_.emplace_back(pet);
     if (BuildingLayer* layer = LayerManager::buildings()) layer->buildingLayerAddPet(pet);
     pet->setPetRowColum(row, column, true);
