@@ -49,6 +49,9 @@ printf 'atlas ui\nshape dot r : circle r r r+ #ff0000\npicture red 10 10\n  dot 
 "$builder" broken out2 2>errors.txt
 check "a fault inside a shape also names the line that called it" grep -q 'a.art:4: note: in dot, called here' errors.txt
 check "and the picture being drawn" grep -q 'a.art:3: note: in picture red.png' errors.txt
+printf 'atlas ui\npicture sign 40 40 : emoji 20 20 字 30\n' >broken/ui/a.art
+"$builder" broken out2 2>errors.txt
+check "a character that the emoji font lacks stops the build" grep -q 'a.art:2: error: sign.png: 字 is not in' errors.txt
 printf 'iId | iLevel\n1001 | 2\n1002 | two\n' >broken/tables/sys_t.table
 "$builder" broken out2 2>errors.txt
 check "a number column that holds a word stops the build" grep -q "sys_t.table:3: error: iLevel: 'two'" errors.txt

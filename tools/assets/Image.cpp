@@ -25,7 +25,7 @@ constexpr int kJpegQuality = 88;
 using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
 // librsvg draws text as outlines, which colour glyphs do not have, so an emoji goes in as a picture.
-std::string emojiUrl(const std::string& emoji) {
+std::string emojiUrl(const std::string& emoji, const Picture& picture) {
     static std::mutex mutex;
     static std::map<std::string, std::string> urls;
     const std::lock_guard lock(mutex);
@@ -39,6 +39,14 @@ std::string emojiUrl(const std::string& emoji) {
         pango_layout_set_font_description(layout, font);
         const bool isOneCharacter = g_utf8_strlen(emoji.c_str(), -1) == 1;
         pango_layout_set_text(layout, (isOneCharacter ? emoji + "\ufe0f" : emoji).c_str(), -1);
+        // Without a fallback to other fonts, an emoji that the colour font lacks shows as unknown, not as a box.
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_fallback_new(FALSE));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+        if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
+            fail(picture.where, fmt::format("{}: {} is not in Noto Color Emoji", picture.name, emoji));
+        }
         int width = 0, height = 0;
         pango_layout_get_pixel_size(layout, &width, &height);
         cairo_move_to(context, (kEmojiSide - width) / 2, (kEmojiSide - height) / 2);
@@ -61,7 +69,7 @@ Svg load(const Picture& picture, int left, int top, int width, int height) {
                                    left, top, width, height, picture.svg);
     for (size_t at = text.find(kMark); at != text.npos; at = text.find(kMark, at)) {
         const size_t name = at + kMark.size(), end = text.find('"', name);
-        text.replace(at + 1, end - at - 1, emojiUrl(text.substr(name, end - name)));
+        text.replace(at + 1, end - at - 1, emojiUrl(text.substr(name, end - name), picture));
     }
     GError* error = nullptr;
     GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), static_cast<gssize>(text.size()), nullptr);
