@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kMaxSlots = 9;
+constexpr int kNoProduct = -99;  // ordered on a full queue: only the tip that it is full follows
 
 }  // namespace
 
@@ -26,6 +27,10 @@ bool GardenItemCreateList::synthetiseItem() {
     const int itemId = tempItemId();
     removeTempItem();
     return tree_ && itemId != 0 && OperateDataController::getInstance()->operateSecretGardenSynthetise(tree_, itemId);
+}
+
+bool GardenItemCreateList::commitToFullQueue() {
+    return tree_ && OperateDataController::getInstance()->operateSecretGardenSynthetise(tree_, kNoProduct);
 }
 
 void GardenItemCreateList::selectQuickButton(int price) {

@@ -13,6 +13,8 @@ public:
 
     // Orders the recipe that was dragged in; true when it was queued.
     bool synthetiseItem();
+    // A recipe let go over a full queue: the controller refuses it with its tip.
+    bool commitToFullQueue();
 
 private:
     void selectQuickButton(int price) override;

@@ -92,8 +92,9 @@ bool OperateDataController::orderProduct(SynthetiseBuliding* building, int itemI
 }
 
 bool OperateDataController::operateSecretGardenSynthetise(SecretGardenSynthesisTree* tree, int itemId) {
+    if (!hasFreeSlot(tree->getIdleBoxNum(), tree)) return false;
     const ConfigFileModel* product = Tools::getItem(itemId);
-    if (!product || !hasFreeSlot(tree->getIdleBoxNum(), tree)) return false;
+    if (!product) return false;
     const std::vector<int> price = moneyIn(product->ingredients);
     if (const std::vector<int> missing = shortagesOf(price); !missing.empty()) {
         offerMissing(ShortageKind::GardenCraft, tree->getModelId(), itemId, missing);

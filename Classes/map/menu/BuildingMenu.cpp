@@ -226,7 +226,7 @@ void BuildingMenu::close() {
     if (std::exchange(menuType, Type::Closed) == Type::Closed) return;
     // A tool that is put away in mid-drag must not hand its finger to the viewport.
     if (toolHeld) actionDone = true;
-    menuOpen = toolHeld = lastResult = firstUse = false;
+    menuOpen = toolHeld = lastResult = firstUse = overStrip_ = false;
     selectedItemId = 0;
     page_ = 0;
     icons_.clear();

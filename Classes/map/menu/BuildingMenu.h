@@ -117,6 +117,7 @@ private:
     Weak<ControlButton> rotateButton_;
     Weak<ItemCreateList> strip_;
     Weak<GardenItemCreateList> gardenStrip_;
+    bool overStrip_ = false;  // the dragged recipe is over the queue strip or its building
     Point mapShift_;
     int style_ = 1;
     size_t page_ = 0;

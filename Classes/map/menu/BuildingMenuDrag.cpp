@@ -118,7 +118,8 @@ void BuildingMenu::applyToLand(const Touch& touch) {
 }
 
 void BuildingMenu::applyToProduction(const Touch& touch) {
-    if (isOverOwnObject(touch) || strip()->touchThis(touch)) return strip()->addTempItem(selectedItemId);
+    overStrip_ = isOverOwnObject(touch) || strip()->touchThis(touch);
+    if (overStrip_) return strip()->addTempItem(selectedItemId);
     strip()->removeTempItem();
 }
 
@@ -180,6 +181,10 @@ void BuildingMenu::onTouchEnded(const Touch& touch) {
 }
 
 bool BuildingMenu::orderDroppedRecipe() {
+    // A recipe let go over the garden's full queue still goes to the controller, which tells that it is full.
+    if (gardenStrip_ && std::exchange(overStrip_, false) && !gardenStrip_->hasTempItem()) {
+        return gardenStrip_->commitToFullQueue();
+    }
     if (!strip() || !strip()->hasTempItem()) return false;
     const int itemId = selectedItemId;
     strip()->removeTempItem();
