@@ -202,4 +202,5 @@ private:
     bool delayAdvancePending = false;
     int nowSingleStepIndex = 0;
     std::string panningForStep_;  // the step that started the pan now under way
+    float zoomBeforeVisit_ = 0;   // of the own farm, while the guide's visit shows a friend's farm from further away
 };

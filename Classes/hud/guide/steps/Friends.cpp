@@ -1,5 +1,6 @@
 // Level 5: a friend's market, clearing an obstacle, the farm's name and the first task.
 #include <algorithm>
+#include <utility>
 
 #include "component/PX_ScrollView.h"
 #include "component/PanelManager.h"
@@ -81,10 +82,16 @@ void NewbieGuideController::newbieGuideFirnedsArrive() {
     if (!map()) return;
     map()->viewNewbieGuideResourece();
     if (!isStep(GuideStep::FriendsBuyItem)) return;
-    if (onOwnFarm()) return goToSubStep(progress() == 0 ? 0 : kBackHome);
+    PX_ScrollView* viewport = LayerManager::getInstance()->scrollView;
+    if (onOwnFarm()) {
+        // The rest of the chapter, and the farm after it, are seen as closely as before the visit.
+        if (zoomBeforeVisit_ > 0) viewport->setZoomScale(std::exchange(zoomBeforeVisit_, 0.f));
+        return goToSubStep(progress() == 0 ? 0 : kBackHome);
+    }
     BuildingBase* stall = firstOf(ModelId::kMarket);
     if (progress() != 0 || !stall) return;
-    LayerManager::getInstance()->scrollView->setZoomScale(kVisitZoom);
+    if (zoomBeforeVisit_ <= 0) zoomBeforeVisit_ = viewport->getZoomScale();
+    viewport->setZoomScale(kVisitZoom);
     hud()->goHomeButton->setVisible(false);
     nowSingleStepIndex = kChooseFriend;
     cameraOn(stall);
