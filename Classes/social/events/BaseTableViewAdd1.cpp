@@ -38,15 +38,17 @@ void BaseTableViewAdd1::addTableView(Size viewSize) {
     table_ = social::addList(this, this, {{}, viewSize}, ScrollView::Direction::Horizontal);
 }
 
-void BaseTableViewAdd1::load(int activityId, List list, const std::string& eventName) {
+GetDataHttp* BaseTableViewAdd1::load(int activityId, List list, const std::string& eventName) {
     GetDataHttp* fetcher = add(GetDataHttp::create());
     fetcher->eventName = eventName;
-    listen(eventName, [this, fetcher] {
-        rows_ = fetcher->activityPlayerData;
-        table_->reloadData();
-    });
     fetcher->setUrlData(social::WebPage::address(
         format("/gm/nowTop.jsp?aid=%d&type=%d&server=%s", activityId, list, social::WebPage::serverName())));
+    return fetcher;
+}
+
+void BaseTableViewAdd1::setRows(const std::vector<ActivityPlayerData>& rows) {
+    rows_ = rows;
+    table_->reloadData();
 }
 
 TableCell* BaseTableViewAdd1::cellAt(TableView* table, int index) {

@@ -3,6 +3,8 @@
 #include "component/BaseTableViewCell.h"
 #include "social/events/ActivityData.h"
 
+class GetDataHttp;
+
 /// One of an event's top contributors; a tap visits the farm.
 class BaseTableViewCell2 : public BaseTableViewCell {
 public:
@@ -27,8 +29,9 @@ public:
 
     static BaseTableViewAdd1* create() { return make<BaseTableViewAdd1>(); }
     void addTableView(Size viewSize);
-    /// Fetches the list; `eventName` is raised when it is there.
-    void load(int activityId, List list, const std::string& eventName);
+    /// Fetches the list; `eventName` is raised when it is there, and the fetcher then holds its rows.
+    GetDataHttp* load(int activityId, List list, const std::string& eventName);
+    void setRows(const std::vector<ActivityPlayerData>& rows);
 
     int numberOfCells(TableView*) override { return static_cast<int>(rows_.size()); }
     Size cellSizeAt(TableView*, int) override { return {122, 141}; }

@@ -8,6 +8,7 @@
 #include "data/Tools.h"
 #include "social/events/BaseTableViewAdd1.h"
 #include "social/events/DoubleDan.h"
+#include "social/events/GetDataHttp.h"
 
 namespace {
 const ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
@@ -27,10 +28,10 @@ bool HuoDong2::init() {
     ui::addText(this, "zuiduogongxian", {40, -50}, {.size = 24});
     ui::addPicture(this, "ui_hd_35.png", {130, -50})->setFlippedX(true);
     ui::addSlice(this, "ui_hd_39.png", {555, 150}, {62, -145});
-    BaseTableViewAdd1* strip = add(BaseTableViewAdd1::create(), {-211, -216});
-    strip->addTableView({542, 146});
-    strip->load(current().aid, BaseTableViewAdd1::List::Running, events::kGetActivityDataHttp);
-    listen(events::kGetActivityDataHttp, [this] { setNowNumber(); });
+    strip_ = add(BaseTableViewAdd1::create(), {-211, -216});
+    strip_->addTableView({542, 146});
+    fetcher_ = strip_->load(current().aid, BaseTableViewAdd1::List::Running, events::kGetActivityDataHttp);
+    listen(events::kGetActivityDataHttp, [this] { reloadTable(); });
 
     addProgress();
     addRewardsHint();
@@ -45,6 +46,11 @@ void HuoDong2::addCounter() {
         ui::addPicture(this, "ui_hd_34.png", at);
         at.x -= 56;
     }
+    setNowNumber();
+}
+
+void HuoDong2::reloadTable() {
+    strip_->setRows(fetcher_->activityPlayerData);
     setNowNumber();
 }
 

@@ -7,6 +7,7 @@
 #include "net/SocketSendController.h"
 #include "social/SocialUi.h"
 #include "social/events/BaseTableViewAdd1.h"
+#include "social/events/GetDataHttp.h"
 
 namespace {
 constexpr Point kMoneyFrom{187, 370};
@@ -22,11 +23,14 @@ bool HuoDong3::init() {
     ui::addText(this, "zuiduogongxian", {20, -47}, {.size = 24});
     ui::addPicture(this, "ui_hd_35.png", {110, -47})->setFlippedX(true);
     ui::addSlice(this, "ui_hd_39.png", {790, 150}, {30, -150});
-    BaseTableViewAdd1* strip = add(BaseTableViewAdd1::create(), {-362, -221});
-    strip->addTableView({784, 146});
-    strip->load(event->aid, BaseTableViewAdd1::List::Final, events::kGetActivityDataHttp3);
+    strip_ = add(BaseTableViewAdd1::create(), {-362, -221});
+    strip_->addTableView({784, 146});
+    fetcher_ = strip_->load(event->aid, BaseTableViewAdd1::List::Final, events::kGetActivityDataHttp3);
+    listen(events::kGetActivityDataHttp3, [this] { reloadTable(); });
     return true;
 }
+
+void HuoDong3::reloadTable() { strip_->setRows(fetcher_->activityPlayerData); }
 
 void HuoDong3::addResult(const ActivityData& event) {
     ui::addSlice(this, "ui_hd_1.png", {358, 164}, {-162, 89});

@@ -2,7 +2,9 @@
 
 #include "Prelude.h"
 
+class BaseTableViewAdd1;
 class Button1;
+class GetDataHttp;
 struct ActivityData;
 
 /// The third tab of the events window: how the large event ended, and its shared reward.
@@ -15,7 +17,10 @@ private:
     void addResult(const ActivityData& event);
     void showClaim(const ActivityData& event);
     void giveReward();
+    void reloadTable();
 
     Button1* claimButton_ = nullptr;
     Label* hint_ = nullptr;
+    BaseTableViewAdd1* strip_ = nullptr;
+    GetDataHttp* fetcher_ = nullptr;
 };
