@@ -7,6 +7,8 @@
 #include "Prelude.h"
 #include "net/Buffer.h"
 
+struct ActivityData;
+
 /// The main thread's side of the link: runs the received messages each frame, keeps the heart beat, and logs in
 /// again after a lost link.
 class GameExecuter : public Owner {
@@ -35,6 +37,8 @@ public:
     void cleraPlayerData();
     /// Marks the friends whose ids are in the comma-separated list as needing help.
     void initNeedHelp(std::string_view ids);
+    /// Reads one event record of message 300000; `full` reads its tail (claimed stages and the two counts) too.
+    static void getActivityData(Buffer& in, ActivityData& record, bool full);
 
     std::atomic<bool> isError = false;  // the link is lost
     bool isHeratBack = true;            // the last beat was answered

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "StageTest.h"
+#include "component/CommonTools.h"
 #include "data/EventManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/Tools.h"
 #include "net/BufferIO.h"
 #include "net/GameExecuter.h"
+#include "social/events/ActivityData.h"
 #include "trade/storage/GameDataCrops.h"
 
 namespace {
@@ -126,4 +129,29 @@ TEST_F(MessageEffectsTest, SocialAndRewardListsTakeWhatTheServerSends) {
     receive(MessageId::AchievementProgress, 987654, 2, 3000);
     EventManager::removeEventListener(listener);
     EXPECT_EQ(checks, 1) << "an achievement that is not held still asks for the check";
+}
+
+TEST_F(MessageEffectsTest, AnEndedEventIsKeptAsTheSecondRecordUnlessAnotherFollows) {
+    const int now = Tools::getServerTimer();
+    const auto record = [](int id, int start, int end, int type) {
+        return std::tuple{
+            id, start,           end,       type, 20, Text{"5,2001,1.10,2002,2"}, Text{"2001"}, 100, Text{"2003,1"}, 40,
+            0,  Text{"hand in"}, Text{"0"}, 1,    7};
+    };
+    const auto receiveRecords = [](const auto&... records) {
+        std::apply([](const auto&... fields) { receive(MessageId::Events, fields...); }, std::tuple_cat(records...));
+    };
+
+    receiveRecords(record(3, now - 100, now - 10, 0));
+    EXPECT_EQ(player.activity.aid, 3);
+    EXPECT_EQ(player.activity.ownCount, 7);
+    EXPECT_EQ(player.activity.claimedStages, std::vector<int>{0});
+    EXPECT_EQ(player.nextActivity.aid, 3) << "with no second record the ended one stays as a copy";
+    EXPECT_EQ(player.nextActivity.stages.size(), 2u);
+
+    receiveRecords(record(4, now - 100, now + 1000, 100), record(5, now + 2000, now + 3000, 0));
+    EXPECT_EQ(player.activity.aid, 4);
+    EXPECT_EQ(player.activity.rate, 20);
+    EXPECT_EQ(player.nextActivity.aid, 5);
+    EXPECT_EQ(CommonTools::getBigData(), &player.nextActivity);
 }

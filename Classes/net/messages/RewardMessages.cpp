@@ -8,6 +8,7 @@
 #include "hud/tasks/NewerTaskController.h"
 #include "map/cloud/SmallCloud.h"
 #include "map/layers/BuildingLayer.h"
+#include "net/GameExecuter.h"
 #include "net/SocketSendReturnController.h"
 #include "net/messages/Handlers.h"
 #include "social/achievements/Command.h"
@@ -80,25 +81,10 @@ void onTaskState(Buffer& in) {
     hud->initNewerTaskRight();
 }
 
-ActivityData getActivityData(Buffer& in) {
-    ActivityData event{in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readInt()};
-    const std::string stages = in.readUTF();
-    const std::string itemIds = in.readUTF();
-    event.target = in.readInt();
-    const std::string rewards = in.readUTF();
-    event.count = in.readInt();
-    in.skipInts(1);
-    event.description = in.readUTF();
-    event.setLists(stages, itemIds, rewards, in.readUTF());
-    event.claimed = in.readInt();
-    event.ownCount = in.readInt();
-    return event;
-}
-
 void onEvents(Buffer& in) {
-    player().activity = getActivityData(in);
+    GameExecuter::getActivityData(in, player().activity, true);
     if (Tools::getServerTimer() >= player().activity.endTime) player().nextActivity = player().activity;
-    if (in.bytesAvailable()) player().nextActivity = getActivityData(in);
+    if (in.bytesAvailable()) GameExecuter::getActivityData(in, player().nextActivity, true);
 }
 
 void onEventOver(Buffer& in) {
@@ -239,3 +225,20 @@ Table rewards() {
 }
 
 }  // namespace messages
+
+void GameExecuter::getActivityData(Buffer& in, ActivityData& record, bool full) {
+    ActivityData event{in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readInt()};
+    const std::string stages = in.readUTF();
+    const std::string itemIds = in.readUTF();
+    event.target = in.readInt();
+    const std::string rewards = in.readUTF();
+    event.count = in.readInt();
+    in.skipInts(1);
+    event.description = in.readUTF();
+    event.setLists(stages, itemIds, rewards, full ? in.readUTF() : std::string{});
+    if (full) {
+        event.claimed = in.readInt();
+        event.ownCount = in.readInt();
+    }
+    record = std::move(event);
+}
