@@ -21,6 +21,7 @@
 #include "desktop/device/SdlPictures.h"
 #include "engine/core/Log.h"
 #include "garden/GardenDataManager.h"
+#include "map/mascot/MascotModel.h"
 #include "map/objects/FruitTree.h"
 
 namespace {
@@ -342,6 +343,10 @@ TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
         for (int pose = 2; pose <= 4; ++pose) clips.insert(format("guest%d_%d_0", look, pose));
     }
     for (int page = 1; page <= 4; ++page) clips.insert(format("p%d", page));
+    // The brand figure's: walking, its two idle looks, carried and dropped, dozing and waking, and each job.
+    for (const char* look : {"999_0_0", "999_1_0", "999_1_1", "999_2_0", "999_2_1", "999_13_1"}) clips.insert(look);
+    for (int job = MascotAction::kSow; job <= MascotAction::kOpenRewardBox; ++job)
+        clips.insert(format("999_%d_0", job));
     // Their voices: a pet's when it is touched, an animal's and its pen's (the goats' pen is silent).
     Names sounds;
     for (const ConfigFileModel* row : store->getConfigDate("sys_animalshopitem.txt")) {
