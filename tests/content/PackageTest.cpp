@@ -338,6 +338,12 @@ TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
             for (const char* part : {"b%d_b.png", "b%d_l.png"}) pictures.insert(format(part, row->id));
         }
     }
+    // A working building's clips: at rest, at work, picked up and let go; and the mailbox's flash when mail comes.
+    for (const ConfigFileModel* row : store->getConfigDate("sys_buildingshopitem.txt")) {
+        if (row->isEffect < 1) continue;
+        for (const char* look : {"%d", "%d_0", "%d_1"}) clips.insert(format(look, row->id));
+    }
+    clips.insert(format("%d_0_1", ModelId::kMailbox));
     // The visitors' looks, each walking, waiting and reacting, and the opening comic's four pages.
     for (int look = 0; look <= 10; ++look) {
         for (int pose = 2; pose <= 4; ++pose) clips.insert(format("guest%d_%d_0", look, pose));
