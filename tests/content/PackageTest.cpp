@@ -371,6 +371,19 @@ TEST_F(PackageTest, EveryMapObjectFindsItsLooks) {
               Names());
 }
 
+// Pictures whose number the code works out as it runs, over the range that each number takes.
+TEST_F(PackageTest, EveryPictureNumberedAtRunTimeIsThere) {
+    Names pictures;
+    for (int month = 1; month <= 12; ++month) pictures.insert(format("qiandao_%d.png", month));  // the sign-in calendar
+    for (int day = 1; day <= 7; ++day) pictures.insert(format("%d.png", day));            // the login reward's day
+    for (int sex = 0; sex < 3; ++sex) pictures.insert(format("ui_hd_2012_%d.png", sex));  // the farmer's card
+    for (int blood = 0; blood < 5; ++blood) pictures.insert(format("ui_hd_2021_%d.png", blood));
+    for (int style = 1; style <= 5; ++style) pictures.insert(format("production0%d.png", style));  // the tool menu
+    // The hills behind the farm, in rows of 10, 9, 5, 4 and 3 pieces.
+    for (int piece = 100; piece < 100 + 10 + 9 + 5 + 4 + 3; ++piece) pictures.insert(format("map_%d.png", piece));
+    EXPECT_EQ(lacking(pictures, "", [](const std::string& name) { return hasPicture(name); }), Names());
+}
+
 // A tree shows its fruit only when ripe, as many as its stage bears: picking hides them one by one and a tap finds
 // them.
 TEST_F(PackageTest, OnlyARipeTreeBearsFruit) {
