@@ -9,7 +9,7 @@
 namespace {
 constexpr Size kPanelSize{859, 573};
 constexpr Point kPagerAt{-415, -220};
-constexpr Point kTickAt{-360, -246};
+constexpr Point kTickAt{-360, -250};
 }  // namespace
 
 bool NoticePanel::init() {
@@ -25,7 +25,7 @@ bool NoticePanel::init() {
     ui::addButton(this, "ui_notice_show.png", kTickAt, [this] { display(); })->setZoomOnTouchDown(false);
     tick_ = ui::addPicture(this, "90052_2.png", kTickAt);
     tick_->setVisible(false);
-    ui::addText(this, "noticetip", kTickAt + Point{34, 0}, {.size = 26, .color = ui::kBrown, .anchor = anchor::kLeft});
+    ui::addText(this, "noticetip", {-220, -250}, {.size = 30, .color = {170, 170, 170}});
 
     listen(events::kNoticeImageLoad,
            [this](const Event& event) { initUrls(event.valueOr(std::vector<std::string>{})); });
