@@ -130,7 +130,11 @@ std::vector<int> Tools::useCangKuItemDetecion(const std::vector<int>& pairs) {
 
 bool Tools::detecionDiamonds(int diamonds, ChongZhiPanel* caller, bool markPending) {
     if (PlayerDataManager::getInstance()->diamonds >= diamonds) return true;
-    if (caller && markPending) caller->detectSelector();
+    if (caller && markPending) {
+        // The shop that asked stops taking taps: the new one takes over.
+        caller->tapsBlocked = true;
+        caller->detectSelector();
+    }
     ChongZhiPanel::open(kDiamondPage);
     return false;
 }

@@ -21,7 +21,7 @@ constexpr Point kExperienceAboveCoins{0, 50};
 void readVisitor(Buffer& in, GuestData& guest) {
     const std::tuple received{in.readByte(), in.readInt(), in.readInt(), in.readShort()};
     auto held = std::tie(guest.guestStyle, guest.arriveTime, guest.needItemId, guest.needItemNum);
-    if (held == received) return;
+    if (held == received) return logLine("The guest is same-----------------");
     held = received;
     guest.daojishi();
 }
