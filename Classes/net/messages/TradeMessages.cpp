@@ -69,6 +69,7 @@ void delayOrder(Buffer& in) {
     DingDanData* order = player().getDingDanDataById(in.readByte());
     const int seconds = std::max(in.readInt(), 0);
     if (order) order->setResetTime(Tools::getServerTimerAfter(int64_t{seconds} + 1));
+    refreshOrderBoard();
 }
 
 void onRefreshOrder(Buffer& in) {

@@ -19,6 +19,15 @@ constexpr float kFooterY = -142;
 constexpr ui::TextStyle kTimeStyle{.size = 25, .color = {123, 73, 82}, .anchor = anchor::kLeft};
 
 LimitOffer& offer() { return trade::player().limitOffer; }
+
+// The offer counts in hours however long it runs, and shows the two largest units that are not 0.
+std::string timeLeftText(int seconds) {
+    const int hours = seconds / 3600;
+    const int minutes = seconds % 3600 / 60;
+    if (hours > 0) return format("%d%s%d%s", hours, ui::text("hour"), minutes, ui::text("minute"));
+    if (minutes > 0) return format("%d%s%d%s", minutes, ui::text("minute"), seconds % 60, ui::text("second"));
+    return format("%d%s", seconds, ui::text("second"));
+}
 }  // namespace
 
 bool LimitBuyPanel::init() {
@@ -68,7 +77,7 @@ Node* LimitBuyPanel::createItem(int itemId, int count, int price) {
 }
 
 void LimitBuyPanel::showTimeLeft() {
-    countdown_->setString(secondsLeft_ > 0 ? ui::shortDuration(secondsLeft_) : ui::text("tomserviceover"));
+    countdown_->setString(secondsLeft_ > 0 ? timeLeftText(secondsLeft_) : ui::text("tomserviceover"));
     buyButton_->setEnabled(secondsLeft_ > 0);
 }
 
