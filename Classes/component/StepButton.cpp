@@ -37,6 +37,7 @@ void StepButton::setEnabled(bool enabled) {
 bool StepButton::press(const Touch& touch) {
     if (!enabled_ || held_ || !isShown() || !containsWorldPoint(touch.location)) return false;
     held_ = true;
+    if (onPress) onPress();
     if (getRunningActionCount() == 0) restingScale_ = getScale();
     stopAllActions();
     runAction(act::scaleTo(0.1f, restingScale_ * kPressScale));

@@ -14,6 +14,8 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     void setOnStep(std::function<void()> onStep) { onStep_ = std::move(onStep); }
+    /// Runs when a press is taken, before any step.
+    std::function<void()> onPress;
     /// Which repeat of a long press the running step is, from 1; 0 for the step of a release.
     int getRepeatCount() const { return repeats_; }
 

@@ -75,6 +75,7 @@ void MarketStorPanel::addSteppers() {
         auto* button =
             side_->add(StepButton::create(up ? "ui_hd_2054_0.png" : "ui_hd_2054_1.png", {}), {up ? 240 : 23, y});
         button->setName(name);
+        button->onPress = [] { CommonTools::playSoundEffect("tap_open.mp3"); };
         button->setOnStep([this, button, step = std::move(step)] {
             step(button->getRepeatCount() + 1);
             showOffer();
