@@ -3,6 +3,7 @@
 #include "app/LoadingScreen.h"
 #include "component/MovieClip.h"
 #include "component/Ui.h"
+#include "data/ConfigFileManager.h"
 #include "garden/GardenDataManager.h"
 #include "garden/SecretGardenLand.h"
 #include "garden/SecretGardenSynthesisTree.h"
@@ -36,8 +37,10 @@ bool SecretGardenMapLayer::init() {
 
 void SecretGardenMapLayer::initGardenLand(int landId, int state, int time, int beeModelId, const BeeInfo& bee) {
     GardenDataManager& data = *GardenDataManager::getInstance();
-    if (data.getGardenLand(landId)) return;
     const int n = data.getGardenLandNum();
+    // The beds stand three by four; a list may name a bed again, or more than the garden has room for.
+    constexpr int kBeds = 12;
+    if (data.getGardenLand(landId) || n >= kBeds) return;
     auto* land = construct<SecretGardenLand>();
     land->initGardenLand(landId, state, time, beeModelId);
     land->initGardenLandPoint(3 - n % 3, 4 - n / 3);
@@ -49,7 +52,11 @@ void SecretGardenMapLayer::initGardenLand(int landId, int state, int time, int b
 
 void SecretGardenMapLayer::initGardenSynthesis(int modelId, int slots, int endTime, const std::vector<int>& items) {
     GardenDataManager& data = *GardenDataManager::getInstance();
-    removeChild(data.getGardenSynthesisBuildng(modelId));
+    if (!ConfigFileManager::getInstance()->getFileMode(modelId)) return;             // no such building
+    if (SecretGardenSynthesisTree* old = data.getGardenSynthesisBuildng(modelId)) {  // a list that comes again
+        old->removeIcons();
+        removeChild(old);
+    }
     auto* tree = construct<SecretGardenSynthesisTree>();
     tree->initGardenBuilding(modelId, slots, endTime, items);
     tree->init();

@@ -115,6 +115,13 @@ Point SecretGardenSynthesisTree::harvestItem() {
     return from;
 }
 
+void SecretGardenSynthesisTree::removeIcons() {
+    if (SynthesisItemViewLayer* icons = iconLayer()) {
+        for (const int iconId : iconIds_) icons->removeSynthesisItem(iconId);
+    }
+    iconIds_.clear();
+}
+
 void SecretGardenSynthesisTree::recoveryNormalState() {
     unschedule(kWorkTimer);
     unschedule(kButterflyTimer);

@@ -16,6 +16,8 @@ public:
     void itemQuickOk();
     // Takes the oldest finished product away and answers where its icon stood.
     Point harvestItem();
+    // Takes the finished products' icons off the map, as when the tree is replaced.
+    void removeIcons();
 
     int getBuildingModel() const { return getModelId(); }
     int getBuildingOpenBoxNum() const { return openBoxNum; }

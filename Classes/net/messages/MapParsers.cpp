@@ -119,6 +119,7 @@ void SocketSendReturnController::receiveProduceBuildingCreateList(Buffer& in) {
         if (!building) return;
         building->openBoxNum = in.readByte();
         const std::vector<int> items = readInts(in, in.readByte());
+        building->resetData();  // the record holds the whole queue, finished items first: a second one replaces it
         resumeProduction(*building, items, in.readInt());
         const int level = in.readByte();
         building->setBuildingLvAndUpLvTime(in.readInt(), level);
