@@ -50,17 +50,23 @@ void MarketChangeSalePanel::addGoods(int itemId, int count, int price) {
 void MarketChangeSalePanel::addAdvertControls() {
     advertLabel_ = ui::addLabel(this, "", {-160, -20}, {.size = 26, .anchor = anchor::kLeft, .maxWidth = 210});
     advertBox_ = add(TickBox::create("90052_1.png"), {115, -20});
-    advertBox_->onToggle = [this] { advertButton_->setEnabled(advertBox_->isTicked()); };
+    advertBox_->onToggle = [this] { onTouchEnded(); };
     advertBox_->setVisible(false);
     coolDownButton_ = trade::addButton(this, "ui_hd_2057.png", {115, -20}, [this] { clearAdCD(); });
     ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), {-14, -22}, ui::bold(24))->setZOrder(1);
     advertButton_ = trade::addButton(
         this, "ui_hd_1068.png", {-70, kButtonsY}, [this] { advertise(); }, "advertiseNow");
     advertButton_->setEnabled(false);
-    listen(events::kClearCd, [this] { clearAdCDEnd(); });
+    listen(events::kClearCd, [this] { clearCdFun(); });
     schedule(kAdvertTick, 1, [this] { scheduleAD(); });
     scheduleAD();
 }
+
+// The tick box was toggled: the advert can be placed exactly while it is ticked.
+void MarketChangeSalePanel::onTouchEnded() { advertButton_->setEnabled(advertBox_->isTicked()); }
+
+// Another panel bought the cool-down off.
+void MarketChangeSalePanel::clearCdFun() { clearAdCDEnd(); }
 
 void MarketChangeSalePanel::advertise() {
     CommonTools::playSoundEffect("tap_open.mp3");

@@ -12,6 +12,8 @@ public:
     bool init();
     void init2(int counterNumber);
     void clearAdCDEnd() override;
+    void clearCdFun();
+    void onTouchEnded();
 
     void advertise();
     void delItem();

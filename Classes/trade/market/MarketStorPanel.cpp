@@ -47,7 +47,7 @@ bool MarketStorPanel::init() {
     addAdvertControls();
     saleButton_ = trade::addButton(
         side_, "ui_hd_2026_2.png", {132, -290}, [this] { saleClick(); }, "added");
-    listen(events::kClickMarket, [this](const Event& event) { setCurMarketStoreCell(event.valueOr(Item{})); });
+    listen(events::kClickMarket, [this](const Event& event) { clickOne(event.valueOr(Item{})); });
     shopTabChangeFun(tab_);
     showOffer();
     return true;
@@ -153,18 +153,44 @@ void MarketStorPanel::setCurMarketStoreCell(Item stock) {
     showOffer();
 }
 
+void MarketStorPanel::clickOne(Item stock) { setCurMarketStoreCell(stock); }
+
 void MarketStorPanel::showOffer() {
-    const bool picked = itemId_ != 0;
-    pickHint_->setVisible(!picked);
-    coinIcon_->setVisible(picked);
-    countLabel_->setString(picked ? std::to_string(offer_.count()) : "");
-    priceLabel_->setString(picked ? std::to_string(offer_.price()) : "");
+    if (itemId_ == 0) return openAllButton();
+    closeAllButton();
+    SetSaleNum();
+    SetSaleMoney();
+}
+
+// Nothing is picked yet: every step is grey and nothing can be put on sale.
+void MarketStorPanel::openAllButton() {
+    pickHint_->setVisible(true);
+    coinIcon_->setVisible(false);
+    countLabel_->setString("");
+    priceLabel_->setString("");
+    for (StepButton* step : {fewer_, more_, cheaper_, dearer_}) step->setEnabled(false);
+    advertBox_->enabled = false;
+    saleButton_->setEnabled(false);
+}
+
+// An item is picked: the count steps go as far as its stock, and it can be put on sale.
+void MarketStorPanel::closeAllButton() {
+    pickHint_->setVisible(false);
+    coinIcon_->setVisible(true);
     fewer_->setEnabled(offer_.canRemove());
     more_->setEnabled(offer_.canAdd());
-    cheaper_->setEnabled(offer_.canLower());
+    advertBox_->enabled = true;
+    saleButton_->setEnabled(true);
+}
+
+void MarketStorPanel::SetSaleNum() {
+    countLabel_->setString(std::to_string(offer_.count()));
     dearer_->setEnabled(offer_.canRaise());
-    advertBox_->enabled = picked;
-    saleButton_->setEnabled(picked);
+}
+
+void MarketStorPanel::SetSaleMoney() {
+    priceLabel_->setString(std::to_string(offer_.price()));
+    cheaper_->setEnabled(offer_.canLower());
 }
 
 void MarketStorPanel::saleClick() {

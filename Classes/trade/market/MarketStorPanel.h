@@ -19,6 +19,7 @@ public:
     void clearAdCDEnd() override;
 
     void shopTabChangeFun(int tab);
+    void clickOne(Item stock);
     void setCurMarketStoreCell(Item stock);
     void saleClick();
 
@@ -37,6 +38,10 @@ private:
     void resetData();
     void updateNowNum();
     void showOffer();
+    void openAllButton();
+    void closeAllButton();
+    void SetSaleNum();
+    void SetSaleMoney();
     void addGrid();
     void clearAdCD();
     void scheduleAD();
