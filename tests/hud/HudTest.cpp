@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StageTest.h"
-#include "app/MainScene.h"
-#include "app/ResourceLoadManager.h"
+#include "FarmSceneTest.h"
 #include "component/CommonTools.h"
 #include "component/PanelManager.h"
 #include "data/ConfigFileManager.h"
@@ -19,17 +17,11 @@
 
 namespace {
 
-class HudTest : public StageTest {
+class HudTest : public FarmSceneTest {
 protected:
     void SetUp() override {
-        StageTest::SetUp();
-        files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
-        if (!files::exists("GameConfig.txt")) GTEST_SKIP() << "no content in this build";
-        ResourceLoadManager::loadTables();
-        player->isLogin = true;
-        LayerManager::getInstance();
-        director().replaceScene(MainScene::create());
-        frames(2);
+        FarmSceneTest::SetUp();
+        if (IsSkipped()) return;
         hud = GameUILayer::current();
         ASSERT_NE(hud, nullptr);
     }

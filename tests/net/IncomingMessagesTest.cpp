@@ -5,9 +5,7 @@
 
 #include <random>
 
-#include "StageTest.h"
-#include "app/MainScene.h"
-#include "app/ResourceLoadManager.h"
+#include "FarmSceneTest.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
 #include "net/GameExecuter.h"
@@ -68,13 +66,7 @@ protected:
 TEST_F(IncomingMessagesTest, NoBodyBreaksAHandlerBeforeTheFarmIsBuilt) { feedEveryHandler(); }
 
 TEST_F(IncomingMessagesTest, NoBodyBreaksAHandlerOnTheFarm) {
-    files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
-    if (!files::exists("GameConfig.txt")) GTEST_SKIP() << "no content in this build";
-    ResourceLoadManager::loadTables();
-    PlayerDataManager::getInstance()->isLogin = true;
-    LayerManager::getInstance();
-    director().replaceScene(MainScene::create());
-    frames(2);
+    if (!FarmSceneTest::openFarm()) GTEST_SKIP() << "no content in this build";
     ASSERT_TRUE(LayerManager::buildings() && LayerManager::hud());
     feedEveryHandler();
 }

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "StageTest.h"
+#include "FarmSceneTest.h"
 #include "app/HelloWorld.h"
-#include "app/MainScene.h"
 #include "app/PublisherSDKJni.h"
-#include "app/ResourceLoadManager.h"
 #include "component/PanelManager.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
@@ -16,17 +14,10 @@
 
 namespace {
 
-class LostLinkTest : public StageTest {
+class LostLinkTest : public FarmSceneTest {
 protected:
     void SetUp() override {
-        StageTest::SetUp();
-        files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
-        if (!files::exists("GameConfig.txt")) GTEST_SKIP() << "no content in this build";
-        ResourceLoadManager::loadTables();
-        player->isLogin = true;
-        LayerManager::getInstance();
-        director().replaceScene(MainScene::create());
-        frames(2);
+        FarmSceneTest::SetUp();
         executer->isAccepted = true;
     }
     void loseTheLink() {
