@@ -5,7 +5,9 @@
 
 namespace {
 constexpr char kTickTimer[] = "countdown";
-}
+// A delay above 0 that every frame outlasts: the timer's first call then comes in the next frame.
+constexpr float kNextFrame = 1e-6f;
+}  // namespace
 
 bool CountdownLabel::init(const ui::TextStyle& style) {
     if (!Label::init({}, style.font, style.size)) return false;
@@ -13,18 +15,37 @@ bool CountdownLabel::init(const ui::TextStyle& style) {
     return true;
 }
 
-void CountdownLabel::countTo(int serverTime, std::function<void()> onEnd) {
-    endTime_ = serverTime;
-    setString(formatter(secondsLeft()));
-    schedule(kTickTimer, 1, [this, onEnd = std::move(onEnd)] {
-        setString(formatter(secondsLeft()));
-        if (secondsLeft() > 0) return;
-        const auto ended = onEnd;
-        stop();
-        if (ended) ended();
-    });
+void CountdownLabel::countTo(std::function<int64_t()> moment) {
+    moment_ = std::move(moment);
+    start();
+}
+
+void CountdownLabel::countDown(int seconds) {
+    moment_ = {};
+    seconds_ = std::max(seconds, 0);
+    start();
+}
+
+void CountdownLabel::start() {
+    const int left = secondsLeft();
+    setString(formatter(left));
+    schedule(
+        kTickTimer, interval, [this] { tick(); }, kForever, left > 0 ? interval : kNextFrame);
+}
+
+void CountdownLabel::tick() {
+    if (!moment_) seconds_ = std::max(seconds_ - 1, 0);
+    const int left = secondsLeft();
+    setString(formatter(left));
+    if (left == 0) stop();
+    if (onTick) onTick(left);
 }
 
 void CountdownLabel::stop() { unschedule(kTickTimer); }
 
-int CountdownLabel::secondsLeft() const { return std::max(0, Tools::secondsUntil(endTime_)); }
+int CountdownLabel::secondsLeft() const {
+    if (!moment_) return seconds_;
+    return static_cast<int>(std::clamp<int64_t>(moment_() - Tools::getServerTimer(), 0, INT32_MAX));
+}
+
+bool CountdownLabel::isCounting() const { return isScheduled(kTickTimer); }
