@@ -1,6 +1,7 @@
 #include "trade/orders/DingDanPanel.h"
 
 #include "component/Button1.h"
+#include "component/CountdownLabel.h"
 #include "data/GameEvents.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
@@ -30,7 +31,6 @@ constexpr Size kItemStep{112, 120};
 constexpr Point kShipAt{-2090, 610};
 constexpr Point kShipAtWhenConfirmed{-1970, 670};
 constexpr int kOrderSpeedUp = 4;
-constexpr std::string_view kWaitTick = "wait";
 
 Point gridPlace(size_t index, Size step) {
     return {static_cast<float>(index % kColumns) * step.width, -static_cast<float>(index / kColumns) * step.height};
@@ -84,7 +84,11 @@ void DingDanPanel::addReadyGroup() {
 
 void DingDanPanel::addWaitingGroup() {
     waitingGroup_ = ui::addNode(this, {235, 0});
-    waitLabel_ = ui::addLabel(waitingGroup_, "", {0, 120}, {.size = 28, .color = ui::kBrown});
+    waitLabel_ = waitingGroup_->add(CountdownLabel::create({.size = 28, .color = ui::kBrown}), {0, 120});
+    waitLabel_->formatter = [](int left) {
+        return left > 0 ? ui::text("waittime") + CommonTools::getTimeString(left, false) : "";
+    };
+    waitLabel_->onTick = [this](int) { updateTimeLa(); };
     ui::addText(waitingGroup_, "ordershavebeendeletedwait", {0, -10}, {.size = 24, .wrap = 220});
     ui::addText(waitingGroup_, "clickCanCancelWait", {0, -150}, {.size = 24});
     Node* speedUp = trade::addButton(waitingGroup_, "ui_hd_1071.png", {0, -212}, [this] { jiasuFun(); });
@@ -141,10 +145,14 @@ void DingDanPanel::setRight(const DingDanData& order) {
     waitingGroup_->setVisible(order.isWaiting());
     readyGroup_->setVisible(!order.isWaiting());
     if (order.isWaiting()) {
-        schedule(kWaitTick, 1, [this] { updateTimeLa(); });
+        // The order is read again at every tick; the label stops, empty, when its wait is over.
+        waitLabel_->countTo([this]() -> int64_t {
+            const DingDanData* shown = shownOrder();
+            return shown ? shown->getResetTime() : 0;
+        });
         updateTimeLa();
     } else {
-        unschedule(kWaitTick);
+        waitLabel_->stop();
         nameLabel_->setString(ui::text(format("order%d", order.picture)));
         for (size_t i = 0; i < order.items.size(); ++i) {
             itemGrid_->add(RightCellDisplayObject::create(), gridPlace(i, kItemStep))->setCellData(order.items[i]);
@@ -153,13 +161,8 @@ void DingDanPanel::setRight(const DingDanData& order) {
     resetBtnStat();
 }
 
-void DingDanPanel::updateTimeLa() {
-    const DingDanData* order = shownOrder();
-    const int remaining = order ? Tools::secondsUntil(order->getResetTime()) : 0;
-    priceLabel_->setString(std::to_string(getNowZuanNum()));
-    waitLabel_->setString(remaining > 0 ? ui::text("waittime") + CommonTools::getTimeString(remaining, false) : "");
-    if (remaining <= 0) unschedule(kWaitTick);
-}
+// With each second of the wait the speed-up costs what is left of it.
+void DingDanPanel::updateTimeLa() { priceLabel_->setString(std::to_string(getNowZuanNum())); }
 
 int DingDanPanel::getNowZuanNum() const {
     const DingDanData* order = shownOrder();

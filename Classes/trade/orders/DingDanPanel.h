@@ -3,6 +3,7 @@
 #include "component/Panel.h"
 
 class Button1;
+class CountdownLabel;
 class DingDanData;
 class DingDanDisplayObject;
 
@@ -44,7 +45,7 @@ private:
     Node* readyGroup_ = nullptr;
     Node* waitingGroup_ = nullptr;
     Label* nameLabel_ = nullptr;
-    Label* waitLabel_ = nullptr;
+    CountdownLabel* waitLabel_ = nullptr;
     Label* priceLabel_ = nullptr;
     Label* hint_ = nullptr;
     Button1* submitButton_ = nullptr;
