@@ -2,6 +2,7 @@
 
 #include "analytics/Analytics.h"
 #include "component/Button1.h"
+#include "component/CountdownLabel.h"
 #include "component/ItemBase.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
@@ -42,9 +43,9 @@ bool LimitBuyPanel::init() {
     addPrices(prices.size() > kGoodsCount ? prices[kGoodsCount] : 0);
     buyButton_ = trade::addButton(
         this, "ui_hd_2026_2.png", {240, kFooterY}, [this] { buyNow(); }, "lijigoumai", 24);
-    secondsLeft_ = offer().seconds;
-    showTimeLeft();
-    schedule("countdown", secondsLeft_ > 0 ? 1.f : 0.f, [this] { remainTime(); });
+    // The panel counts its own copy of the time left; with none left it closes in the next frame.
+    buyButton_->setEnabled(offer().seconds > 0);
+    countdown_->countDown(offer().seconds);
     return true;
 }
 
@@ -55,7 +56,9 @@ void LimitBuyPanel::addFrame() {
     ui::addPicture(this, "ui_hd_2019.png", {278, 78});
     ui::addPicture(this, "ui_hd_2.png", {-325, kFooterY});
     const Label* caption = ui::addText(this, "retime", {-295, kFooterY}, kTimeStyle);
-    countdown_ = ui::addLabel(this, "", {caption->getBoundingBox().maxX() + 10, kFooterY}, kTimeStyle);
+    countdown_ = add(CountdownLabel::create(kTimeStyle), {caption->getBoundingBox().maxX() + 10, kFooterY});
+    countdown_->formatter = [](int left) { return left > 0 ? timeLeftText(left) : ui::text("tomserviceover"); };
+    countdown_->onTick = [this](int left) { remainTime(left); };
 }
 
 void LimitBuyPanel::addPrices(int undiscounted) {
@@ -76,15 +79,10 @@ Node* LimitBuyPanel::createItem(int itemId, int count, int price) {
     return node;
 }
 
-void LimitBuyPanel::showTimeLeft() {
-    countdown_->setString(secondsLeft_ > 0 ? timeLeftText(secondsLeft_) : ui::text("tomserviceover"));
-    buyButton_->setEnabled(secondsLeft_ > 0);
-}
-
-void LimitBuyPanel::remainTime() {
-    --secondsLeft_;
-    showTimeLeft();
-    if (secondsLeft_ <= 0) closePanel();
+void LimitBuyPanel::remainTime(int secondsLeft) {
+    if (secondsLeft > 0) return;
+    buyButton_->setEnabled(false);
+    closePanel();
 }
 
 void LimitBuyPanel::buyNow() {

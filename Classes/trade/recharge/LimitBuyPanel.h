@@ -4,6 +4,7 @@
 #include "trade/storage/Item.h"
 
 class Button1;
+class CountdownLabel;
 
 // The limited-time offer: three goods for one price in diamonds, while a countdown runs.
 class LimitBuyPanel : public Panel {
@@ -22,12 +23,10 @@ private:
     void addFrame();
     void addPrices(int undiscounted);
     Node* createItem(int itemId, int count, int price);
-    void remainTime();
-    void showTimeLeft();
+    void remainTime(int secondsLeft);
 
     std::vector<Goods> goods_;
-    int secondsLeft_ = 0;
-    Label* countdown_ = nullptr;
+    CountdownLabel* countdown_ = nullptr;
     Button1* buyButton_ = nullptr;
     Sprite* diamondIcon_ = nullptr;
 };
