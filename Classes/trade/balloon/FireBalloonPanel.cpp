@@ -1,6 +1,7 @@
 #include "trade/balloon/FireBalloonPanel.h"
 
 #include "component/Button1.h"
+#include "component/CountdownLabel.h"
 #include "component/ItemBase.h"
 #include "component/NumLabelNode.h"
 #include "data/GameEvents.h"
@@ -25,7 +26,8 @@ constexpr int kColumns = 3;
 constexpr Point kFirstBoxAt{102 - Panel::kTradeSize.width / 2, 432 - Panel::kTradeSize.height / 2};
 constexpr Size kBoxStep{138, 122};
 constexpr int kBalloonHelp = 1;
-constexpr std::string_view kLeaveTick = "leave";
+constexpr float kLeaveTick = 0.5f;
+constexpr ui::TextStyle kLeaveStyle{.size = 24, .color = ui::kBrown, .anchor = anchor::kLeft, .maxWidth = 245};
 
 FireBalloonInfo& task() { return trade::player().fireBalloon; }
 
@@ -77,11 +79,17 @@ void FireBalloonPanel::initUI() {
     if (trade::onOwnFarm()) addDepartureReward();
     departButton_ = trade::addButton(this, "90090.png", {345, -222}, [this] { depart(); });
     departButton_->setVisible(trade::onOwnFarm());
-    leaveLabel_ = ui::addText(this, "fireBalloonCanLeave", {35, -245},
-                              {.size = 24, .color = ui::kBrown, .anchor = anchor::kLeft, .maxWidth = 245});
+    leaveLabel_ = add(CountdownLabel::create(kLeaveStyle), {35, -245});
+    leaveLabel_->setString(ui::text("fireBalloonCanLeave"));
     if (task().leaveTime > Tools::getServerTimer()) {
-        schedule(kLeaveTick, 0.5f, [this] { scheduleLeave(); });
-        scheduleLeave();
+        leaveLabel_->interval = kLeaveTick;
+        // When the balloon goes the label keeps its last time: on a friend's farm the panel stays open.
+        leaveLabel_->formatter = [this](int left) {
+            return left > 0 ? ui::text("departuretime") + CommonTools::getTimeString(left, false)
+                            : leaveLabel_->getString();
+        };
+        leaveLabel_->onTick = [this](int left) { scheduleLeave(left); };
+        leaveLabel_->countTo([] { return task().leaveTime; });
     }
     trade::reportMissions("Ballon", "normal");
     setFlash(isAllComplete());
@@ -162,12 +170,8 @@ void FireBalloonPanel::setFlash(bool flashing) {
     if (bonusRow_) bonusRow_->setIcon(CommonTools::getMoneyString(task().bonusMoneyType));
 }
 
-void FireBalloonPanel::scheduleLeave() {
-    const int remaining = Tools::secondsUntil(task().leaveTime);
-    if (remaining > 0)
-        return leaveLabel_->setString(ui::text("departuretime") + CommonTools::getTimeString(remaining, false));
-    unschedule(kLeaveTick);
-    if (trade::onOwnFarm()) closePanel();
+void FireBalloonPanel::scheduleLeave(int secondsLeft) {
+    if (secondsLeft == 0 && trade::onOwnFarm()) closePanel();
 }
 
 void FireBalloonPanel::CompleteBoxClick() {

@@ -4,6 +4,7 @@
 
 class BoxNode;
 class Button1;
+class CountdownLabel;
 class ItemBase;
 class NumLabelNode;
 class RewardRow;
@@ -35,7 +36,7 @@ private:
     void Show();
     void Hide();
     void setFlash(bool flashing);
-    void scheduleLeave();
+    void scheduleLeave(int secondsLeft);
 
     void fillOwnBox(const BoxInfo& box);
     void fillFriendsBox(const BoxInfo& box);
@@ -64,5 +65,5 @@ private:
     Button1* helpButton_ = nullptr;
     Button1* departButton_ = nullptr;
     Label* helpCount_ = nullptr;
-    Label* leaveLabel_ = nullptr;
+    CountdownLabel* leaveLabel_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "trade/balloon/WaitFireBalloonPanel.h"
 
 #include "component/Button1.h"
+#include "component/CountdownLabel.h"
 #include "component/ItemBase.h"
 #include "data/GameEvents.h"
 #include "data/LayerManager.h"
@@ -14,7 +15,8 @@
 namespace {
 constexpr int kPanelMark = 6;
 constexpr float kCargoStep = 175;
-constexpr std::string_view kArriveTick = "arrive";
+constexpr ui::TextStyle kCountdownStyle{
+    .size = 30, .color = ui::kBrown, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 290};
 
 void ArriveAtOnceEnd() {
     trade::pay(ItemId::kDiamond, -balloonRules::kArriveAtOncePrice, trade::screenCenter() + Point{0, 90});
@@ -26,12 +28,9 @@ bool WaitFireBalloonPanel::init() {
     panelKind = kPanelMark;
     initFramed(kTradeSize, "loadingofgoods");
     ui::addText(this, "nextBalloonCanArriveTime", {70, 165}, {.size = 30, .anchor = anchor::kRight});
-    countdown_ =
-        ui::addLabel(this, "", {85, 165},
-                     {.size = 30, .color = ui::kBrown, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 290});
+    countdown_ = add(CountdownLabel::create(kCountdownStyle), {85, 165});
     addNextCargo();
     addArriveButton();
-    schedule(kArriveTick, 1, [this] { scheduleArrive(); });
     scheduleArrive();
     listen(events::kLiJiDaoGang, [this] { closePanel(); });
     return true;
@@ -56,9 +55,10 @@ void WaitFireBalloonPanel::addArriveButton() {
     arriveButton_->setEnabled(!(farm && farm->balloon && farm->balloon->isFlyingIn()));
 }
 
+// The wait reads 0 seconds through the second of the arrival and clears after it, so the count runs to the next one.
 void WaitFireBalloonPanel::scheduleArrive() {
-    countdown_->setString(CommonTools::getTimeString2(trade::player().fireBalloon.arriveTime));
-    if (countdown_->getString().empty()) unschedule(kArriveTick);
+    countdown_->formatter = [](int left) { return left > 0 ? CommonTools::getTimeString(left - 1, false) : ""; };
+    countdown_->countTo([] { return int64_t{trade::player().fireBalloon.arriveTime} + 1; });
 }
 
 void WaitFireBalloonPanel::ArriveAtOnce() {

@@ -3,6 +3,7 @@
 #include "component/Panel.h"
 
 class Button1;
+class CountdownLabel;
 
 // Counts down to the next fire balloon, shows what it will ask for, and calls it at once for diamonds.
 class WaitFireBalloonPanel : public Panel {
@@ -17,6 +18,6 @@ private:
     void addArriveButton();
     void scheduleArrive();
 
-    Label* countdown_ = nullptr;
+    CountdownLabel* countdown_ = nullptr;
     Button1* arriveButton_ = nullptr;
 };
