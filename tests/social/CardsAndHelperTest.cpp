@@ -6,27 +6,18 @@
 #include "social/profile/FocusNode.h"
 #include "social/profile/ProfileCard.h"
 
-TEST(HelperCountdownTest, SplitsOnceAndTakesOneSecondATick) {
-    const auto parts = [](const helper::Countdown& left) {
-        return std::tuple(left.days, left.hours, left.minutes, left.seconds);
-    };
-    EXPECT_EQ(parts(helper::Countdown::of(90061)), std::tuple(1, 1, 1, 1));
-    EXPECT_EQ(parts(helper::Countdown::of(59)), std::tuple(0, 0, 0, 59));
-
-    // Each tick borrows from the next larger unit only when the smaller ones are spent.
-    const std::pair<int, std::tuple<int, int, int, int>> cases[] = {
-        {86400, {0, 23, 59, 59}}, {3600, {0, 0, 59, 59}}, {60, {0, 0, 0, 59}}, {2, {0, 0, 0, 1}}};
-    for (const auto& [seconds, after] : cases) {
-        helper::Countdown left = helper::Countdown::of(seconds);
-        EXPECT_TRUE(left.tick());
-        EXPECT_EQ(parts(left), after) << seconds;
-    }
-
-    helper::Countdown left = helper::Countdown::of(1);
-    EXPECT_TRUE(left.tick());
-    EXPECT_TRUE(left.isOver());  // shows that the service is over, and ticks once more
-    EXPECT_FALSE(left.tick());
-    EXPECT_FALSE(helper::Countdown::of(0).tick());
+// The hire's time left shows at most its two largest units, whatever it is split from.
+TEST(HelperCountdownTest, ShowsTheTwoLargestUnitsLeftOrThatTheServiceIsOver) {
+    auto& texts = PlayerDataManager::getInstance()->languageDoc;
+    const auto kept = texts;
+    for (const char* unit : {"day", "hour", "minute", "second"}) texts[unit] = std::string(1, unit[0]);
+    texts["tomserviceover"] = "over";
+    const std::pair<int, const char*> cases[] = {{90061, "1d1h"}, {86399, "23h59m"}, {3600, "1h0m"}, {61, "1m1s"},
+                                                 {59, "59s"},     {1, "1s"},         {0, "over"},    {-5, "over"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(helper::remainText(seconds), shown) << seconds;
+    EXPECT_EQ(helper::remainText(59, "left "), "left 59s");
+    EXPECT_EQ(helper::remainText(0, "left "), "left over");
+    texts = kept;
 }
 
 TEST(ProfileRulesTest, BirthdaysAndStarSigns) {

@@ -1,6 +1,7 @@
 #include "social/helper/TomFindPanel.h"
 
 #include <cstdlib>
+#include "component/CountdownLabel.h"
 #include "component/Ui.h"
 #include "data/GameEvents.h"
 #include "data/GameIds.h"
@@ -31,17 +32,15 @@ bool TomFindPanel::init() {
     ui::addTextButton(
         this, "doubuxuyaole", {45, -245}, [this] { unwanted(); }, {}, "ui_hd_2026_0.png");
 
-    countdown_ = ui::addLabel(this, "", {30, -289}, {.color = CommonTools::getColor(5), .outline = 2});
-    left_ = helper::Countdown::of(player().tomHireTime);
-    countdown_->setString(helper::remainText(left_, ui::text("timetip")));
-    if (player().tomHireTime >= 1) schedule("remainTime", 1, [this](float seconds) { remainTime(seconds); });
+    countdown_ = add(CountdownLabel::create({.color = CommonTools::getColor(5), .outline = 2}), {30, -289});
+    remainTime(player().tomHireTime);
     return true;
 }
 
 // Counts the seconds of the panel's own clock, as the hire's countdown does.
-void TomFindPanel::remainTime(float) {
-    if (!left_.tick()) unschedule("remainTime");
-    countdown_->setString(helper::remainText(left_, ui::text("timetip")));
+void TomFindPanel::remainTime(int seconds) {
+    countdown_->formatter = [](int left) { return helper::remainText(left, ui::text("timetip")); };
+    countdown_->countDown(seconds);
 }
 
 // Buys none of the three.

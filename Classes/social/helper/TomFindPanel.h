@@ -1,7 +1,8 @@
 #pragma once
 
 #include "component/Panel.h"
-#include "social/helper/HelperRules.h"
+
+class CountdownLabel;
 
 /// The three baskets that the helper has brought back, of which the player may buy one.
 class TomFindPanel : public Panel {
@@ -13,8 +14,7 @@ private:
     void createItem(int itemId, int count, int price, int index);
     void getItem(int index, int count, int price);
     void unwanted();
-    void remainTime(float seconds);
+    void remainTime(int seconds);
 
-    Label* countdown_ = nullptr;
-    helper::Countdown left_;
+    CountdownLabel* countdown_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "social/helper/TomSystemPanel.h"
 
 #include "component/BaseTableViewNode.h"
+#include "component/CountdownLabel.h"
 #include "component/GridList.h"
 #include "component/ItemBase.h"
 #include "component/MyTabNav.h"
@@ -109,22 +110,16 @@ void TomSystemPanel::addErrandBox() {
     ui::addText(searchButton_, "quxunzhao", {0, 3}, ui::bold(20));
 
     ui::addText(this, "timetip", {136, -115}, {.size = 20});
-    countdown_ = ui::addLabel(this, "", {131, -148}, {.size = 20});
-    left_ = helper::Countdown::of(player().tomHireTime);
+    countdown_ = add(CountdownLabel::create({.size = 20}), {131, -148});
+    countdown_->formatter = [](int left) { return helper::remainText(left); };
+    countdown_->onTick = [this](int left) { remainTime(left); };
     serviceRuns_ = player().tomHireTime >= 1;
-    showTimeLeft();
-    if (serviceRuns_) schedule("remainTime", 1, [this](float seconds) { remainTime(seconds); });
+    // Counts the seconds of the panel's own clock, as the hire's countdown does.
+    countdown_->countDown(player().tomHireTime);
 }
 
-// Counts the seconds of the panel's own clock, as the hire's countdown does.
-void TomSystemPanel::remainTime(float) {
-    if (!left_.tick()) unschedule("remainTime");
-    showTimeLeft();
-}
-
-void TomSystemPanel::showTimeLeft() {
-    countdown_->setString(helper::remainText(left_));
-    if (!left_.isOver()) return;
+void TomSystemPanel::remainTime(int secondsLeft) {
+    if (secondsLeft > 0) return;
     serviceRuns_ = false;
     searchButton_->setEnabled(false);
 }

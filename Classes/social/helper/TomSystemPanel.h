@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "component/Panel.h"
-#include "social/helper/HelperRules.h"
 
 class Button1;
+class CountdownLabel;
 class GridList;
 class ItemBase;
 class MyTabNav;
@@ -23,14 +23,12 @@ private:
     void tabChange();
     void itemSelected(int itemId);
     void findItem();
-    void remainTime(float seconds);
-    void showTimeLeft();
+    void remainTime(int secondsLeft);
 
     MyTabNav* tabs_ = nullptr;
     GridList* grid_ = nullptr;
     Button1* searchButton_ = nullptr;
     ItemBase* chosen_ = nullptr;
-    Label* countdown_ = nullptr;
-    helper::Countdown left_;
+    CountdownLabel* countdown_ = nullptr;
     bool serviceRuns_ = false;
 };
