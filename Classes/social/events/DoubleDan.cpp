@@ -1,5 +1,6 @@
 #include "social/events/DoubleDan.h"
 
+#include "component/CountdownLabel.h"
 #include "component/MyTabNav.h"
 #include "data/GameEvents.h"
 #include "data/LayerManager.h"
@@ -23,6 +24,13 @@ constexpr const char* kTabTitles[kTabs] = {"doubledan1", "doubledan2", "doubleda
 constexpr int kFirstTypeWithEarlyResult = 50;
 
 ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
+
+// The current event's time left, or 0 before it starts and once it is over.
+std::string eventTimeLeft() {
+    const int now = Tools::getServerTimer();
+    const bool counts = current().startTime <= now && now <= current().endTime;
+    return counts ? CommonTools::getTimeString(current().endTime - now, true) : "0";
+}
 
 std::array<bool, kTabs> enabledTabs() {
     const bool runs = CommonTools::inActivityTime();
@@ -87,18 +95,21 @@ void DoubleDan::updataTime() {
     if (Tools::getServerTimer() >= current().endTime) closePanel();
 }
 
-Label* DoubleDan::addCountdown(Node* parent, Point at, float size, Color color) {
-    Label* label = ui::addLabel(parent, "", at, {.size = size, .color = color, .maxWidth = 170});
+CountdownLabel* DoubleDan::addCountdown(Node* parent, Point at, float size, Color color, float interval) {
+    auto* label = parent->add(CountdownLabel::create({.size = size, .color = color, .maxWidth = 170}), at);
+    label->interval = interval;
     setNumTime(label);
-    label->schedule("tick", 0.5f, [label] { setNumTime(label); });
     return label;
 }
 
-void DoubleDan::setNumTime(Label* label) {
-    const int now = Tools::getServerTimer();
-    if (now > current().endTime) current().type = ActivityType::Ended;
-    const bool counts = current().startTime <= now && now <= current().endTime;
-    label->setString(counts ? CommonTools::getTimeString(current().endTime - now, true) : "0");
+// The record is read again at every tick, so an event that the server sends anew is followed. The count runs through
+// the event's last second and ends once it is past, marking it over.
+void DoubleDan::setNumTime(CountdownLabel* label) {
+    label->formatter = [](int) { return eventTimeLeft(); };
+    label->onTick = [](int left) {
+        if (left == 0) current().type = ActivityType::Ended;
+    };
+    label->countTo([] { return int64_t{current().endTime} + 1; });
 }
 
 void DoubleDan::addEmblem(Node* parent, const ActivityData& event, Point at) {

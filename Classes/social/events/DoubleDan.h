@@ -2,6 +2,7 @@
 
 #include "component/Panel.h"
 
+class CountdownLabel;
 class GetDataHttp;
 class MyTabNav;
 struct ActivityData;
@@ -12,13 +13,13 @@ public:
     static DoubleDan* create() { return make<DoubleDan>(); }
     bool init();
 
-    /// A label that counts down to the end of the current event.
-    static Label* addCountdown(Node* parent, Point at, float size, Color color);
+    /// A label that counts down to the end of the current event, every `interval` seconds.
+    static CountdownLabel* addCountdown(Node* parent, Point at, float size, Color color, float interval);
     /// The picture of what an event counts, in its round frame.
     static void addEmblem(Node* parent, const ActivityData& event, Point at);
 
 private:
-    static void setNumTime(Label* label);
+    static void setNumTime(CountdownLabel* label);
     void reloadData();
     void initUi();
     void tabChangeFun();

@@ -18,6 +18,7 @@ constexpr int kBarLength = 580;
 constexpr float kStageY = 148;
 // The progress number stands clear of the event's emblem at the bar's left end.
 constexpr float kNumberLeftmost = -175;
+constexpr float kTimeLeftTick = 0.5f;
 
 ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
 
@@ -72,7 +73,7 @@ void HuoDong1::initActivityUi() {
 void HuoDong1::addTimeLeft(Point at) {
     ui::addPicture(this, "ui_hd_2.png", at);
     ui::addText(this, "retime", at + Point{70, 0}, {.size = 20});
-    DoubleDan::addCountdown(this, at + Point{178, 0}, 20, ui::kDark);
+    DoubleDan::addCountdown(this, at + Point{178, 0}, 20, ui::kDark, kTimeLeftTick);
 }
 
 void HuoDong1::textLabel(const std::string& title, Size size, Point at) {

@@ -11,6 +11,7 @@
 #include "social/events/GetDataHttp.h"
 
 namespace {
+constexpr float kTimeLeftTick = 1;
 const ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
 }  // namespace
 
@@ -21,7 +22,7 @@ bool HuoDong2::init() {
     ui::addPicture(this, "ui_hd_32.png", {45, 87});
     ui::addPicture(this, "ui_hd_2.png", {-43, 87});
     ui::addText(this, "retime", {62, 98}, {.size = 17, .color = {255, 225, 210}});
-    DoubleDan::addCountdown(this, {62, 78}, 17, colors::kWhite);
+    DoubleDan::addCountdown(this, {62, 78}, 17, colors::kWhite, kTimeLeftTick);
     addCounter();
 
     ui::addPicture(this, "ui_hd_35.png", {-50, -50});
