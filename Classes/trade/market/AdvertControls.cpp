@@ -1,6 +1,7 @@
 #include "trade/market/AdvertControls.h"
 
 #include "analytics/Analytics.h"
+#include "component/CountdownLabel.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
 #include "net/SocketSendController.h"
@@ -33,6 +34,18 @@ std::string coolDownLeft() {
     int& end = trade::player().adCoolDown;
     if (end <= Tools::getServerTimer()) end = 0;
     return end == 0 ? "" : CommonTools::getTimeString2(end);
+}
+
+void countCoolDown(CountdownLabel* label, std::string before, std::function<void()> ended) {
+    label->formatter = [before = std::move(before)](int left) {
+        return before + CommonTools::getTimeString(left, false);
+    };
+    label->onTick = [ended = std::move(ended)](int left) {
+        if (left > 0) return;
+        trade::player().adCoolDown = 0;
+        ended();
+    };
+    label->countTo([] { return trade::player().adCoolDown; });
 }
 
 bool buyOffCoolDown(std::string_view analyticsItem) {

@@ -2,6 +2,8 @@
 
 #include "Prelude.h"
 
+class CountdownLabel;
+
 // The check box that says whether goods are to be advertised. It starts ticked.
 class TickBox : public Sprite {
 public:
@@ -25,6 +27,8 @@ namespace adverts {
 void place(int counterNumber);
 // The time left until the next free advert; empty, and forgotten, once it has run out.
 std::string coolDownLeft();
+// Counts the cool-down on the label, after `before`; when it runs out it is forgotten and `ended` runs.
+void countCoolDown(CountdownLabel* label, std::string before, std::function<void()> ended);
 // Pays for the end of the cool-down. False, with the recharge shop, when the diamonds are short.
 bool buyOffCoolDown(std::string_view analyticsItem);
 

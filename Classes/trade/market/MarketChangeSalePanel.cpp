@@ -2,6 +2,7 @@
 
 #include "analytics/Analytics.h"
 #include "component/Button1.h"
+#include "component/CountdownLabel.h"
 #include "component/ItemBase.h"
 #include "data/GameEvents.h"
 #include "data/PlayerDataManager.h"
@@ -15,7 +16,6 @@
 namespace {
 constexpr Size kPanelSize{435, 575};
 constexpr float kButtonsY = -188;
-constexpr std::string_view kAdvertTick = "advert";
 }  // namespace
 
 bool MarketChangeSalePanel::init() {
@@ -48,7 +48,7 @@ void MarketChangeSalePanel::addGoods(int itemId, int count, int price) {
 }
 
 void MarketChangeSalePanel::addAdvertControls() {
-    advertLabel_ = ui::addLabel(this, "", {-160, -20}, {.size = 26, .anchor = anchor::kLeft, .maxWidth = 210});
+    advertLabel_ = add(CountdownLabel::create({.size = 26, .anchor = anchor::kLeft, .maxWidth = 210}), {-160, -20});
     advertBox_ = add(TickBox::create("90052_1.png"), {115, -20});
     advertBox_->onToggle = [this] { onTouchEnded(); };
     advertBox_->setVisible(false);
@@ -58,7 +58,6 @@ void MarketChangeSalePanel::addAdvertControls() {
         this, "ui_hd_1068.png", {-70, kButtonsY}, [this] { advertise(); }, "advertiseNow");
     advertButton_->setEnabled(false);
     listen(events::kClearCd, [this] { clearCdFun(); });
-    schedule(kAdvertTick, 1, [this] { scheduleAD(); });
     scheduleAD();
 }
 
@@ -88,15 +87,15 @@ void MarketChangeSalePanel::clearAdCD() {
 
 void MarketChangeSalePanel::clearAdCDEnd() {
     if (!advertBox_) return;
-    unschedule(kAdvertTick);
+    advertLabel_->stop();
     advertBox_->setVisible(true);
     coolDownButton_->setVisible(false);
     advertButton_->setEnabled(advertBox_->isTicked());
     advertLabel_->setString(ui::text("posted3hoursad"));
 }
 
+// While a cool-down runs the label counts it, and ends it when it runs out.
 void MarketChangeSalePanel::scheduleAD() {
-    const std::string left = adverts::coolDownLeft();
-    if (left.empty()) return clearAdCDEnd();
-    advertLabel_->setString(ui::text("freeadsss") + left);
+    if (adverts::coolDownLeft().empty()) return clearAdCDEnd();
+    adverts::countCoolDown(advertLabel_, ui::text("freeadsss"), [this] { clearAdCDEnd(); });
 }

@@ -3,6 +3,7 @@
 #include "component/Panel.h"
 
 class Button1;
+class CountdownLabel;
 class TickBox;
 
 // A counter that has goods on sale: advertise them, or take them off.
@@ -25,7 +26,7 @@ private:
     void scheduleAD();
 
     int counterNumber_ = 0;
-    Label* advertLabel_ = nullptr;
+    CountdownLabel* advertLabel_ = nullptr;
     TickBox* advertBox_ = nullptr;
     Button1* coolDownButton_ = nullptr;
     Button1* advertButton_ = nullptr;

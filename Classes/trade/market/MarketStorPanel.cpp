@@ -1,6 +1,7 @@
 #include "trade/market/MarketStorPanel.h"
 
 #include "component/Button1.h"
+#include "component/CountdownLabel.h"
 #include "component/ItemBase.h"
 #include "component/MyTabNav.h"
 #include "component/PanelManager.h"
@@ -25,7 +26,6 @@ constexpr Size kRowSize{380, 120};
 constexpr int kItemsPerRow = 2;
 constexpr int kBarnTab = 1;
 constexpr Point kChosenAt{130, 84};
-constexpr std::string_view kAdvertTick = "advert";
 constexpr ui::TextStyle kHint{.size = 20, .color = {150, 124, 84}};
 }  // namespace
 
@@ -97,12 +97,11 @@ void MarketStorPanel::addSteppers() {
 
 void MarketStorPanel::addAdvertControls() {
     ui::addText(side_, "priceadjustment", {132, -118}, kHint);
-    advertLabel_ = ui::addLabel(side_, "", {82, -180}, {.size = 26, .maxWidth = 200});
+    advertLabel_ = side_->add(CountdownLabel::create({.size = 26, .maxWidth = 200}), {82, -180});
     advertBox_ = side_->add(TickBox::create("90052_2.png"), {236, -180});
     coolDownButton_ = trade::addButton(side_, "ui_hd_1070.png", {240, -182}, [this] { clearAdCD(); });
     ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), {-14, -22}, ui::bold(24))->setZOrder(1);
     advertBox_->setVisible(false);
-    schedule(kAdvertTick, 1, [this] { scheduleAD(); });
     scheduleAD();
 }
 
@@ -213,14 +212,14 @@ void MarketStorPanel::clearAdCD() {
 }
 
 void MarketStorPanel::clearAdCDEnd() {
-    unschedule(kAdvertTick);
+    advertLabel_->stop();
     advertBox_->setVisible(true);
     coolDownButton_->setVisible(false);
     advertLabel_->setString(ui::text("posted3hoursad"));
 }
 
+// While a cool-down runs the label counts it, and ends it when it runs out.
 void MarketStorPanel::scheduleAD() {
-    const std::string left = adverts::coolDownLeft();
-    if (left.empty()) return clearAdCDEnd();
-    advertLabel_->setString(ui::text("freeads") + ui::text("huanhang") + left);
+    if (adverts::coolDownLeft().empty()) return clearAdCDEnd();
+    adverts::countCoolDown(advertLabel_, ui::text("freeads") + ui::text("huanhang"), [this] { clearAdCDEnd(); });
 }

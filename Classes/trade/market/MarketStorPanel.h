@@ -6,6 +6,7 @@
 
 class Button1;
 class CapacityBar;
+class CountdownLabel;
 class ItemBase;
 class ItemStore;
 class StepButton;
@@ -65,6 +66,6 @@ private:
     StepButton* dearer_ = nullptr;
     TickBox* advertBox_ = nullptr;
     Button1* coolDownButton_ = nullptr;
-    Label* advertLabel_ = nullptr;
+    CountdownLabel* advertLabel_ = nullptr;
     Button1* saleButton_ = nullptr;
 };
