@@ -94,7 +94,7 @@ void MarketChangeSalePanel::clearAdCDEnd() {
     advertLabel_->setString(ui::text("posted3hoursad"));
 }
 
-// While a cool-down runs the label counts it, and ends it when it runs out.
+// Counts a running cool-down on the advert label; without one an advert may be placed at once.
 void MarketChangeSalePanel::scheduleAD() {
     if (adverts::coolDownLeft().empty()) return clearAdCDEnd();
     adverts::countCoolDown(advertLabel_, ui::text("freeadsss"), [this] { clearAdCDEnd(); });

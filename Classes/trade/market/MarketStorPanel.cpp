@@ -218,7 +218,7 @@ void MarketStorPanel::clearAdCDEnd() {
     advertLabel_->setString(ui::text("posted3hoursad"));
 }
 
-// While a cool-down runs the label counts it, and ends it when it runs out.
+// Counts a running cool-down on the advert label; without one an advert may be placed at once.
 void MarketStorPanel::scheduleAD() {
     if (adverts::coolDownLeft().empty()) return clearAdCDEnd();
     adverts::countCoolDown(advertLabel_, ui::text("freeads") + ui::text("huanhang"), [this] { clearAdCDEnd(); });
