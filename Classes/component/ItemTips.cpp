@@ -1,12 +1,12 @@
 #include "component/ItemTips.h"
 
-#include "component/Immortal.h"
 #include "component/ItemBase.h"
 #include "component/TipsItemElement.h"
 #include "component/Ui.h"
 #include "data/ConfigFileManager.h"
 #include "data/GameIds.h"
 #include "data/Tools.h"
+#include "engine/core/Immortal.h"
 #include "hud/GameUILayer.h"
 
 namespace {
@@ -19,8 +19,9 @@ constexpr float kMargin = 15;
 }  // namespace
 
 ItemTips* ItemTips::getInstance() {
-    static const Immortal<Ref<ItemTips>> instance(make<ItemTips>());
-    return *instance.get();
+    Ref<ItemTips>& instance = engine::immortal<Ref<ItemTips>>();
+    if (!instance) instance = make<ItemTips>();
+    return instance;
 }
 
 std::string ItemTips::getTimeStr(int minutes) {

@@ -1,7 +1,7 @@
 #include "component/ItemTipsNode.h"
 
-#include "component/Immortal.h"
 #include "component/Ui.h"
+#include "engine/core/Immortal.h"
 #include "hud/GameUILayer.h"
 
 namespace {
@@ -40,8 +40,9 @@ void ItemTipsNode::onExit() {
 }
 
 ItemTipsNodeDisplay* ItemTipsNodeDisplay::getInstance() {
-    static const Immortal<Ref<ItemTipsNodeDisplay>> instance(make<ItemTipsNodeDisplay>());
-    return *instance.get();
+    Ref<ItemTipsNodeDisplay>& instance = engine::immortal<Ref<ItemTipsNodeDisplay>>();
+    if (!instance) instance = make<ItemTipsNodeDisplay>();
+    return instance;
 }
 
 void ItemTipsNodeDisplay::showTips(std::string_view text, std::string_view title, Point position) {

@@ -1,12 +1,12 @@
 #include "component/PanelManager.h"
 
 #include "component/CommonTools.h"
-#include "component/Immortal.h"
 #include "component/ItemTips.h"
 #include "component/Panel.h"
 #include "data/GameEvents.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
+#include "engine/core/Immortal.h"
 #include "hud/GameUILayer.h"
 #include "social/chat/ChatPanel.h"
 
@@ -28,10 +28,7 @@ void closeChatFor(const Panel* panel) {
 }
 }  // namespace
 
-PanelManager* PanelManager::getInstance() {
-    static const Immortal<PanelManager> instance;
-    return instance.get();
-}
+PanelManager* PanelManager::getInstance() { return &engine::immortal<PanelManager>(); }
 
 PanelManager::PanelManager() {
     observe(events::kOpenTanWei, [this] { callOpen(); });

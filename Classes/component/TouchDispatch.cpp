@@ -1,12 +1,13 @@
 #include "component/TouchDispatch.h"
 
 #include <algorithm>
-#include "component/Immortal.h"
 #include "component/InteractiveObject.h"
+#include "engine/core/Immortal.h"
 
 TouchDispatch* TouchDispatch::getInstance() {
-    static const Immortal<Ref<TouchDispatch>> instance(make<TouchDispatch>());
-    return *instance.get();
+    Ref<TouchDispatch>& instance = engine::immortal<Ref<TouchDispatch>>();
+    if (!instance) instance = make<TouchDispatch>();
+    return instance;
 }
 
 TouchDispatch::TouchDispatch() {
