@@ -6,9 +6,9 @@
 
 #include "data/EventManager.h"
 #include "data/GameEvents.h"
-#include "data/GameRules.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "net/Buffer.h"
 #include "net/MessageId.h"
 
@@ -38,8 +38,6 @@ inline void emit(std::string_view event, EventData data = {}) {
 inline void post(std::string_view notification, EventData data = {}) {
     notifications().dispatch(notification, std::move(data));
 }
-
-inline Point screenCentre() { return {visibleSize().width / 2, visibleSize().height / 2}; }
 
 /// The placed object with this unique id, or null when it is of another class.
 template <class T>

@@ -48,8 +48,9 @@ void rewardFilledBox(const FriendFill& fill) {
     CommonTools::sendChengJiuEvent(AchievementId::FriendBalloonHelp, 1);
     CommonTools::sendChengJiuEvent(AchievementId::BalloonPoints, fill.points);
     auto* actions = OperateDataController::getInstance();
-    actions->playerMonayChangeTypeUILayer(ItemId::kCoin, fill.coins, screenCentre());
-    actions->playerMonayChangeTypeUILayer(ItemId::kExperience, fill.exp, screenCentre() + kExperienceBelowCoins);
+    actions->playerMonayChangeTypeUILayer(ItemId::kCoin, fill.coins, visibleSize().center());
+    actions->playerMonayChangeTypeUILayer(ItemId::kExperience, fill.exp,
+                                          visibleSize().center() + kExperienceBelowCoins);
     Tools::addItem(fill.itemId, -fill.count);
 }
 
@@ -61,7 +62,7 @@ void helpBox(const Help& help) {
     }
     if (help.actingPlayerId != player().playerId) return;
     rewardFilledBox(std::exchange(player().friendFill, {}));
-    gainFriendship(help, screenCentre());
+    gainFriendship(help, visibleSize().center());
     if (!help.gainedFriendship) GameUILayer::showTip("youqingzhishangxian");
 }
 

@@ -118,7 +118,7 @@ void onBuyGoods(Buffer& in) {
         const int store = result == kBarnFull ? StoreKind::Barn : StoreKind::Warehouse;
         PanelManager::getInstance()->openPanelbyEnum(PanelEnum::ContainerOverflow, store);
     } else if (hud && result > 0 && result <= std::ssize(kRefusalTips)) {
-        hud->playLabelTips(CommonTools::getText(kRefusalTips[result - 1]), screenCentre());
+        hud->playLabelTips(CommonTools::getText(kRefusalTips[result - 1]), visibleSize().center());
     }
 }
 

@@ -149,8 +149,9 @@ void onFillBalloonBox(Buffer& in) {
     int64_t coins = box->getMoney();
     if (CommonTools::inActivity(ActivityType::BalloonCoins)) coins = coins * player().activity.rate / 10;
     auto* actions = OperateDataController::getInstance();
-    actions->playerMonayChangeTypeUILayer(ItemId::kCoin, static_cast<int>(coins), screenCentre());
-    actions->playerMonayChangeTypeUILayer(ItemId::kExperience, box->getExp(), screenCentre() + kExperienceAboveCoins);
+    actions->playerMonayChangeTypeUILayer(ItemId::kCoin, static_cast<int>(coins), visibleSize().center());
+    actions->playerMonayChangeTypeUILayer(ItemId::kExperience, box->getExp(),
+                                          visibleSize().center() + kExperienceAboveCoins);
     emit(events::kCompleteBoxEnd, std::vector{index, fillerId});
 }
 
