@@ -4,8 +4,8 @@
 #include "app/HostSettings.h"
 #include "component/Button1.h"
 #include "component/Ui.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "net/GameServer.h"
 #include "net/SocketSendController.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/ResourceLoadManager.h"
 #include "data/ConfigFileManager.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "garden/GardenDataManager.h"
 
 namespace {

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "data/GameIds.h"
 
@@ -29,10 +26,3 @@ int expansionToolCount(int area);
 bool canOpenArea(int area, const std::function<bool(int area)>& isOpen);
 
 }  // namespace rules
-
-// The pieces between separators, empty ones included.
-std::vector<std::string> splitText(std::string_view text, char separator);
-// The leading decimal integer of a text, or 0.
-int leadingInt(std::string_view text);
-// The integers of a list, without its empty pieces.
-std::vector<int> splitInts(std::string_view text, char separator = ',');

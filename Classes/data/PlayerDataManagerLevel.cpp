@@ -4,10 +4,10 @@
 #include "component/PanelManager.h"
 #include "data/ConfigFileManager.h"
 #include "data/EventManager.h"
-#include "data/GameRules.h"
 #include "data/LayerManager.h"
 #include "data/OperationValidate.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "hud/GameUILayer.h"
 #include "hud/tasks/NewerTaskController.h"
 

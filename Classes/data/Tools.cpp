@@ -4,8 +4,10 @@
 
 #include "component/CommonTools.h"
 #include "data/ConfigFileManager.h"
+#include "data/GameRules.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "map/layers/MapLayer.h"
 
 namespace {

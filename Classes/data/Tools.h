@@ -5,7 +5,6 @@
 #include "Prelude.h"
 #include "data/ConfigFileModel.h"
 #include "data/GameIds.h"
-#include "data/GameRules.h"
 
 class ChongZhiPanel;
 

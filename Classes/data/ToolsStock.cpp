@@ -5,6 +5,7 @@
 #include "component/CommonTools.h"
 #include "component/PanelManager.h"
 #include "data/EventManager.h"
+#include "data/GameRules.h"
 #include "data/LayerManager.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"

@@ -4,8 +4,8 @@
 
 #include "app/HostSettings.h"
 #include "component/CommonTools.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/GameRules.h"
+#include "data/TextFields.h"
 
 namespace server {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "data/GameRules.h"
+#include "data/TextFields.h"
 
 namespace server {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/GameRules.h"
+#include "data/TextFields.h"
 #include "server/features/WebRows.h"
 
 #include "server/core/Context.h"

@@ -27,11 +27,6 @@ TEST(GameRules, AnOuterAreaNeedsAnOpenNeighbour) {
     EXPECT_TRUE(rules::canOpenArea(18, [](int) { return false; }));
 }
 
-TEST(GameRules, ListsKeepOrSkipTheirEmptyPieces) {
-    EXPECT_EQ(splitText("1,2,", ','), (std::vector<std::string>{"1", "2", ""}));
-    EXPECT_EQ(splitInts("7,,-8,x"), (std::vector{7, -8, 0}));
-}
-
 TEST(Tools, ARunAcrossTheScreenIsWalkedHalfATileHigherAndEndsOnItsLastCell) {
     std::vector<GridCell> path{{8, 2}, {7, 3}, {6, 4}};
     Tools::PathSmoothing state{.last = {5, 5}};

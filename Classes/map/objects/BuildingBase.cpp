@@ -4,6 +4,7 @@
 #include "component/MovieClip.h"
 #include "data/GameConfig.h"
 #include "data/MapDataManager.h"
+#include "data/TextFields.h"
 #include "data/Tools.h"
 #include "map/layers/MapDepth.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "data/GameEvents.h"
-#include "data/GameRules.h"
 #include "data/MapDataManager.h"
+#include "data/TextFields.h"
 
 namespace {
 

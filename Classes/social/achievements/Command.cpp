@@ -1,8 +1,8 @@
 #include "social/achievements/Command.h"
 
 #include "data/EventManager.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
 

@@ -1,8 +1,8 @@
 #include "social/chat/ChatMessage.h"
 
 #include "component/Ui.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "social/chat/ChatPanel.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/GameRules.h"
+#include "data/TextFields.h"
 
 namespace {
 constexpr size_t kHistoryLimit = 50;

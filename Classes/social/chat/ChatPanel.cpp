@@ -2,8 +2,8 @@
 
 #include "chat/GotyeAPI.h"
 #include "component/PanelManager.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "hud/GameUILayer.h"
 #include "social/SocialUi.h"
 #include "social/chat/ChatMessage.h"

@@ -1,8 +1,8 @@
 #include "social/chat/PlayerInfoPanel.h"
 
-#include "data/GameRules.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "social/SocialUi.h"
 #include "social/chat/ChatPanel.h"
 

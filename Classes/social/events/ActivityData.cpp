@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/GameRules.h"
+#include "data/TextFields.h"
 
 void ActivityData::setLists(const std::string& stagesText, const std::string& itemIdsText,
                             const std::string& rewardsText, const std::string& claimedStagesText) {

@@ -1,8 +1,8 @@
 #include "social/events/GetDataHttp.h"
 
 #include "data/EventManager.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "social/SocialUi.h"
 #include "social/WebPage.h"
 

@@ -1,6 +1,7 @@
 #include "social/friends/FriendCell.h"
 
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "data/Tools.h"
 #include "hud/guide/NewbieGuideController.h"
 #include "social/SocialUi.h"

@@ -2,8 +2,8 @@
 
 #include "component/CheckSetInfo.h"
 #include "component/CommonTools.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "social/profile/ProfileCard.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "component/ItemBase.h"
 #include "component/SpriteGrey.h"
-#include "data/GameRules.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "trade/common/TradeSupport.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "component/CountdownLabel.h"
 #include "component/ItemBase.h"
 #include "data/PlayerDataManager.h"
+#include "data/TextFields.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
 #include "map/actions/OperateDataController.h"

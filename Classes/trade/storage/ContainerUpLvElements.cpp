@@ -3,6 +3,7 @@
 #include "component/HaveNeedLabel.h"
 #include "component/ItemBase.h"
 #include "data/GameEvents.h"
+#include "data/TextFields.h"
 #include "data/Tools.h"
 #include "net/SocketSendController.h"
 #include "trade/common/TradeSupport.h"
