@@ -49,8 +49,10 @@ inline constexpr int kCoin = 2020;
 inline constexpr int kLovePoints = 2022;
 inline constexpr int kExperience = 90034;
 inline constexpr int kBrandCoin = 90086;
-// The building and expansion tools, 2001 to 2014: kept in the warehouse even beyond its capacity.
-constexpr bool isTool(int itemId) { return itemId >= 2001 && itemId <= 2014; }
+// The building and expansion tools: kept in the warehouse even beyond its capacity.
+inline constexpr int kFirstTool = 2001;
+inline constexpr int kLastTool = 2014;
+constexpr bool isTool(int itemId) { return itemId >= kFirstTool && itemId <= kLastTool; }
 }  // namespace ItemId
 
 // The "iType" of an item, which decides its store.

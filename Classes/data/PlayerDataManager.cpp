@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kNoEvent = 99999;
-
 std::unique_ptr<PlayerDataManager> instance;
 
 }  // namespace
@@ -56,7 +54,6 @@ PlayerDataManager::PlayerDataManager()
       mailList(features_->mail),
       backSoundOn(settings().getBool("backSound", true)),
       soundEffectOn(settings().getBool("soundEffect", true)) {
-    activity.type = nextActivity.type = kNoEvent;
     listen(events::kUseItemEffectPlayOver, [this](const Event& event) { dingdanItemEffectPlayOver(event); });
     logLine("切 PlayerDataManager is init");
 }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kClockTolerance = 3;
 constexpr int kSecondsPerDay = 86400;
-constexpr int kLovePointItem = 2022;
 constexpr int kMostOfAnItem = 32767;  // a store's counts travel as shorts
 constexpr int kMostMoney = 2'000'000'000;
 
@@ -95,7 +94,7 @@ void Context::give(int item, int amount) {
         earn(type, amount);
     } else if (item == ItemId::kExperience) {
         addExp(amount);
-    } else if (item == kLovePointItem) {
+    } else if (item == ItemId::kLovePoints) {
         addUpTo(farm.lovePoints, amount, kMostMoney);
     } else if (ModelId::isDecoration(item)) {
         addUpTo(farm.storedBuildings[item], amount, kMostOfAnItem);

@@ -11,7 +11,6 @@ namespace {
 constexpr int kRoomTolerance = 12;
 constexpr int kFirstLevelWithFinds = 6;
 constexpr int kHarvestsPerFind = 20;
-constexpr int kFirstTool = 2001, kLastTool = 2014;
 constexpr size_t kListHeaderSize = BufferIO::kHeaderSize + 8;
 
 struct Footprint {
@@ -33,7 +32,7 @@ Footprint footprintOf(const Tables& tables, const MapObject& object) {
 
 void maybeFindTool(Context& c, Source source, int uniqueId) {
     if (c.farm.level < kFirstLevelWithFinds || c.world.random(1, kHarvestsPerFind) != 1) return;
-    const int tool = c.world.random(kFirstTool, kLastTool);
+    const int tool = c.world.random(ItemId::kFirstTool, ItemId::kLastTool);
     if (!c.hasRoom(tool, 1)) return;
     c.give(tool, 1);
     c.send(MessageId::SpecialItem, tool, static_cast<int>(source), uniqueId);
