@@ -8,6 +8,7 @@
 #include "data/GameEvents.h"
 #include "data/PlayerDataManager.h"
 #include "net/GameServer.h"
+#include "net/MessageId.h"
 #include "net/SocketSendController.h"
 
 namespace {
@@ -29,7 +30,7 @@ void storeSignIn() {
     settings().setString("userNameStr", signIn.name);
     settings().setString("ppppID", signIn.userId);
     settings().setString("ppppVersion", signIn.packageVersion);
-    settings().setString("PORT", std::to_string(hosts::kLoginPort));
+    settings().setString("PORT", std::to_string(kLoginPort));
     settings().flush();
 }
 
@@ -87,7 +88,7 @@ void HelloWorld::menuCloseCallback(const std::string& name, const std::string& u
 
     storeSignIn();
     logLine("login in main server");
-    if (GameServer::getInstance()->reConnect(host, hosts::kLoginPort)) {
+    if (GameServer::getInstance()->reConnect(host, kLoginPort)) {
         SocketSendController::getInstance()->sendAccount(signIn.name, signIn.userId, signIn.packageVersion);
     }
 }
@@ -95,7 +96,7 @@ void HelloWorld::menuCloseCallback(const std::string& name, const std::string& u
 void HelloWorld::menuCloseDeviceLoginCallback(const std::string& deviceId) {
     const int count = settings().getInt("deviceidLogNum") + 1;
     settings().setInt("deviceidLogNum", count);
-    if (GameServer::getInstance()->reConnect(hosts::serverHost(), hosts::kLoginPort)) {
+    if (GameServer::getInstance()->reConnect(hosts::serverHost(), kLoginPort)) {
         SocketSendController::getInstance()->sendDeviceAccount(format("qor%s%d", deviceId, count));
     }
 }

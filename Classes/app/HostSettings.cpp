@@ -1,6 +1,7 @@
 #include "app/HostSettings.h"
 
 #include "Prelude.h"
+#include "net/MessageId.h"
 
 namespace hosts {
 

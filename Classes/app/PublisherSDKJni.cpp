@@ -8,6 +8,7 @@
 #include "data/EventManager.h"
 #include "data/PlayerDataManager.h"
 #include "net/GameServer.h"
+#include "net/MessageId.h"
 #include "net/SocketSendController.h"
 #include "trade/recharge/ChongZhiCell.h"
 
@@ -29,7 +30,7 @@ void PublisherSDKJni::loginGame(const std::string& name, const std::string& user
     server->signInName = name;
     server->signInUserId = userId;
     server->loginHost = hosts::serverHost();
-    server->loginPort = std::to_string(hosts::kLoginPort);
+    server->loginPort = std::to_string(kLoginPort);
     if (server->startServer()) HelloWorld::getInstance()->menuCloseCallback(name, userId, packageVersion);
 }
 

@@ -6,6 +6,7 @@
 #include "component/CommonTools.h"
 #include "data/PlayerDataManager.h"
 #include "data/TextFields.h"
+#include "net/MessageId.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void HttpRequestManager::requestRankingResource() {
 void HttpRequestManager::requestRanking(int kind) {
     config_.callback = [this](const std::string& body) { rankingRequestOver(body); };
     config_.loadHttpConfig(format("http://%s:%d/gm/gameRank.jsp?pid=%d&sqlk=%d&server=%s&%d", hosts::webHost(),
-                                  hosts::kWebPort, PlayerDataManager::getInstance()->playerId, kind,
+                                  kWebPort, PlayerDataManager::getInstance()->playerId, kind,
                                   http::urlEncode(hosts::shortName(PlayerDataManager::serverName)),
                                   CommonTools::getTimerS()));
 }

@@ -4,11 +4,12 @@
 
 #include "app/HostSettings.h"
 #include "data/PlayerDataManager.h"
+#include "net/MessageId.h"
 
 namespace social {
 
 std::string WebPage::address(std::string_view pathAndQuery) {
-    return format("http://%s:%d%s", hosts::webHost(), hosts::kWebPort, pathAndQuery);
+    return format("http://%s:%d%s", hosts::webHost(), kWebPort, pathAndQuery);
 }
 
 std::string WebPage::serverName() { return http::urlEncode(PlayerDataManager::getInstance()->serverShortName); }
