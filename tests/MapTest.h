@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/BuildingInteractData.h"
 #include "data/MapDataManager.h"
 
 /// A clean map model for each test, and footprints of the building with unique id 7.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "component/Button1.h"
+
 void Button1Group::addButton1(Button1* button) {
     const int index = static_cast<int>(getChildrenCount());
     buttons.push_back(add(button, {index * xStep, -index * yStep}));

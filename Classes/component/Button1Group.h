@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "component/Button1.h"
+#include "Prelude.h"
+
+class Button1;
 
 /// A row or column of buttons of which one is toggled.
 class Button1Group : public Node {

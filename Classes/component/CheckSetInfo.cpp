@@ -1,6 +1,7 @@
 #include "component/CheckSetInfo.h"
 
 #include <algorithm>
+#include "component/Button1.h"
 #include "component/Ui.h"
 
 Button1* CheckSetInfo::addButton1(std::string_view name, Size size, bool fromFrame) {

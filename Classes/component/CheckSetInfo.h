@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "component/Button1.h"
+#include "Prelude.h"
+
+class Button1;
 
 /// The option grid of the profile form. Rows go upwards from the origin.
 class CheckSetInfo : public Node {

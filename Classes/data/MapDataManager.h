@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Prelude.h"
-#include "data/BuildingInteractData.h"
 #include "data/GameIds.h"
 
 class AnimalBase;
 class BuildingBase;
+struct BuildingInteractData;
 class Land;
 class Pet;
 class Visitor;

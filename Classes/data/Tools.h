@@ -3,10 +3,10 @@
 #include <ctime>
 
 #include "Prelude.h"
-#include "data/ConfigFileModel.h"
 #include "data/GameIds.h"
 
 class ChongZhiPanel;
+struct ConfigFileModel;
 
 // Server time, grid geometry, stock checks and other small services. Only the two flags need the instance.
 class Tools {

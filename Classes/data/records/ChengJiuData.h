@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/TableRecords.h"
+struct ChengJiuDataBase;
 
 // The player's progress in one achievement.
 struct ChengJiuData {

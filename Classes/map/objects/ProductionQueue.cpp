@@ -1,5 +1,6 @@
 #include "map/objects/ProductionQueue.h"
 
+#include "data/ConfigFileModel.h"
 #include "data/Tools.h"
 
 std::vector<int> ProductionQueue::settle(int now, const DurationOf& durationOf) {

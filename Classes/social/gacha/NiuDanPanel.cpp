@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "analytics/Analytics.h"
 #include "component/BackLabel.h"
+#include "component/Button1.h"
 #include "component/Button1Group.h"
 #include "component/ItemBase.h"
 #include "component/JiangLiNode.h"

@@ -2,6 +2,7 @@
 
 #include "component/HaveNeedLabel.h"
 #include "component/ItemBase.h"
+#include "data/ConfigFileModel.h"
 #include "data/GameEvents.h"
 #include "data/TextFields.h"
 #include "data/Tools.h"
