@@ -3,8 +3,8 @@
 #include "garden/GardenDataManager.h"
 #include "garden/SecretGardenLand.h"
 #include "garden/SecretGardenMapLayer.h"
-#include "net/SocketSendReturnController.h"
 #include "net/messages/Handlers.h"
+#include "net/messages/SocketSendReturnController.h"
 
 using namespace messages;
 

@@ -9,8 +9,8 @@
 #include "map/layers/BuildingLayer.h"
 #include "map/menu/BuildingMenu.h"
 #include "map/objects/FruitTree.h"
-#include "net/SocketSendReturnController.h"
 #include "net/messages/Handlers.h"
+#include "net/messages/SocketSendReturnController.h"
 #include "social/achievements/AchievementId.h"
 
 using namespace messages;

@@ -17,8 +17,8 @@
 #include "net/GameServer.h"
 #include "net/HttpRequestManager.h"
 #include "net/SocketSendController.h"
-#include "net/SocketSendReturnController.h"
 #include "net/messages/Handlers.h"
+#include "net/messages/SocketSendReturnController.h"
 
 using namespace messages;
 

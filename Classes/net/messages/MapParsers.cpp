@@ -13,8 +13,8 @@
 #include "map/objects/SynthetiseBuliding.h"
 #include "map/pets/Pet.h"
 #include "map/pets/PetHouse.h"
-#include "net/SocketSendReturnController.h"
 #include "net/messages/Handlers.h"
+#include "net/messages/SocketSendReturnController.h"
 
 using namespace messages;
 

@@ -2,8 +2,8 @@
 
 #include "hud/GameUILayer.h"
 #include "net/GameExecuter.h"
-#include "net/SocketSendReturnController.h"
 #include "net/messages/Handlers.h"
+#include "net/messages/SocketSendReturnController.h"
 #include "social/mail/MailData.h"
 
 using namespace messages;
