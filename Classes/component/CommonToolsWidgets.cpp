@@ -2,6 +2,7 @@
 #include <map>
 
 #include "component/CommonTools.h"
+#include "component/Ui.h"
 
 namespace {
 constexpr int kCaptionTag = 100;
@@ -140,8 +141,8 @@ std::string CommonTools::getMoneyString(int moneyType) {
 }
 
 Color CommonTools::getColor(int index) {
-    static constexpr Color kPalette[] = {{132, 106, 35}, {125, 125, 125}, {228, 233, 190}, {200, 0, 0},
-                                         {73, 66, 60},   {255, 255, 255}, {255, 242, 207}, {83, 80, 73}};
+    static constexpr Color kPalette[] = {ui::kBrown, {125, 125, 125}, {228, 233, 190}, {200, 0, 0},
+                                         ui::kDark,  colors::kWhite,  {255, 242, 207}, {83, 80, 73}};
     return index >= 0 && index < std::ssize(kPalette) ? kPalette[index] : colors::kBlack;
 }
 
