@@ -6,6 +6,7 @@
 #include "component/PX_ScrollView.h"
 #include "component/PanelManager.h"
 #include "data/EventManager.h"
+#include "data/FeatureLevels.h"
 #include "data/LayerManager.h"
 #include "data/MapDataManager.h"
 #include "data/OperationValidate.h"
@@ -31,11 +32,10 @@ constexpr float kMinZoom = 0.6f;
 constexpr float kMaxZoom = 1.25f;
 constexpr int kTouchLayerTag = 55555;
 constexpr int kHudDepth = 9999;
-constexpr int kFirstNoticeLevel = 8;
 
 bool noticePending = false;
 
-bool getsNotices() { return PlayerDataManager::getInstance()->level >= kFirstNoticeLevel; }
+bool getsNotices() { return PlayerDataManager::getInstance()->level >= FeatureLevel::kDailyNotice; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "component/PX_ScrollView.h"
 #include "component/PanelManager.h"
 #include "component/Ui.h"
+#include "data/FeatureLevels.h"
 #include "data/LayerManager.h"
 #include "data/MapDataManager.h"
 #include "data/OperationValidate.h"
@@ -36,7 +37,6 @@
 // The numbered panels: how each is made, and the features that must be open first.
 namespace {
 constexpr int kFirstNeighbourId = 1;  // whose market is open to everyone
-constexpr int kEventsLevel = 8;
 
 struct Gate {
     PanelEnum number;
@@ -46,10 +46,10 @@ struct Gate {
 };
 
 constexpr Gate kGates[] = {
-    {PanelEnum::Orders, &PlayerDataManager::openSys2, "orderFormName", 4},
-    {PanelEnum::Adverts, &PlayerDataManager::openSys4, "advertName", 7},
-    {PanelEnum::Market, &PlayerDataManager::openSys3, "roadShopName", 7},
-    {PanelEnum::Rankings, &PlayerDataManager::openSys13, "paihangbang", 8},
+    {PanelEnum::Orders, &PlayerDataManager::openSys2, "orderFormName", FeatureLevel::kOrders},
+    {PanelEnum::Adverts, &PlayerDataManager::openSys4, "advertName", FeatureLevel::kAdverts},
+    {PanelEnum::Market, &PlayerDataManager::openSys3, "roadShopName", FeatureLevel::kMarket},
+    {PanelEnum::Rankings, &PlayerDataManager::openSys13, "paihangbang", FeatureLevel::kRankings},
 };
 
 /// Tells the player when it is not.
@@ -69,7 +69,7 @@ bool isUnlocked(PanelEnum number) {
 void openEvents() {
     if (!OperationValidate::validataNowSceneMe()) return;
     const auto* player = PlayerDataManager::getInstance();
-    if (player->level < kEventsLevel) return GameUILayer::showTip("huodong8jikai");
+    if (player->level < FeatureLevel::kEvents) return GameUILayer::showTip("huodong8jikai");
     PanelManager::getInstance()->OpenPanel(DoubleDan::create());
     logLine("-----cha %d", Tools::getServerTimer() - player->activity.startTime);
 }

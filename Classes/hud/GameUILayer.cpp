@@ -11,6 +11,7 @@
 #include "component/TouchNode.h"
 #include "component/Ui.h"
 #include "data/ConfigFileManager.h"
+#include "data/FeatureLevels.h"
 #include "data/GameConfig.h"
 #include "data/GameEvents.h"
 #include "data/LayerManager.h"
@@ -40,9 +41,6 @@ constexpr Point kTaskArrowOutAt{180, 45};
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kEventOverDelay = 2;
 
-constexpr int kFriendsLevel = 5;
-constexpr int kSignInLevel = 6;
-constexpr int kEventsLevel = 8;
 constexpr size_t kPlaceholderStalls = 2;  // at the end of the own market's list
 constexpr int kOwnerHeadTag = 110;        // the visited owner's head in the head bar
 
@@ -251,13 +249,13 @@ void GameUILayer::setDisplay(bool shown) {
 }
 
 void GameUILayer::initFriendButton() {
-    const bool shown = player().level >= kFriendsLevel && !player().inSecretGarden;
+    const bool shown = player().level >= FeatureLevel::kFriends && !player().inSecretGarden;
     friendButton->setVisible(shown);
     friendButton->setEnabled(shown);
 }
 
 void GameUILayer::initSignBtn() {
-    signButton->setVisible(player().level >= kSignInLevel && onOwnFarm());
+    signButton->setVisible(player().level >= FeatureLevel::kSignIn && onOwnFarm());
     if (player().signedToday) {
         stopTwinkle(signButton);
     } else {
@@ -297,7 +295,7 @@ void GameUILayer::lvUpdate() {
     initFriendButton();
     refreshTaskButton();
     player().nowCanFindItem();
-    if (player().level == kEventsLevel) resetHuoDongTanHao();
+    if (player().level == FeatureLevel::kEvents) resetHuoDongTanHao();
     for (int modelId : newShopModels(player().level)) player().newShopIds.push_back(modelId);
     resetShopNew();
 }
@@ -314,7 +312,7 @@ void GameUILayer::tanHao() {
 
 void GameUILayer::resetHuoDongTanHao() {
     BuildingLayer* map = LayerManager::buildings();
-    if (map && player().level >= kEventsLevel && CommonTools::inActivityTime()) {
+    if (map && player().level >= FeatureLevel::kEvents && CommonTools::inActivityTime()) {
         map->viewActivitiesMark(map->showsEventSign);
     }
 }

@@ -5,6 +5,7 @@
 #include "analytics/Analytics.h"
 #include "app/MainScene.h"
 #include "component/PanelManager.h"
+#include "data/FeatureLevels.h"
 #include "data/GameConfig.h"
 #include "data/GameEvents.h"
 #include "data/LayerManager.h"
@@ -25,7 +26,6 @@
 namespace {
 constexpr int kRestoredAsFinished = 99;
 constexpr const char* kServerStepUsed = "1";
-constexpr int kFirstNoticeLevel = 8;
 constexpr float kFirstDetectionDelay = 0.1f;
 constexpr float kSkippedPanSeconds = 0.6f;  // longer than the HUD's slide, which the next sub-step may reverse
 
@@ -131,7 +131,7 @@ void NewbieGuideController::endGuiding(int level) {
         stage::hideArrow();
     }
     isGuiding = false;
-    if (level >= kFirstNoticeLevel && !noticeMustWait()) MainScene::showNotice();
+    if (level >= FeatureLevel::kDailyNotice && !noticeMustWait()) MainScene::showNotice();
     if (nowSingleStepIndex == 0) TDCCMission::onBegin(nowStepName);
     // A name left standing would let its hooks reopen the finished step.
     nowStepName.clear();

@@ -9,6 +9,7 @@
 #include "component/PanelManager.h"
 #include "component/Ui.h"
 #include "data/ConfigFileManager.h"
+#include "data/FeatureLevels.h"
 #include "data/GameEvents.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
@@ -33,7 +34,7 @@ constexpr int kSlots = 6;
 constexpr float kIconSide = 100;
 constexpr int kFirstAnnouncedFirst = 30001;  // buildings, trees and decorations
 
-constexpr int kVisitorsLevel = 3, kOrdersLevel = 4, kSignInLevel = 6, kLastMoreOrdersLevel = 12, kCloudLevel = 14;
+constexpr int kLastMoreOrdersLevel = 12;
 
 // The guide steps that a level starts from their beginning.
 constexpr std::pair<int, const char*> kChapters[] = {
@@ -83,7 +84,7 @@ bool LevelUpPanel::init() {
     offsetY = -55;
     closeOnOutsideTouch = false;
     closeOthersFirst = false;
-    if (level_ == kOrdersLevel && hud_) GameUILayer::current()->shopStateHandler(false);
+    if (level_ == FeatureLevel::kOrders && hud_) GameUILayer::current()->shopStateHandler(false);
 
     CommonTools::zheDang(ui::addSlice(this, "ui_hd_21.png", kPanelSize));
     ui::addPicture(this, "UIshengji.png", kBannerAt);
@@ -143,16 +144,16 @@ void LevelUpPanel::finishLevel(int level) {
         queuedLevel = 0;
     }
     // The guide goes on when the visitor is on the map.
-    if (level == kVisitorsLevel && player().openSys1) return server->sendRequestVisitors();
-    if (level == kSignInLevel && GameUILayer::current()) GameUILayer::current()->initSignBtn();
-    if (level == kCloudLevel) {
+    if (level == FeatureLevel::kVisitors && player().openSys1) return server->sendRequestVisitors();
+    if (level == FeatureLevel::kSignIn && GameUILayer::current()) GameUILayer::current()->initSignBtn();
+    if (level == FeatureLevel::kHelper) {
         if (map) map->initTomSystemView();
         server->sendTomSystemInfo();
     }
     guide->newbieGuideDetectionStep();
-    const bool ordersOpen = level == kOrdersLevel && player().openSys2;
+    const bool ordersOpen = level == FeatureLevel::kOrders && player().openSys2;
     if (ordersOpen && map) map->shipgotoMianScene();
-    if (ordersOpen || (level > kOrdersLevel && level <= kLastMoreOrdersLevel)) server->sendRequestMoreOrders();
+    if (ordersOpen || (level > FeatureLevel::kOrders && level <= kLastMoreOrdersLevel)) server->sendRequestMoreOrders();
 }
 
 LevelUpPanel::~LevelUpPanel() {

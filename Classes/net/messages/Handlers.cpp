@@ -1,13 +1,11 @@
 #include "net/messages/Handlers.h"
 
+#include "data/FeatureLevels.h"
 #include "data/LayerManager.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/objects/SynthetiseBuliding.h"
 
 namespace messages {
-namespace {
-constexpr int kShipLevel = 4;
-}
 
 Table all() {
     Table table;
@@ -44,7 +42,7 @@ int numberAt(std::string_view text, size_t index) {
 
 void showShip(int farmLevel, std::string_view reward) {
     BuildingLayer* buildings = LayerManager::buildings();
-    if (!buildings || farmLevel < kShipLevel) return;
+    if (!buildings || farmLevel < FeatureLevel::kOrders) return;
     buildings->viewShip(numberAt(reward, 0), numberAt(reward, 1), numberAt(reward, 2));
 }
 

@@ -5,6 +5,7 @@
 #include "app/SystemNotifications.h"
 #include "chat/GotyeAPI.h"
 #include "component/CommonTools.h"
+#include "data/FeatureLevels.h"
 #include "data/LayerManager.h"
 #include "data/OperationValidate.h"
 #include "data/Tools.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr char kAnnouncementIdKey[] = "gonggaoid";  // gonggao: announcement
 constexpr char kAnnouncementTextKey[] = "gonggaostr";
-constexpr int kHelperLevel = 14;
 constexpr size_t kGiftFlagsLength = 5;
 
 void stopLoginCountdown() {
@@ -138,7 +138,7 @@ void completeOwnFarm(BuildingLayer& buildings) {
     GameUILayer* hud = LayerManager::hud();
     if (hud) hud->resetFriendBtnVisible();
     buildings.initViewMascot();
-    if (player().level >= kHelperLevel) {
+    if (player().level >= FeatureLevel::kHelper) {
         buildings.initTomSystemView();
         if (buildings.smallCloud) buildings.smallCloud->refresh();
     }
