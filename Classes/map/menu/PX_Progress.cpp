@@ -1,6 +1,7 @@
 #include "map/menu/PX_Progress.h"
 
 #include "analytics/Analytics.h"
+#include "component/CountdownLabel.h"
 #include "component/Ui.h"
 #include "data/EventManager.h"
 #include "data/LayerManager.h"
@@ -18,7 +19,6 @@
 #include "net/SocketSendController.h"
 
 namespace {
-constexpr char kTick[] = "tick";
 constexpr int kSilentAnimal = 20005;
 constexpr float kBelowAnimal = 20;
 constexpr float kMapSlideSeconds = 1;
@@ -77,7 +77,9 @@ bool PX_Progress::init() {
     // The bar is the time still to go, which shrinks towards the right.
     bar_ = add(ProgressTimer::create("ui_hd_2118.png"), {0, 2});
     bar_->setMidpoint(anchor::kRight);
-    timeLabel_ = ui::addLabel(this, "", {}, kText);
+    timeLabel_ = add(CountdownLabel::create(kText), {});
+    timeLabel_->formatter = [](int left) { return CommonTools::getTimeString(left, false); };
+    timeLabel_->onTick = [this](int left) { setProgress(left); };
     nameLabel_ = ui::addLabel(this, "", {0, back.height / 2 + 6}, kText);
     nameLabel_->setAnchorPoint(anchor::kBottom);
 
@@ -163,7 +165,7 @@ void PX_Progress::showProgress(ProgressData record) {
     if (BuildingBase* land = shownLand()) land->playSelectEffect();
     if (guideWantsSpeedUp(record_.itemId)) Tools::nodeTwinkleEffect(quickButton_);
     if (record_.endTime <= 0) return;
-    schedule(kTick, 1, [this] { updataTime(); });
+    timeLabel_->countTo([this] { return int64_t{record_.endTime}; });
     updataTime();
 }
 
@@ -179,11 +181,10 @@ void PX_Progress::showAnimalAtRest() {
     quickButton_->setVisible(false);
 }
 
-void PX_Progress::updataTime() { setProgress(Tools::secondsUntil(record_.endTime)); }
+void PX_Progress::updataTime() { setProgress(timeLabel_->secondsLeft()); }
 
 void PX_Progress::setProgress(int remaining) {
     if (remaining < 1) return close();
-    timeLabel_->setString(CommonTools::getTimeString(remaining, false));
     bar_->setPercentage(record_.totalTime > 0 ? static_cast<float>(100 * remaining / record_.totalTime) : 0);
     price_ = Tools::getItemQuickNeedGold(remaining, record_.itemId);
     priceLabel_->setString(std::to_string(price_));

@@ -5,6 +5,7 @@
 
 class AnimalBase;
 class BuildingBase;
+class CountdownLabel;
 class FruitTree;
 class Land;
 class SecretGardenLand;
@@ -47,6 +48,7 @@ private:
     BuildingBase* shownLand() const;
     void showAnimalAtRest();
     void updataTime();
+    // The bar and the price follow the time label's count; the popup closes when it runs out.
     void setProgress(int remaining);
     void quickTouchHandler();
 
@@ -57,5 +59,5 @@ private:
     ControlButton* quickButton_ = nullptr;
     Label* priceLabel_ = nullptr;
     Label* nameLabel_ = nullptr;
-    Label* timeLabel_ = nullptr;
+    CountdownLabel* timeLabel_ = nullptr;
 };
