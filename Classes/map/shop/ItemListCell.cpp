@@ -7,8 +7,10 @@
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
+#include "map/shop/DisplayQuanContrain.h"
 #include "map/shop/ItemObject.h"
-#include "map/shop/ShopDisplays.h"
+#include "map/shop/MoneyDisplay.h"
+#include "map/shop/NumDisplay.h"
 
 namespace {
 constexpr Point kPictureAt{255, 78};
