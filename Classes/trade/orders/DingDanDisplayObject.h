@@ -3,7 +3,6 @@
 #include "Prelude.h"
 
 class DingDanData;
-struct RightCellData;
 
 // One card of the order board, centred on its origin: the customer and the rewards, or its back while the slot waits.
 class DingDanDisplayObject : public Node {
@@ -29,11 +28,4 @@ private:
     Node* front_ = nullptr;
     Node* details_ = nullptr;
     Sprite* tick_ = nullptr;
-};
-
-// One item that the chosen order asks for, with the stock against the need.
-class RightCellDisplayObject : public Node {
-public:
-    static RightCellDisplayObject* create() { return make<RightCellDisplayObject>(); }
-    void setCellData(const RightCellData& item);
 };

@@ -20,6 +20,7 @@
 #include "trade/orders/DingDanData.h"
 #include "trade/orders/DingDanDisplayObject.h"
 #include "trade/orders/OrderRules.h"
+#include "trade/orders/RightCellDisplayObject.h"
 #include "trade/shortage/LackResources.h"
 
 namespace {
