@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "garden/BeeInfo.h"
+
+struct BeeInfo;
 
 // Two bees of the album with their flowers, records and cups. It lies to the left of its origin, the book's spine.
 class BeePage : public Node {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "garden/BeeInfo.h"
 
+struct BeeInfo;
 class MovieClip;
 class SecretGardenLand;
 class SecretGardenSynthesisTree;

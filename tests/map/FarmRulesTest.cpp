@@ -4,6 +4,7 @@
 #include "data/ConfigFileManager.h"
 #include "data/MapDataManager.h"
 #include "map/layers/BuildingLayer.h"
+#include "map/objects/BuildingServerData.h"
 #include "map/objects/FruitTree.h"
 #include "map/objects/Land.h"
 #include "map/objects/ProductionQueue.h"

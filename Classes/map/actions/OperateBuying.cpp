@@ -7,6 +7,7 @@
 #include "map/actions/OperateDataController.h"
 #include "map/animals/AnimalHouse.h"
 #include "map/mascot/MascotModel.h"
+#include "map/objects/BuildingServerData.h"
 #include "map/objects/Decoration.h"
 #include "map/objects/SynthetiseBuliding.h"
 #include "map/pets/Pet.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "data/ConfigFileModel.h"
 
+struct ConfigFileModel;
 class MovieClip;
 
 // An animal in its pen: hungry until it is fed, growing while it wanders about, then ripe until it is harvested.

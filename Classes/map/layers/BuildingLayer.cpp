@@ -12,6 +12,7 @@
 #include "map/animals/AnimalHouse.h"
 #include "map/layers/MapDepth.h"
 #include "map/layers/MapLayer.h"
+#include "map/objects/BuildingServerData.h"
 #include "map/objects/Decoration.h"
 #include "map/objects/DisorderBuilding.h"
 #include "map/objects/FruitTree.h"

@@ -2,10 +2,10 @@
 
 #include "Prelude.h"
 #include "data/GameIds.h"
-#include "map/objects/BuildingServerData.h"
 
 class Balloon;
 class BuildingBase;
+struct BuildingServerData;
 class LightNode;
 class MascotModel;
 class MovieClip;

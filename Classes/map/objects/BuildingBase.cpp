@@ -7,6 +7,7 @@
 #include "data/TextFields.h"
 #include "data/Tools.h"
 #include "map/layers/MapDepth.h"
+#include "map/objects/BuildingServerData.h"
 
 namespace {
 constexpr float kTileHeight = 60;

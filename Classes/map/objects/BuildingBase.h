@@ -4,8 +4,8 @@
 #include "data/BuildingInteractData.h"
 #include "data/ConfigFileModel.h"
 #include "data/GameIds.h"
-#include "map/objects/BuildingServerData.h"
 
+struct BuildingServerData;
 class MovieClip;
 
 // Anything that stands on the grid: its record, its place, its touch test, and dragging, turning and selecting.

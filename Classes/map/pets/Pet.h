@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
-#include "data/ConfigFileModel.h"
 #include "map/paths/AstartMap.h"
 
+struct ConfigFileModel;
 class MovieClip;
 class PetHouse;
 

@@ -7,6 +7,7 @@
 #include "map/animals/AnimalBase.h"
 #include "map/animals/AnimalHouse.h"
 #include "map/layers/BuildingLayer.h"
+#include "map/objects/BuildingServerData.h"
 #include "map/objects/Decoration.h"
 #include "map/objects/FruitTree.h"
 #include "map/objects/Land.h"

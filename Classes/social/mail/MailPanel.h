@@ -2,7 +2,8 @@
 
 #include "component/BaseTableViewCell.h"
 #include "component/Panel.h"
-#include "social/mail/MailData.h"
+
+struct MailData;
 
 /// One row of the mail list.
 class MailCell : public BaseTableViewCell {

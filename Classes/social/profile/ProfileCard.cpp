@@ -1,5 +1,7 @@
 #include "social/profile/ProfileCard.h"
 
+#include "component/Panel.h"
+#include "data/records/PlayerRecords.h"
 #include "social/SocialUi.h"
 
 namespace profile {

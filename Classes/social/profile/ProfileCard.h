@@ -1,7 +1,12 @@
 #pragma once
 
-#include "component/Panel.h"
-#include "data/records/PlayerRecords.h"
+#include <array>
+#include <optional>
+
+#include "Prelude.h"
+
+class Panel;
+struct PlayerProfile;
 
 /// What the player's own card and another player's have in common.
 namespace profile {
