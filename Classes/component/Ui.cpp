@@ -1,6 +1,7 @@
 #include "component/Ui.h"
 
 #include <algorithm>
+#include "component/Button1.h"
 #include "component/ItemDisplayObject.h"
 #include "component/MovieClip.h"
 
@@ -118,6 +119,20 @@ ControlButton* addTextButton(Node* parent, std::string_view key, Point at, Callb
     auto* caption = Label::create(text(key), style.font, style.size);
     applyStyle(caption, style);
     button->setTitleLabel(caption);
+    return button;
+}
+
+Button1* addGreyButton(Node* parent, std::string_view pictureName, Point at, Callback onTap,
+                       std::string_view captionKey, float captionSize) {
+    auto* button = parent->add(Button1::create(), at);
+    button->setSpriteGreyName(pictureName);
+    button->setName(captionKey.empty() ? pictureName : captionKey);
+    button->clickCallback = std::move(onTap);
+    if (!captionKey.empty()) {
+        button->label = addText(button, captionKey, {0, 2}, bold(captionSize));
+        button->label->setMaxWidth(picture(pictureName).size.width - 24);
+        button->label->setZOrder(1);
+    }
     return button;
 }
 

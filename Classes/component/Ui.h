@@ -6,6 +6,7 @@
 #include "Prelude.h"
 #include "component/CommonTools.h"
 
+class Button1;
 class MovieClip;
 
 /// One line a widget: each `add` function makes a node, places it in a parent and hands it back.
@@ -61,6 +62,10 @@ ControlButton* addButton(Node* parent, std::string_view pictureName, Point at, C
 /// A stretched button with the text of a key, by which played scripts find it. A size of 0 x 0 is the picture's.
 ControlButton* addTextButton(Node* parent, std::string_view key, Point at, Callback onTap, Size size = {200, 64},
                              std::string_view pictureName = "button_long_green.png");
+/// A picture button that turns grey while disabled, with the caption of a key unless that is empty. Played scripts
+/// find it by the key, else by the picture's name.
+Button1* addGreyButton(Node* parent, std::string_view pictureName, Point at, Callback onTap,
+                       std::string_view captionKey = {}, float captionSize = 26);
 /// An amount and the icon of a money type, side by side and centred on the point.
 Node* addPrice(Node* parent, int moneyType, int amount, Point at = {}, float size = 26);
 

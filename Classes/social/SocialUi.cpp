@@ -1,5 +1,6 @@
 #include "social/SocialUi.h"
 
+#include "component/Panel.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
 
@@ -22,14 +23,6 @@ NineSlice* addBack(Panel* panel, std::string_view picture, Size size, Point at) 
 void addCloseButton(Panel* panel, Point at) {
     panel->setCloseBtn();
     panel->closeButton->setPosition(at);
-}
-
-Button1* addGreyButton(Node* parent, std::string_view picture, Point at, ui::Callback onTap) {
-    Button1* button = parent->add(Button1::create(), at);
-    button->setSpriteGreyName(picture);
-    button->setName(picture);
-    button->clickCallback = std::move(onTap);
-    return button;
 }
 
 Label* addLevelBadge(Node* parent, int level, Point at, float scale) {

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "component/Button1.h"
-#include "component/Panel.h"
 #include "component/Ui.h"
+
+class Panel;
 
 /// What the social screens have in common.
 namespace social {
@@ -18,8 +18,6 @@ void showTipText(const std::string& text);
 /// A background that keeps touches from closing its panel.
 NineSlice* addBack(Panel* panel, std::string_view picture, Size size, Point at = {});
 void addCloseButton(Panel* panel, Point at);
-/// A button that turns grey while it is disabled.
-Button1* addGreyButton(Node* parent, std::string_view picture, Point at, ui::Callback onTap);
 /// The star with a player's level; hands back its label.
 Label* addLevelBadge(Node* parent, int level, Point at, float scale = 1);
 /// A list that starts at its top or left end.

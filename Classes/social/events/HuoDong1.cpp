@@ -1,5 +1,6 @@
 #include "social/events/HuoDong1.h"
 
+#include "component/Button1.h"
 #include "component/ItemDisplayObject.h"
 #include "component/ItemTipsNode.h"
 #include "component/JiangLiNode.h"
@@ -112,7 +113,7 @@ void HuoDong1::setItemList() {
         }
         Node* holder = ui::addNode(progress_, at);
         holder->setScale(0.6f);
-        Button1* reward = social::addGreyButton(holder, rewardPicture(stage.itemId), {}, [this, i] { giveGoods(i); });
+        Button1* reward = ui::addGreyButton(holder, rewardPicture(stage.itemId), {}, [this, i] { giveGoods(i); });
         reward->setName(format("stage%d", i));
         reward->setEnabled(event.canClaimStage(i));
     }

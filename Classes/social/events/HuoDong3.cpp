@@ -1,5 +1,6 @@
 #include "social/events/HuoDong3.h"
 
+#include "component/Button1.h"
 #include "data/GameEvents.h"
 #include "data/GameIds.h"
 #include "hud/GameUILayer.h"
@@ -37,7 +38,7 @@ void HuoDong3::addResult(const ActivityData& event) {
     ui::addText(this, event.count < event.target ? "activitynosuccess" : "activitysuccess", {-145, 149},
                 {.size = 30, .color = {255, 243, 213}});
     hint_ = ui::addText(this, "clickgetreward", {-113, 64}, {.size = 20, .color = ui::kBrown});
-    claimButton_ = social::addGreyButton(this, "ui_hd_46.png", {-275, 67}, [this] { giveReward(); });
+    claimButton_ = ui::addGreyButton(this, "ui_hd_46.png", {-275, 67}, [this] { giveReward(); });
     showClaim(event);
 
     ui::addPicture(this, "ui_hd_38.png", {250, 89});

@@ -1,5 +1,6 @@
 #include "social/friends/AddFriend.h"
 
+#include "component/Button1.h"
 #include "data/GameEvents.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
@@ -57,7 +58,7 @@ void AddFriend::addHeadButton() {
     const OtherPlayerData& owner = PlayerDataManager::getInstance()->otherPlayer;
     removeChildByTag(kHeadTag);
     Button1* head =
-        social::addGreyButton(this, "ui_hd_2110.png", {66 - visibleSize().width / 2, 10}, [this] { headInfo(); });
+        ui::addGreyButton(this, "ui_hd_2110.png", {66 - visibleSize().width / 2, 10}, [this] { headInfo(); });
     head->setTag(kHeadTag);
     head->setName("owner_head");
     ui::addPicture(head, social::headPicture(owner.headNumber), {-5, -5}, 0.6f);

@@ -1,5 +1,6 @@
 #include "social/notice/NoticePanel.h"
 
+#include "component/Button1.h"
 #include "data/GameEvents.h"
 #include "net/HttpSprite.h"
 #include "net/SocketSendController.h"
@@ -18,8 +19,8 @@ bool NoticePanel::init() {
     backNode = social::addBack(this, "ui_notice_panel.png", kPanelSize);
     pager_ = add(Scroll1::create(), kPagerAt);
     social::addCloseButton(this, {380, 245});
-    leftArrow_ = social::addGreyButton(this, "90141.png", {-425, 0}, [this] { changeLeft(); });
-    rightArrow_ = social::addGreyButton(this, "90141_1.png", {425, 0}, [this] { changeRight(); });
+    leftArrow_ = ui::addGreyButton(this, "90141.png", {-425, 0}, [this] { changeLeft(); });
+    rightArrow_ = ui::addGreyButton(this, "90141_1.png", {425, 0}, [this] { changeRight(); });
     initArrow();
 
     ui::addButton(this, "ui_notice_show.png", kTickAt, [this] { display(); })->setZoomOnTouchDown(false);

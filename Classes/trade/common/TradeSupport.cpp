@@ -2,7 +2,6 @@
 
 #include "analytics/Analytics.h"
 #include "component/BackLabel.h"
-#include "component/Button1.h"
 #include "component/ItemBase.h"
 #include "data/OperationValidate.h"
 #include "data/PlayerDataManager.h"
@@ -49,20 +48,6 @@ void reportMission(std::string_view mission) {
 void reportMissions(std::string_view feature, std::string_view way) {
     reportMission(format("%s:total", feature));
     reportMission(format("%s:%s", feature, way));
-}
-
-Button1* addButton(Node* parent, std::string_view pictureName, Point at, ui::Callback onTap,
-                   std::string_view captionKey, float captionSize) {
-    auto* button = parent->add(Button1::create(), at);
-    button->setSpriteGreyName(pictureName);
-    button->setName(captionKey.empty() ? pictureName : captionKey);
-    button->clickCallback = std::move(onTap);
-    if (!captionKey.empty()) {
-        button->label = ui::addText(button, captionKey, {0, 2}, ui::bold(captionSize));
-        button->label->setMaxWidth(picture(pictureName).size.width - 24);
-        button->label->setZOrder(1);
-    }
-    return button;
 }
 
 Sprite* addMirrored(Node* parent, std::string_view pictureName, Point at) {

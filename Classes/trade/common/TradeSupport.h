@@ -34,10 +34,11 @@ void reportMission(std::string_view mission);
 // The same for "FEATURE:total" and "FEATURE:way".
 void reportMissions(std::string_view feature, std::string_view way);
 
-// A button that turns grey while disabled, with the caption of a text key unless that is empty.
-// Played scripts find it by the key, else by the picture's name.
-Button1* addButton(Node* parent, std::string_view pictureName, Point at, ui::Callback onTap,
-                   std::string_view captionKey = {}, float captionSize = 26);
+// The toolkit's grey button, by the name the trade panels know it.
+inline Button1* addButton(Node* parent, std::string_view pictureName, Point at, ui::Callback onTap,
+                          std::string_view captionKey = {}, float captionSize = 26) {
+    return ui::addGreyButton(parent, pictureName, at, std::move(onTap), captionKey, captionSize);
+}
 Sprite* addMirrored(Node* parent, std::string_view pictureName, Point at);
 // An item's icon that shows its tooltip while it is pressed.
 ItemBase* addIcon(Node* parent, int itemId, Point at, TipsStyle style, bool swallows = true);

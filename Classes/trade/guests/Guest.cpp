@@ -42,11 +42,11 @@ bool Guest::init(int slotId) {
 }
 
 void Guest::addAnswers() {
-    Node* sell = trade::addButton(
+    Node* sell = ui::addGreyButton(
         this, "ui_hd_1064.png", {kAnswersX, -45}, [this] { okFun(); }, "noproblem");
-    trade::addButton(
+    ui::addGreyButton(
         this, "ui_hd_1064.png", {kAnswersX, -139}, [this] { waitFun(); }, "pleasewaitamoment");
-    trade::addButton(
+    ui::addGreyButton(
         this, "ui_hd_1064.png", {kAnswersX, -233}, [this] { noSellFun(); }, "sorrythisdidnotsell");
     if (NewbieGuideController::getInstance()->isStep(GuideStep::Visitor)) Tools::nodeTwinkleEffect(sell);
 }

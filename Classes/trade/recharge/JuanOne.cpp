@@ -19,7 +19,7 @@ void JuanOne::setAll(int index) {
     NineSlice* plate = ui::addSlice(this, "ui_hd_2053.png", {115, 32}, {10, -74});
     ui::addLabel(plate, std::to_string(tile.price), {54, 16}, ui::bold(26));
     ui::addPicture(plate, "2019_1.png", {95, 16});
-    trade::addButton(plate, "ui_hd_2054_0.png", {0, 16}, [this] { onClick(); })->setName(format("buyGem%d", index));
+    ui::addGreyButton(plate, "ui_hd_2054_0.png", {0, 16}, [this] { onClick(); })->setName(format("buyGem%d", index));
     showCount();
 }
 

@@ -14,9 +14,9 @@ bool QueRenPanel::init() {
     CommonTools::zheDang(ui::addSlice(this, "ui_hd_21.png", kPanelSize));
     ui::addPicture(this, "ui_hd_1055.png", {-209, 127});
     message_ = ui::addLabel(this, "", {0, 30}, {.size = 26, .color = {83, 80, 73}, .wrap = 450});
-    trade::addButton(
+    ui::addGreyButton(
         this, "ui_hd_2026_2.png", {-kReturnAt.x, kReturnAt.y}, [this] { answer(1); }, "true", 22);
-    trade::addButton(
+    ui::addGreyButton(
         this, "ui_hd_2026_3.png", kReturnAt, [this] { answer(0); }, "return1", 22);
     return true;
 }

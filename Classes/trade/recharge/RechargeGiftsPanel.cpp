@@ -14,7 +14,7 @@ bool RechargeGiftsPanel::init() {
     initFramed(kPanelSize, "chongzhisonghaoli");
     for (int i = 0; i < Gifts::kCount; ++i) add(Gifts::create(i), {kPackStep * static_cast<float>(i - 1), 177});
     ui::addText(this, "lijichongzhitip", {-20, -213}, {.size = 20, .color = ui::kBrown});
-    trade::addButton(
+    ui::addGreyButton(
         this, "ui_hd_2026_2.png", {0, -272}, [this] { rechargeNow(); }, "lijichongzhi", 24);
     ui::addPicture(this, "ui_hd_1055.png", {-326, 268});
     ui::addPicture(this, "ui_gift_vonna.png", {402, -199});

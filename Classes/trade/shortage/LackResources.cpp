@@ -47,7 +47,7 @@ void LackResources::initLackResource(int kind, int target, int item, std::vector
         x += kEntryStep;
     }
     addPriceLine();
-    trade::addButton(
+    ui::addGreyButton(
         this, "ui_hd_2026_2.png", {0, -205}, [this] { buyItem(); }, "likehuanqu");
 }
 

@@ -32,7 +32,7 @@ void ContainerOverflow::initContainerOverflow(int kind) {
         ui::addText(this, wording.message, {0, -125}, {.size = 30, .color = ui::kBrown, .maxWidth = 760});
     }
     ui::addClip(this, "lc");
-    trade::addButton(
+    ui::addGreyButton(
         this, "ui_hd_2026_3.png", {0, -195}, [this] { viewUpLevelHandler(); }, "shengji1");
 }
 

@@ -55,7 +55,7 @@ void ContainerUpLvPanel::initPanel(int kind, int displayKind) {
     addTradeFrame();
     const bool land = kind == StoreKind::Land;
     land ? buildExpansion() : buildStoreUpgrade();
-    button_ = trade::addButton(
+    button_ = ui::addGreyButton(
         this, "ui_hd_2026_2.png", {0, -195}, [this] { upLvBtnHandler(); }, land ? "kuojianoo" : "shengji1");
     listen(events::kUpdateContainerUpLvPanel, [this] { eventFunction(); });
     eventFunction();

@@ -18,7 +18,7 @@ bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* l
     addTradeFrame();
     add(list, kListAt);
     bar_ = add(CapacityBar::create(CapacityBar::Look::Narrow), kBarAt);
-    upgradeButton_ = trade::addButton(this, "ui_hd_2051.png", kUpgradeAt, std::move(upgrade));
+    upgradeButton_ = ui::addGreyButton(this, "ui_hd_2051.png", kUpgradeAt, std::move(upgrade));
     updateNum();
     return true;
 }
