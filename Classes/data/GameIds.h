@@ -26,6 +26,8 @@ inline constexpr int kGardenTree = 31014;
 inline constexpr int kFlowerStore = 31015;
 inline constexpr int kRankingBoard = 31019;
 inline constexpr int kCapsuleMachine = 31020;
+// A decoration of the events: the shop shows it while one runs, and the sign-in calendar gives two at a time.
+inline constexpr int kFestivalTree = 52001;
 
 constexpr bool isPetHouse(int id) { return id == 10006 || id == 10007 || id == 10009 || id == 10010; }
 constexpr bool isAnimalHouse(int id) { return id > kLand && id <= 19999 && !isPetHouse(id); }

@@ -4,6 +4,12 @@
 
 struct PlayerHeadPortraitInfo;
 
+/// What the help between friends is for.
+namespace HelpKind {
+inline constexpr int FruitTree = 0;
+inline constexpr int BalloonBox = 1;
+}  // namespace HelpKind
+
 /// Every request of the game. Each sends its frame at once; none waits for an answer.
 class SocketSendController {
 public:
@@ -58,7 +64,7 @@ public:
     /// Only on the own farm. The brand figure has -1 for both ids.
     void sendUpdataMascotModelPoint(int petId, int houseId, int row, int column);
 
-    // Help between friends; kind 0 is a fruit tree, 1 a balloon box
+    // Help between friends, of a `HelpKind`
     void sendSeekHelp(int kind, int targetId);
     void sendHelpFriends(int unused, int kind, int targetId, int ownerId);
     void sendFillFriendBox(int boxIndex, int ownerId, int itemId, int count);

@@ -9,6 +9,9 @@ class Panel;
 /// What the social screens have in common.
 namespace social {
 
+/// The neighbour farm of the guide, which is nobody's friend and in no ranking.
+inline constexpr int kGuideFarmId = 1;
+
 /// The local date of the server's clock.
 std::tm today();
 std::string headPicture(int number);

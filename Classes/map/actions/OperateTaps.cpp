@@ -29,7 +29,6 @@ constexpr char kTapSound[] = "tap_building.mp3";
 constexpr char kConstructionSound[] = "construction_site_newer_02.mp3";
 constexpr int kClearingFromLevel = 4;
 constexpr int kSilentAnimalHouse = 10008;
-constexpr int kTreeHelp = 0;
 
 struct System {
     int level;
@@ -202,7 +201,7 @@ void OperateDataController::tapFriendsTree(FruitTree* tree) {
     if (!guideAllows(tree->getModelId()) || !std::exchange(tree->helpAsked, false)) return;
     countAchievement(AchievementId::FriendsHelped);
     playerIncreaseResource(ItemId::kExperience, expOf(tree), tree->getPosition());
-    server()->sendHelpFriends(0, kTreeHelp, tree->getOnlyId(), farmMap()->ownerId);
+    server()->sendHelpFriends(0, HelpKind::FruitTree, tree->getOnlyId(), farmMap()->ownerId);
 }
 
 void OperateDataController::offerConstruction(SynthetiseBuliding* building, int panelKind, const char* titleKey,

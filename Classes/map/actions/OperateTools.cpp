@@ -15,7 +15,6 @@ using namespace farm_action;
 
 namespace {
 constexpr char kAnimalSound[] = "add_to_queue_3.mp3";
-constexpr int kTreeHelp = 0;
 
 constexpr std::pair<int, int> kProductAchievements[] = {
     {1099, AchievementId::Product1099},
@@ -149,7 +148,7 @@ bool OperateDataController::operateFruit(FruitTree* tree, int tool, int itemId, 
     if (tool == ToolCode::kPickFruit) return pickFruit(tree, touch);
     if (tool == ToolCode::kAxe) return cutTree(tree, itemId);
     if (tool != ToolCode::kAskHelp || !tree->mayAskHelp) return false;
-    server()->sendSeekHelp(kTreeHelp, tree->getOnlyId());
+    server()->sendSeekHelp(HelpKind::FruitTree, tree->getOnlyId());
     tree->fruitHelp();
     menu()->showFruitTreeMenu(tree);
     menu()->actionDone = true;

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr int kBoxesFromLevel = 4;
-constexpr int kLockedBoxDiamonds = 3;
 constexpr int kClaim = 0;
 constexpr int kDecline = 1;
 constexpr Point kMascotBesideBox{-60, 30};
@@ -86,7 +85,7 @@ void BuildingLayer::mascotModelOpenRewardBoxHandler() {
 }
 
 void BuildingLayer::plaeyrRewardBoxHandler() {
-    if (!rewardBox || rewardBoxTaken_ || !Tools::detecionDiamonds(kLockedBoxDiamonds)) return;
+    if (!rewardBox || rewardBoxTaken_ || !Tools::detecionDiamonds(BaoXiangPanel::kPrice)) return;
     const PlayerRewardBoxData slot = shownRewardSlot();
     openRewardBox();
     if (slot.count == 0) {
@@ -94,7 +93,7 @@ void BuildingLayer::plaeyrRewardBoxHandler() {
         alert->setStr(format("baoxiang : itemid = %d ,item num = %d", slot.itemId, slot.count));
         alert->openPanel();
     }
-    PlayerDataManager::getInstance()->moneyChangeType(MoneyType::kDiamonds, -kLockedBoxDiamonds);
+    PlayerDataManager::getInstance()->moneyChangeType(MoneyType::kDiamonds, -BaoXiangPanel::kPrice);
 }
 
 void BuildingLayer::playerRewardCancelHandler() {
@@ -102,5 +101,5 @@ void BuildingLayer::playerRewardCancelHandler() {
     CommonTools::playSoundEffect("treasure_box_locked_temp_01.mp3");
     SocketSendController::getInstance()->sendGetBoxReward(shownRewardSlot().key, kDecline);
     rewardBox->rewardBoxDisappear();
-    analytics::onPurchase("Reward box unlock", 1, kLockedBoxDiamonds);
+    analytics::onPurchase("Reward box unlock", 1, BaoXiangPanel::kPrice);
 }

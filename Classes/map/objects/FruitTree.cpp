@@ -12,7 +12,6 @@
 namespace {
 constexpr char kCountdown[] = "countdown";
 constexpr int kLastDrawnStage = 2;
-constexpr int kTreeHelp = 0;  // the kind of help that the server is told of
 constexpr float kHeadScale = 0.5f;
 constexpr Size kThankButtonSize{145, 145};
 }  // namespace
@@ -178,7 +177,7 @@ void FruitTree::thankFriend() {
     if (!thankPending) return;
     const int friendId = helpState_;
     fruitThankMailFruitGrowUp();
-    SocketSendController::getInstance()->sendThankFriendHelp(kTreeHelp, getOnlyId(), friendId);
+    SocketSendController::getInstance()->sendThankFriendHelp(HelpKind::FruitTree, getOnlyId(), friendId);
     removeHelpMarks();
 
     Sprite* head = add(Sprite::create(headPicture()), crownPoint());

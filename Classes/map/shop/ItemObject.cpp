@@ -10,7 +10,6 @@
 namespace {
 constexpr const char* kTables[ShopTab::Count] = {TableName::kFarmShop, TableName::kAnimals, TableName::kBuildings,
                                                  TableName::kTrees, TableName::kDecorations};
-constexpr int kHolidayDecoration = 52001;
 
 // The line of one item, from its tiers in table order.
 ItemObject lineOf(std::span<const ConfigFileModel* const> tiers, int tab) {
@@ -33,7 +32,7 @@ bool isListed(const ItemObject& line) {
     const ConfigFileModel& row = *line.row;
     if (row.type > ShopType::kDecoration) return false;
     return line.tab != ShopTab::Decorations || row.shop != 0 || CommonTools::getItemNum(row.id) > 0 ||
-           (row.id == kHolidayDecoration && CommonTools::haveHuoDong());
+           (row.id == ModelId::kFestivalTree && CommonTools::haveHuoDong());
 }
 
 bool sortFun(const ItemObject& a, const ItemObject& b) { return a.row->id < b.row->id; }

@@ -11,7 +11,6 @@
 #include "social/profile/FriendHeadPortrait.h"
 
 namespace {
-constexpr int kGuideFarmId = 1;  // cannot be befriended
 constexpr int kHeadTag = 110;
 constexpr Color kTextColor{92, 73, 50};
 
@@ -46,9 +45,9 @@ void AddFriend::refresh() {
     addHeadButton();
 
     const int ownerId = MapDataManager::getInstance()->ownerId;
-    heart_->setVisible(ownerId != kGuideFarmId);
-    heart_->setEnabled(ownerId != kGuideFarmId);
-    if (ownerId == kGuideFarmId) return;
+    heart_->setVisible(ownerId != social::kGuideFarmId);
+    heart_->setEnabled(ownerId != social::kGuideFarmId);
+    if (ownerId == social::kGuideFarmId) return;
     const auto known = std::ranges::find(player->friendList, ownerId, &FriendData::friendId);
     if (known != player->friendList.end()) bringUpToDate(*known, player->otherPlayer);
     setIsFriend(known != player->friendList.end());

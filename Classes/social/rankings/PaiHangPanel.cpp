@@ -17,7 +17,6 @@ constexpr Color kScopeColor{162, 116, 43};
 constexpr float kCloseButtonRaised = 20;
 constexpr char kRequestTag[] = "To get FriendRankInfo";
 constexpr int kFirstRankedLevel = 8;
-constexpr int kGuideFarmId = 1;
 
 struct Kind {
     const char* tabIcon;
@@ -71,7 +70,7 @@ void PaiHangPanel::requestFriendRanking() {
 
     std::string ids = std::to_string(player->playerId);
     for (const FriendData& one : player->friendList) {
-        if (one.level >= kFirstRankedLevel && one.friendId != kGuideFarmId) ids += format(",%d", one.friendId);
+        if (one.level >= kFirstRankedLevel && one.friendId != social::kGuideFarmId) ids += format(",%d", one.friendId);
     }
     const std::string path = format("/gm/gameRankf.jsp?server=%s&pids=%s", social::WebPage::serverName(), ids);
     http::get(*player, {social::WebPage::address(path)}, onHttpRequestComplete);

@@ -5,7 +5,6 @@
 
 namespace {
 constexpr Size kBackSize{600, 182};
-constexpr int kPrice = 3;
 }  // namespace
 
 bool BaoXiangPanel::init() {

@@ -5,6 +5,8 @@
 /// Asks before a paid reward box (baoxiang) is opened.
 class BaoXiangPanel : public Panel {
 public:
+    static constexpr int kPrice = 3;  // diamonds
+
     static BaoXiangPanel* create() { return make<BaoXiangPanel>(); }
     bool init();
     void clickClose() override;

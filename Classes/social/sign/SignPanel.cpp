@@ -12,7 +12,6 @@
 namespace {
 enum DayState : int { kNotSigned, kSigned, kMissed };
 
-constexpr int kPairedDecoration = 52001;  // is given two at a time
 constexpr int kPopupZOrder = 2000;
 constexpr Size kSignButtonSize{116, 94};
 constexpr Size kPopupButtonSize{170, 56};
@@ -171,7 +170,7 @@ void SignPanel::initTips(const SignGiftData& gift) {
 }
 
 void SignPanel::exchange(const SignGiftData& gift, Point from) {
-    const int count = gift.id == kPairedDecoration ? 2 : 1;
+    const int count = gift.id == ModelId::kFestivalTree ? 2 : 1;
     SocketSendController::getInstance()->signExchange(gift.id, count, gift.num);
     PlayerDataManager::getInstance()->signBadges -= gift.num;
     if (!ModelId::isDecoration(gift.id)) {

@@ -10,7 +10,6 @@
 namespace {
 constexpr float kItemScale = 0.62f;
 constexpr float kHeadSize = 50;
-constexpr int kBalloonHelp = 1;
 
 const char* pictureOf(const BoxInfo& box) {
     const bool filled = box.helperId != 0 || box.helpAsked == BoxNode::kThanked;
@@ -84,6 +83,6 @@ void BoxNode::pop() {
 
 void BoxNode::tapped() {
     if (!isToThank()) return customEvents().dispatch(events::kBalloonSelectBox, index_);
-    trade::server().sendThankFriendHelp(kBalloonHelp, index_, 0);
+    trade::server().sendThankFriendHelp(HelpKind::BalloonBox, index_, 0);
     infoAt(index_)->helpAsked = kThanked;
 }
