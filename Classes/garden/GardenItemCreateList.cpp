@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kMaxSlots = 9;
 constexpr int kNoProduct = -99;  // ordered on a full queue: only the tip that it is full follows
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
 #include "garden/GardenDataManager.h"
+#include "trade/storage/StorageRules.h"
 
 namespace {
 
 constexpr float kHeadY = 266;
 constexpr Point kGridAt{-390, -252};
 constexpr Point kUpgradeAt{175, 263};
-constexpr int kFlowerStoreKind = 6;
 
 class XianHuaCell : public BaseTableViewCell {
 public:
@@ -78,7 +78,7 @@ void XianHuaCangKuPanel::addUpgradeButton() {
     Button1* button = add(Button1::create(), kUpgradeAt);
     button->setAll("ui_hd_2051.png");
     button->clickCallback = [this] {
-        PanelManager::getInstance()->openPanelbyEnum(PanelEnum::ContainerUpgrade, kFlowerStoreKind, 0);
+        PanelManager::getInstance()->openPanelbyEnum(PanelEnum::ContainerUpgrade, StoreKind::Flowers, 0);
         closePanel();
     };
 }

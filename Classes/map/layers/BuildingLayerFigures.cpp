@@ -11,6 +11,7 @@
 #include "map/cloud/SmallCloud.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/layers/MapDepth.h"
+#include "map/layers/MapLayer.h"
 #include "map/mascot/MascotModel.h"
 #include "map/objects/Decoration.h"
 #include "map/touch/DragScaleLayer.h"
@@ -21,7 +22,6 @@
 namespace {
 constexpr GridCell kFirstMascotCell{5, 25};
 constexpr int kMascotWorksFromLevel = 10;
-constexpr int kShoreRow = -6;
 constexpr size_t kMaxVisitors = 2;
 constexpr int kFirstVisitorLevel = 3;
 constexpr int kGuideFriendLook = 1;
@@ -30,8 +30,8 @@ constexpr float kArrowAboveShip = 200;
 
 MascotModel::DropState dropStateAt(GridCell cell) {
     using enum MascotModel::DropState;
-    if (cell.row < kShoreRow) return Water;
-    if (!grid::contains(cell.row == kShoreRow ? 0 : cell.row, cell.column)) return Taken;
+    if (cell.row < MapLayer::kShoreRow) return Water;
+    if (!grid::contains(cell.row == MapLayer::kShoreRow ? 0 : cell.row, cell.column)) return Taken;
     if (MapDataManager::getInstance()->getMapValue(cell.row, cell.column) == 0) return Free;
     return Decoration::toyAt(cell) ? SpecialDecoration : Taken;
 }

@@ -29,7 +29,6 @@ struct DockBrick {
     Point anchor;
     int zOrder;
 };
-constexpr int kDockBrickTag = 9999;
 constexpr std::array<DockBrick, 3> kDockBricks{{
     {{-8, 9}, {-60, -25}, anchor::kBottom, 900000},
     {{-7, 8}, {-75, 28}, anchor::kCenter, 910000},
@@ -183,7 +182,7 @@ void BuildingLayer::initMapStyle() {
         Sprite* sprite = add(Sprite::create("b60134.png"), at, brick.zOrder);
         sprite->setAnchorPoint(brick.anchor);
         sprite->setFlippedX(true);
-        sprite->setTag(kDockBrickTag);
+        sprite->setTag(MapLayer::kDockBrickTag);
     }
     iceClip = addDecorClip("ice_small", Tools::convertRowColumnPoint(-16, 28) + Point{117, 330}, depth::kIce);
     dockPal = addDecorClip("dockPal", kDockPalAt, depth::kDockPal);

@@ -15,14 +15,12 @@ constexpr float kGroundTile = 512;
 
 constexpr int kRoadEdgeRow = -1;
 constexpr int kRoadRow = -2;
-constexpr int kShoreRow = -6;
 constexpr int kFirstWaterRow = -8;
 constexpr int kLastWaterRow = -24;
 
 constexpr int kFirstRoadEdge = 60119;
 constexpr int kGateColumn = 25;
 constexpr int kDockColumn = 23;
-constexpr int kDockBrickTag = 9999;
 constexpr int kDockBrickDepth = 9999;
 constexpr int kStonyRoad = 60131;
 

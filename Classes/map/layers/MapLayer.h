@@ -8,6 +8,9 @@ class MovieClip;
 // The farm's background, drawn once: ground, road, shore, hills, waves, and a penguin that reacts to a tap.
 class MapLayer : public Layer {
 public:
+    static constexpr int kShoreRow = -6;  // the beach below the road; the sea lies beyond it
+    static constexpr int kDockBrickTag = 9999;
+
     static MapLayer* create() { return make<MapLayer>(); }
     bool init();
 

@@ -7,7 +7,6 @@
 #include "map/objects/SynthetiseBuliding.h"
 
 namespace {
-constexpr int kMaxSlots = 9;
 constexpr int kSmallWorkshopSlots = 3;
 }  // namespace
 

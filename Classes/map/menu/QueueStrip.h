@@ -7,6 +7,8 @@
 // the waiting items, the idle slots and the button that buys one more.
 class QueueStrip : public Node {
 public:
+    static constexpr int kMaxSlots = 9;
+
     void setItemCreateListPoint(Point point);
     bool touchThis(const Touch& touch) const;
     // Shows the recipe being dragged on the first free slot.

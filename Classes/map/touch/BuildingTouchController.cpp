@@ -30,7 +30,6 @@
 namespace {
 constexpr float kTapSlack = 20;
 constexpr int kFirstUntouchableModel = 60100;
-constexpr int kShoreRow = -6;
 constexpr int kExpansionFromLevel = 22;
 constexpr Point kDockPalCorner{-85, -5};
 
@@ -151,7 +150,7 @@ bool BuildingTouchController::touchSpecialObject(const Touch& touch) {
 }
 
 void BuildingTouchController::splashWater(const Touch& touch) {
-    if (Tools::getTouchRowColumn(touch).row >= kShoreRow) return;
+    if (Tools::getTouchRowColumn(touch).row >= MapLayer::kShoreRow) return;
     if (LayerManager::getInstance()->mapLayer->isOnWaterObject(touch.location)) return;
     const Point at = objects()->convertToNodeSpace(touch.location);
     objects()->add(MovieClip::create("shuidianji"), at, depth::kInHand)->play(MovieClip::kOnceAndRemove);
