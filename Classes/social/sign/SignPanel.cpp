@@ -13,6 +13,8 @@ namespace {
 enum DayState : int { kNotSigned, kSigned, kMissed };
 
 constexpr int kPopupZOrder = 2000;
+constexpr Point kBadgeBarAt{-133, 34};
+constexpr float kRibbonY = 104;  // the band with the title of the rewards, over their list
 constexpr Size kSignButtonSize{116, 94};
 constexpr Size kPopupButtonSize{170, 56};
 
@@ -46,8 +48,8 @@ void SignPanel::advanceCalendar() {
 
 bool SignPanel::init() {
     addHeader();
-    ui::addPicture(this, "ui_hd_1082.png", {-133, 34});
-    bar_ = add(ProgressTimer::create("ui_hd_1083.png"), {-133, 34});
+    ui::addPicture(this, "ui_hd_1082.png", kBadgeBarAt);
+    bar_ = add(ProgressTimer::create("ui_hd_1083.png"), kBadgeBarAt);
     ui::addPicture(this, "ui_hd_2090.png", {-175, 34});
     badges_ = ui::addLabel(this, "", {-148, 34}, ui::bold(25, anchor::kLeft));
     ui::addText(this, "signtip", {-133, -17}, {.size = 21, .color = {110, 107, 99}, .maxWidth = 540});
@@ -62,11 +64,11 @@ bool SignPanel::init() {
 void SignPanel::addHeader() {
     monthPicture_ = social::addBack(this, "ui_hd_2092.png", {863, 183}, {0, 197})->add(Sprite::create(), {431, 108});
     social::addBack(this, "ui_hd_2093.png", {863, 404}, {0, -100});
-    social::addBack(this, "ui_hd_2094.png", {886, 83}, {0, 104});
+    social::addBack(this, "ui_hd_2094.png", {886, 83}, {0, kRibbonY});
     period_ = ui::addLabel(this, "", {-172, 176}, {.size = 24, .color = colors::kWhite, .outline = 2});
-    ui::addText(this, "signrewards", {0, 104}, ui::bold(28));
-    ui::addPicture(this, "ui_hd_1079.png", {-207, 104});
-    ui::addPicture(this, "ui_hd_1079.png", {207, 104})->setFlippedX(true);
+    ui::addText(this, "signrewards", {0, kRibbonY}, ui::bold(28));
+    ui::addPicture(this, "ui_hd_1079.png", {-207, kRibbonY});
+    ui::addPicture(this, "ui_hd_1079.png", {207, kRibbonY})->setFlippedX(true);
 }
 
 void SignPanel::addRewards() {
