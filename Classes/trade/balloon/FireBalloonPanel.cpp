@@ -25,7 +25,6 @@ constexpr int kPanelMark = 5;
 constexpr int kColumns = 3;
 constexpr Point kFirstBoxAt{102 - Panel::kTradeSize.width / 2, 432 - Panel::kTradeSize.height / 2};
 constexpr Size kBoxStep{138, 122};
-constexpr int kBalloonHelp = 1;
 constexpr float kLeaveTick = 0.5f;
 constexpr ui::TextStyle kLeaveStyle{.size = 24, .color = ui::kBrown, .anchor = anchor::kLeft, .maxWidth = 245};
 
@@ -77,7 +76,7 @@ void FireBalloonPanel::initUI() {
     side_ = ui::addSlice(this, "ui_hd_39.png", {358, 245}, {218, 52});
     addBoxDetails();
     if (trade::onOwnFarm()) addDepartureReward();
-    departButton_ = trade::addButton(this, "90090.png", {345, -222}, [this] { depart(); });
+    departButton_ = ui::addGreyButton(this, "90090.png", {345, -222}, [this] { depart(); });
     departButton_->setVisible(trade::onOwnFarm());
     leaveLabel_ = add(CountdownLabel::create(kLeaveStyle), {35, -245});
     leaveLabel_->setString(ui::text("fireBalloonCanLeave"));
@@ -101,9 +100,9 @@ void FireBalloonPanel::addBoxDetails() {
     coinsRow_ = details_->add(RewardRow::create("ui_hd_2025_1.png", 180), {240, 187});
     experienceRow_ = details_->add(RewardRow::create("ui_hd_2025_0.png", 180), {240, 135});
     haveNeed_ = details_->add(NumLabelNode::create(), {76, 108});
-    Node* fill = trade::addButton(details_, "ui_hd_2032_0.png", {296, 46}, [this] { CompleteBoxClick(); });
+    Node* fill = ui::addGreyButton(details_, "ui_hd_2032_0.png", {296, 46}, [this] { CompleteBoxClick(); });
     ui::addPicture(fill, "ui_hd_2032_3.png")->setZOrder(1);
-    helpButton_ = trade::addButton(
+    helpButton_ = ui::addGreyButton(
         details_, "ui_hd_2026_1.png", {128, 46}, [this] { askForHelp(); }, "requesthelp", 25);
     helpButton_->label->setPositionX(-32);
     helpCount_ = ui::addLabel(helpButton_, "", {46, 2}, ui::bold(25));
@@ -208,7 +207,7 @@ void FireBalloonPanel::fillFriendsBox(const BoxInfo& box) {
 }
 
 void FireBalloonPanel::askForHelp() {
-    if (helpRequests_ < balloonRules::kMaxHelpRequests) trade::server().sendSeekHelp(kBalloonHelp, selected_);
+    if (helpRequests_ < balloonRules::kMaxHelpRequests) trade::server().sendSeekHelp(HelpKind::BalloonBox, selected_);
 }
 
 void FireBalloonPanel::depart() {

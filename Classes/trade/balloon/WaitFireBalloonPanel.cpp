@@ -49,7 +49,7 @@ void WaitFireBalloonPanel::addNextCargo() {
 void WaitFireBalloonPanel::addArriveButton() {
     ui::addText(this, "fireBalloonArriveAtOnces", {55, -165}, {.size = 26, .anchor = anchor::kRight});
     trade::inkOnPaper(ui::addPrice(this, MoneyType::kDiamonds, balloonRules::kArriveAtOncePrice, {105, -165}, 30));
-    arriveButton_ = trade::addButton(
+    arriveButton_ = ui::addGreyButton(
         this, "ui_hd_2026_0.png", {0, -226}, [this] { ArriveAtOnce(); }, "fireBalloonArriveAtOnce", 25);
     const BuildingLayer* farm = LayerManager::buildings();
     arriveButton_->setEnabled(!(farm && farm->balloon && farm->balloon->isFlyingIn()));

@@ -2,7 +2,6 @@
 
 #include "component/Ui.h"
 
-class Button1;
 class ItemBase;
 class PlayerDataManager;
 class SocketSendController;
@@ -34,11 +33,6 @@ void reportMission(std::string_view mission);
 // The same for "FEATURE:total" and "FEATURE:way".
 void reportMissions(std::string_view feature, std::string_view way);
 
-// The toolkit's grey button, by the name the trade panels know it.
-inline Button1* addButton(Node* parent, std::string_view pictureName, Point at, ui::Callback onTap,
-                          std::string_view captionKey = {}, float captionSize = 26) {
-    return ui::addGreyButton(parent, pictureName, at, std::move(onTap), captionKey, captionSize);
-}
 Sprite* addMirrored(Node* parent, std::string_view pictureName, Point at);
 // An item's icon that shows its tooltip while it is pressed.
 ItemBase* addIcon(Node* parent, int itemId, Point at, TipsStyle style, bool swallows = true);

@@ -35,7 +35,7 @@ void MarketChangeSalePanel::init2(int counterNumber) {
     } else {
         addAdvertControls();
     }
-    Node* remove = trade::addButton(this, "ui_hd_1072.png", {advertised ? 0 : 120, kButtonsY}, [this] { delItem(); });
+    Node* remove = ui::addGreyButton(this, "ui_hd_1072.png", {advertised ? 0 : 120, kButtonsY}, [this] { delItem(); });
     ui::addLabel(remove, std::to_string(marketRules::kRemovePrice), {-14, -22}, ui::bold(24))->setZOrder(1);
 }
 
@@ -52,9 +52,9 @@ void MarketChangeSalePanel::addAdvertControls() {
     advertBox_ = add(TickBox::create("90052_1.png"), {115, -20});
     advertBox_->onToggle = [this] { onTouchEnded(); };
     advertBox_->setVisible(false);
-    coolDownButton_ = trade::addButton(this, "ui_hd_2057.png", {115, -20}, [this] { clearAdCD(); });
+    coolDownButton_ = ui::addGreyButton(this, "ui_hd_2057.png", {115, -20}, [this] { clearAdCD(); });
     ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), {-14, -22}, ui::bold(24))->setZOrder(1);
-    advertButton_ = trade::addButton(
+    advertButton_ = ui::addGreyButton(
         this, "ui_hd_1068.png", {-70, kButtonsY}, [this] { advertise(); }, "advertiseNow");
     advertButton_->setEnabled(false);
     listen(events::kClearCd, [this] { clearCdFun(); });

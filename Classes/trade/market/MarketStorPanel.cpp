@@ -38,14 +38,14 @@ bool MarketStorPanel::init() {
     ui::addSlice(this, "ui_hd_39.png", {344, 384}, {230, 15});
     addTabs();
     bar_ = add(CapacityBar::create(CapacityBar::Look::Narrow), {0, 266});
-    trade::addButton(this, "ui_hd_2051.png", {175, 263}, [this] { addGrid(); });
+    ui::addGreyButton(this, "ui_hd_2051.png", {175, 263}, [this] { addGrid(); });
     initFirstStor();
 
     side_ = ui::addNode(this, {100, 65});
     pickHint_ = ui::addText(side_, "pickGoods", kChosenAt, {.size = 24, .color = ui::kBrown});
     addSteppers();
     addAdvertControls();
-    saleButton_ = trade::addButton(
+    saleButton_ = ui::addGreyButton(
         side_, "ui_hd_2026_2.png", {132, -290}, [this] { saleClick(); }, "added");
     listen(events::kClickMarket, [this](const Event& event) { clickOne(event.valueOr(Item{})); });
     shopTabChangeFun(tab_);
@@ -99,7 +99,7 @@ void MarketStorPanel::addAdvertControls() {
     ui::addText(side_, "priceadjustment", {132, -118}, kHint);
     advertLabel_ = side_->add(CountdownLabel::create({.size = 26, .maxWidth = 200}), {82, -180});
     advertBox_ = side_->add(TickBox::create("90052_2.png"), {236, -180});
-    coolDownButton_ = trade::addButton(side_, "ui_hd_1070.png", {240, -182}, [this] { clearAdCD(); });
+    coolDownButton_ = ui::addGreyButton(side_, "ui_hd_1070.png", {240, -182}, [this] { clearAdCD(); });
     ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), {-14, -22}, ui::bold(24))->setZOrder(1);
     advertBox_->setVisible(false);
     scheduleAD();

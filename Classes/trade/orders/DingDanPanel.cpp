@@ -74,11 +74,11 @@ void DingDanPanel::addReadyGroup() {
     readyGroup_ = ui::addNode(this, {120, 180});
     ui::addSlice(readyGroup_, "ui_hd_2059.png", {334, 310}, {114, -125});
     nameLabel_ = ui::addLabel(readyGroup_, "", {114, 2}, ui::bold(26));
-    trade::addButton(readyGroup_, "ui_hd_2058.png", {25, -360}, [this] { cancelFun(); });
+    ui::addGreyButton(readyGroup_, "ui_hd_2058.png", {25, -360}, [this] { cancelFun(); });
     // The holder keeps the button small while it blinks.
     Node* holder = ui::addNode(readyGroup_, {190, -360});
     holder->setScale(0.8f);
-    submitButton_ = trade::addButton(holder, "90016.png", {}, [this] { enterFun(); });
+    submitButton_ = ui::addGreyButton(holder, "90016.png", {}, [this] { enterFun(); });
     itemGrid_ = ui::addNode(readyGroup_, {-23, -125});
     readyGroup_->setVisible(false);
 }
@@ -92,7 +92,7 @@ void DingDanPanel::addWaitingGroup() {
     waitLabel_->onTick = [this](int) { updateTimeLa(); };
     ui::addText(waitingGroup_, "ordershavebeendeletedwait", {0, -10}, {.size = 24, .wrap = 220});
     ui::addText(waitingGroup_, "clickCanCancelWait", {0, -150}, {.size = 24});
-    Node* speedUp = trade::addButton(waitingGroup_, "ui_hd_1071.png", {0, -212}, [this] { jiasuFun(); });
+    Node* speedUp = ui::addGreyButton(waitingGroup_, "ui_hd_1071.png", {0, -212}, [this] { jiasuFun(); });
     priceLabel_ = ui::addLabel(speedUp, "", {4, 2}, ui::bold(26));
     priceLabel_->setZOrder(1);
     waitingGroup_->setVisible(false);

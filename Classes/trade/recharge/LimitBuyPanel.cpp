@@ -42,7 +42,7 @@ bool LimitBuyPanel::init() {
         goods_.push_back({{ids[i], counts[i]}, node});
     }
     addPrices(prices.size() > kGoodsCount ? prices[kGoodsCount] : 0);
-    buyButton_ = trade::addButton(
+    buyButton_ = ui::addGreyButton(
         this, "ui_hd_2026_2.png", {240, kFooterY}, [this] { buyNow(); }, "lijigoumai", 24);
     // The panel counts its own copy of the time left; with none left it closes in the next frame.
     buyButton_->setEnabled(offer().seconds > 0);
