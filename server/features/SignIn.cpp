@@ -8,7 +8,6 @@
 namespace server {
 namespace {
 
-constexpr int kPairedDecoration = 52001;
 constexpr int kRewardDays = 7;
 constexpr int kFirstRewardedLevel = 7;
 constexpr int kFirstTool = 2005;
@@ -78,7 +77,7 @@ void exchangeBadges(Context& c, Buffer& in) {
     Calendar& calendar = thisMonth(c);
     if (offer == offers.end() || calendar.badges < offer->num("num")) return c.refuse("too few badges");
     calendar.badges -= offer->num("num");
-    const int count = item == kPairedDecoration ? 2 : 1;
+    const int count = item == ModelId::kFestivalTree ? 2 : 1;
     if (ModelId::isDecoration(item) || c.hasRoom(item, count)) c.give(item, count);
     c.send(MessageId::SignExchange, calendar.badges);
 }
