@@ -38,6 +38,15 @@ constexpr bool isDecoration(int id) { return id >= 50001 && id <= 59999; }
 constexpr bool isObstacle(int id) { return id >= 60001 && id <= 69999; }
 }  // namespace ModelId
 
+// The systems that the level table opens: system 900000 + N is the player's `openSysN`.
+namespace SystemId {
+inline constexpr int kFirst = 900001;
+inline constexpr int kVisitors = 900001;
+inline constexpr int kOrders = 900002;
+inline constexpr int kAdverts = 900004;
+inline constexpr int kRankings = 900013;
+}  // namespace SystemId
+
 namespace ItemId {
 inline constexpr int kBread = 1021;
 inline constexpr int kEgg = 1099;

@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int kFirstSystem = 900001;
-constexpr std::array kOwnFarmSystems{900004, 900013};
+constexpr std::array kOwnFarmSystems{SystemId::kAdverts, SystemId::kRankings};
 
 constexpr std::array kSystemFlags{
     &PlayerDataManager::openSys1,  &PlayerDataManager::openSys2,  &PlayerDataManager::openSys3,
@@ -57,9 +56,9 @@ void PlayerDataManager::levelUp() {
 }
 
 void PlayerDataManager::openSystemFun(int systemId) {
-    if (systemId < kFirstSystem || systemId >= kFirstSystem + std::ssize(kSystemFlags)) return;
+    if (systemId < SystemId::kFirst || systemId >= SystemId::kFirst + std::ssize(kSystemFlags)) return;
     if (std::ranges::count(kOwnFarmSystems, systemId) && !OperationValidate::validataNowSceneMe()) return;
-    this->*kSystemFlags[systemId - kFirstSystem] = true;
+    this->*kSystemFlags[systemId - SystemId::kFirst] = true;
 }
 
 void PlayerDataManager::playerLevelSystemOpenDection(int ofLevel) {

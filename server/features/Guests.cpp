@@ -8,7 +8,6 @@
 namespace server {
 namespace {
 
-constexpr int kVisitorSystem = 900001;
 constexpr int kLooks = 10;
 constexpr int kExperience = 5;
 constexpr int kSlots = 2;
@@ -37,7 +36,7 @@ Guest nextGuest(Context& c) { return guestFor(c, randomWishes(c, 1).at(0), c.now
 
 void sendGuests(Context& c) {
     auto& slots = c.farm.part<Guests>().slots;
-    if (slots[0].wish.item == 0 && c.isSystemOpen(kVisitorSystem)) {
+    if (slots[0].wish.item == 0 && c.isSystemOpen(SystemId::kVisitors)) {
         // The guide's guest walks in at once; on any other farm the first is already waiting.
         const int arrivesAt = c.now - (c.farm.origin == Origin::New ? 1 : 60);
         slots = {guestFor(c, wishFromStock(c), arrivesAt), nextGuest(c)};

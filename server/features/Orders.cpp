@@ -11,7 +11,6 @@
 namespace server {
 namespace {
 
-constexpr int kOrderSystem = 900002;
 constexpr int kSpeedUpKind = 4;
 constexpr int kGemLevel = 10;
 
@@ -56,7 +55,7 @@ void addGoods(Message& message, const Order& order) {
 
 // The board holds one more order with each level from the fourth.
 void sendBoard(Context& c) {
-    if (!c.isSystemOpen(kOrderSystem)) return;
+    if (!c.isSystemOpen(SystemId::kOrders)) return;
     auto& orders = c.farm.part<OrderBoard>().orders;
     if (orders.empty()) orders.push_back(orderFor(c, {wishFromStock(c)}));
     while (std::ssize(orders) < std::min(c.farm.level - 3, orderRules::kMaxOrders)) orders.push_back(randomOrder(c));
