@@ -12,7 +12,7 @@ void ResourceLoadManager::loadOneMcData(const std::string& name, const std::stri
 
 bool ResourceLoadManager::loadTimelyMcData(const std::string& name, const std::string& jsonFile) {
     // The descriptions lie in a folder beside the data tables.
-    const std::string tables = files::fullPath("sys_levelinfo.txt");
+    const std::string tables = files::fullPath(TableName::kLevels);
     const auto json = files::read(tables.substr(0, tables.rfind('/')) + "/jsonfile/" + jsonFile);
     return json && initMcData(name, *json);
 }
