@@ -38,6 +38,9 @@ constexpr Point kShopBadgeAt{35, 35};
 constexpr Point kLimitOfferAt{170, 45};
 constexpr Point kTaskArrowAt{150, 45};
 constexpr Point kTaskArrowOutAt{180, 45};
+// The task button and the chat toggle stand down the left side, the settings and sign-in buttons down the right.
+constexpr float kLeftButtonsWidth = 100;
+constexpr float kRightButtonsWidth = 80;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kEventOverDelay = 2;
 
@@ -108,6 +111,11 @@ void GameUILayer::onEnter() {
     initLimitBtn();
     resetShopNew();
     refreshTaskButton();
+}
+
+Rect GameUILayer::roomBetweenSideButtons(Size screen) {
+    return {{kLeftButtonsWidth, 0},
+            Size{std::max(0.f, screen.width - kLeftButtonsWidth - kRightButtonsWidth), screen.height}};
 }
 
 void GameUILayer::cleanGameUILayer() {

@@ -46,6 +46,9 @@ public:
     static Sprite* createScreenMask();
 
     // Buttons and marks.
+    // The part of a screen of this size between the columns of buttons down the HUD's left and right sides: what is
+    // shown on the map for a tap, such as an object's menu, stands there so as not to lie over them.
+    static Rect roomBetweenSideButtons(Size screen);
     void setDisplay(bool shown);
     void sceneChange();
     void isHaveGoHome(bool visiting);

@@ -54,6 +54,9 @@ public:
     void setMenuPoint(BuildingBase* building);
     // How far the map is sliding to bring the menu onto the screen.
     Point getMapShift() const { return mapShift_; }
+    // The least shift that brings a box within a room or, in a direction in which it is bigger than the room, within
+    // the screen. Too big for that too, it has its left or bottom edge brought in when that lies out, else the other.
+    static Point shiftWithin(const Rect& box, const Rect& room, const Rect& screen);
 
     Type menuType = Type::Closed;
     bool menuOpen = false;

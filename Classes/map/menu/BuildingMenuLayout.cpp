@@ -3,6 +3,7 @@
 #include "component/Ui.h"
 #include "data/LayerManager.h"
 #include "garden/GardenItemCreateList.h"
+#include "hud/GameUILayer.h"
 #include "map/actions/FarmCodes.h"
 #include "map/menu/BuildingMenu.h"
 #include "map/menu/ItemCreateList.h"
@@ -67,9 +68,18 @@ Rect drawnBox(const Node* node) {
     return node->toParentTransform().apply(box);
 }
 
-// The least shift that brings the span from `low` to `high` within 0 and `limit`.
-float shiftWithin(float low, float high, float limit) { return low < 0 ? -low : std::min(0.f, limit - high); }
+// The least shift that brings the span from `low` to `high` within `from` and `to`.
+float spanShift(float low, float high, float from, float to) {
+    return low < from ? from - low : std::min(0.f, to - high);
+}
 }  // namespace
+
+Point BuildingMenu::shiftWithin(const Rect& box, const Rect& room, const Rect& screen) {
+    const Rect& across = box.size.width <= room.size.width ? room : screen;
+    const Rect& upright = box.size.height <= room.size.height ? room : screen;
+    return {spanShift(box.minX(), box.maxX(), across.minX(), across.maxX()),
+            spanShift(box.minY(), box.maxY(), upright.minY(), upright.maxY())};
+}
 
 QueueStrip* BuildingMenu::strip() const { return strip_ ? static_cast<QueueStrip*>(strip_) : gardenStrip_; }
 
@@ -121,9 +131,9 @@ Point BuildingMenu::keptOnScreen(Point point) const {
     if (!pageDots_.empty()) box = box.united({kPageButtonAt - Point{45, 45}, Size{90, 90}});
     if (strip()) box = box.united(strip()->toParentTransform().apply(strip()->extent()));
     box.origin += point;
+    // The map slides along with the menu, so the object stays beside it, clear of the HUD's buttons too.
     const Size screen = visibleSize();
-    return point +
-           Point{shiftWithin(box.minX(), box.maxX(), screen.width), shiftWithin(box.minY(), box.maxY(), screen.height)};
+    return point + shiftWithin(box, GameUILayer::roomBetweenSideButtons(screen), {{}, screen});
 }
 
 void BuildingMenu::detectionBoundary(Point point) {
