@@ -20,16 +20,18 @@ constexpr int kCarriedKind = 2, kDozingKind = 13;
 constexpr Size kBubbleSize{260, 140};
 constexpr float kSpeechWidth = 225;
 
-// Where the figure stands beside a building in the guide: a shift of the point, then of the cell.
+// Where the figure stands beside a building in the guide: a shift of the point, then of the cell; and whether it
+// speaks to its left, where the building it stands beside, and the guide's arrow on it, lie on its right.
 struct GuidePlace {
     int modelId;
     Point shift;
     GridCell step;
+    bool speaksLeft = false;
 };
 constexpr GuidePlace kUsualPlace{0, {100, 0}, {}};
 constexpr std::array<GuidePlace, 5> kGuidePlaces{{
     {ModelId::kLand, {-60, 60}, {}},
-    {ModelId::kChickenCoop, {60, 10}, {-1, 3}},
+    {ModelId::kChickenCoop, {60, 10}, {-1, 3}, true},
     {ModelId::kAchievementBoard, {-220, -20}, {-1, 2}},
     {ModelId::kBarn, {-120, 0}, {}},
     {ModelId::kAdvertBoard, {130, 30}, {}},
@@ -109,8 +111,11 @@ void MascotModel::setMascotModelPoint(int row, int column) {
     stopAllActions();
     cell_ = {row, column};
     setPosition(Tools::convertRowColumnPoint(row, column) + kCellMiddle);
-    setZOrder(walking::depthAt(cell_));
+    const bool speaking = bubble_ && bubble_->isVisible();
+    setZOrder(speaking ? kDepthInHand : walking::depthAt(cell_));
     setMascotModeAction(MascotAction::kExpression);
+    bubbleOnLeft_ = false;
+    placeBubble();
 }
 
 void MascotModel::mascotExectionState(int action, Point at) {
@@ -208,25 +213,36 @@ void MascotModel::newbieGuideMascotFlip(bool mirrored) { clip_->setScaleX(mirror
 
 void MascotModel::newbieGuidePromptContent(const std::string& text) {
     if (!bubble_) {
-        const Size figure = clip_->getClipSize();
-        const Point at{figure.width * 1.6f, figure.height * 1.2f};
         // Whatever its picture's size, the bubble must hold the text's width.
-        Sprite* bubble = ui::addPicture(this, "90050.png", at);
+        Sprite* bubble = ui::addPicture(this, "90050.png", {});
         const Size drawn = bubble->getContentSize();
         if (drawn.width > 0) bubble->setScale(kBubbleSize.width / drawn.width, kBubbleSize.height / drawn.height);
         bubble_ = bubble;
-        speech_ = ui::addLabel(this, "", at + Point(0, 10),
-                               {.size = 20, .color = CommonTools::getColor(4), .wrap = kSpeechWidth});
+        speech_ = ui::addLabel(this, "", {}, {.size = 20, .color = CommonTools::getColor(4), .wrap = kSpeechWidth});
     }
+    placeBubble();
     speech_->setString(text);
     bubble_->setVisible(true);
     speech_->setVisible(true);
+    // What stands in front of the figure on the map must not cut through its words.
+    setZOrder(kDepthInHand);
+}
+
+// The bubble stands above the figure on one side, its tail pointing down at it; mirrored, on the other.
+void MascotModel::placeBubble() {
+    if (!bubble_) return;
+    const Size figure = clip_->getClipSize();
+    const Point at{figure.width * 1.6f * (bubbleOnLeft_ ? -1 : 1), figure.height * 1.2f};
+    bubble_->setPosition(at);
+    bubble_->setScaleX(std::abs(bubble_->getScaleX()) * (bubbleOnLeft_ ? -1 : 1));
+    speech_->setPosition(at + Point(0, 10));
 }
 
 void MascotModel::newbieGuidePromptNoView() {
     if (!bubble_) return;
     bubble_->setVisible(false);
     speech_->setVisible(false);
+    setZOrder(walking::depthAt(cell_));
 }
 
 void MascotModel::newbieGuideSetMascotModelPoint(const BuildingBase* building) {
@@ -235,4 +251,6 @@ void MascotModel::newbieGuideSetMascotModelPoint(const BuildingBase* building) {
     const GuidePlace& place = listed == kGuidePlaces.end() ? kUsualPlace : *listed;
     const GridCell cell = Tools::convertBuildingPointRowColumn(building->getPosition() + place.shift);
     setMascotModelPoint(cell.row + place.step.row, cell.column + place.step.column);
+    bubbleOnLeft_ = place.speaksLeft;
+    placeBubble();
 }

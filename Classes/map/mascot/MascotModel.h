@@ -65,6 +65,7 @@ private:
     void mascotModelWalk();
     void singleStepMoveOver();
     void drop();
+    void placeBubble();
 
     MovieClip* clip_ = nullptr;
     int action_ = MascotAction::kExpression;
@@ -76,4 +77,5 @@ private:
     bool dragMode_ = false;
     Weak<Node> bubble_;
     Weak<Label> speech_;
+    bool bubbleOnLeft_ = false;
 };
