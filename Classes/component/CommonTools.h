@@ -58,6 +58,8 @@ public:
     static void setSpriteMinSize(Node* node, Size box);
     static void setCenter(Node* node);
     static void addChildByZ(Node* parent, Node* child);
+    /// Puts the node in front of all of its siblings, whatever their z orders.
+    static void bringToFront(Node* node);
 
     // Sound
     static void playSoundEffect(std::string_view name);

@@ -158,3 +158,13 @@ void CommonTools::setCenter(Node* node) { node->setPosition(visibleSize().center
 void CommonTools::addChildByZ(Node* parent, Node* child) {
     parent->addChild(child, static_cast<int>(parent->getChildrenCount()));
 }
+
+void CommonTools::bringToFront(Node* node) {
+    Node* parent = node ? node->getParent() : nullptr;
+    if (!parent) return;
+    int front = node->getZOrder();
+    for (const Node* sibling : parent->getChildren()) {
+        if (sibling != node) front = std::max(front, sibling->getZOrder() + 1);
+    }
+    node->setZOrder(front);
+}

@@ -89,3 +89,17 @@ TEST(CommonToolsTest, TheShopRowOfTheNextPurchaseFollowsTheNumberOwned) {
     MapDataManager::cleanMapDataManagetInstance();
 }
 }  // namespace
+
+TEST(CommonToolsTest, ANodeBroughtToTheFrontStandsBeforeEverySiblingWhateverItsZOrder) {
+    Ref<Node> parent = Node::create();
+    Node* layer = Node::create();
+    parent->addChild(layer, 3);
+    parent->addChild(Node::create(), 10000320);
+    parent->addChild(Node::create(), 7);
+    CommonTools::bringToFront(layer);
+    EXPECT_EQ(layer->getZOrder(), 10000321);
+    CommonTools::bringToFront(layer);
+    EXPECT_EQ(layer->getZOrder(), 10000321) << "already in front, it stays";
+    CommonTools::addChildByZ(parent, Node::create());
+    EXPECT_EQ(parent->getChildren().back(), layer) << "what comes later goes behind it";
+}

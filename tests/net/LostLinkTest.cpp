@@ -7,8 +7,10 @@
 #include "app/HelloWorld.h"
 #include "app/PublisherSDKJni.h"
 #include "component/PanelManager.h"
+#include "component/TouchDispatch.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
+#include "hud/GameUILayer.h"
 #include "hud/panels/NetworkErrorPanel.h"
 #include "net/GameExecuter.h"
 
@@ -51,4 +53,20 @@ TEST_F(LostLinkTest, WithoutTheErrorPanelTheGameLogsInAgainAtOnce) {
     EXPECT_FALSE(player->isLogin);
     EXPECT_EQ(director().getRunningScene(), HelloWorld::getInstance());
     EXPECT_TRUE(player->errorPanelOnLoss) << "a re-login turns the switch on again";
+}
+
+TEST_F(LostLinkTest, TheNoticeStandsInFrontOfTheGuidesOverlayAndArrowsAndOfThoseThatComeLater) {
+    GameUILayer* hud = LayerManager::hud();
+    hud->viewNewbieGuideFull(0, "before");
+    seconds(0.6f);
+    hud->newbieGuideUIArrowVisible({100, 100});
+    ASSERT_NE(hud->getChildren().back(), TouchDispatch::getInstance());
+    loseTheLink();
+    ASSERT_EQ(errorPanels(), 1);
+    EXPECT_EQ(hud->getChildren().back(), TouchDispatch::getInstance());
+
+    hud->guideOverlayPending = false;
+    hud->viewNewbieGuideFull(0, "after");
+    seconds(0.6f);
+    EXPECT_EQ(hud->getChildren().back(), TouchDispatch::getInstance());
 }

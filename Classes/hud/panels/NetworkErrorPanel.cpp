@@ -1,5 +1,6 @@
 #include "hud/panels/NetworkErrorPanel.h"
 
+#include "component/CommonTools.h"
 #include "component/Ui.h"
 #include "net/GameExecuter.h"
 #include "net/GameServer.h"
@@ -20,6 +21,13 @@ bool NetworkErrorPanel::init() {
         this, "duanwangqueren", kButtonAt, [this] { Reconnect(); }, kButtonSize, "ui_hd_2026_0.png");
     GameServer::getInstance()->closeSocket();
     return true;
+}
+
+// Until the new login nothing can go on, so nothing of the HUD, the guide's overlay and arrows included, may stand
+// over the notice or take the taps meant for it: the panels' layer comes in front of all of it.
+void NetworkErrorPanel::onEnter() {
+    Panel::onEnter();
+    CommonTools::bringToFront(getParent());
 }
 
 void NetworkErrorPanel::Reconnect() { GameExecuter::getInstance()->gameReLogin(); }

@@ -7,5 +7,6 @@ class NetworkErrorPanel : public Panel {
 public:
     static NetworkErrorPanel* create() { return make<NetworkErrorPanel>(); }
     bool init();
+    void onEnter() override;
     void Reconnect();
 };
