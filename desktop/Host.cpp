@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/NativeEntry.h"
+#include "data/SettingKeys.h"
 #include "desktop/device/SdlSpeaker.h"
 #include "engine/Engine.h"
 #include "engine/input/InputDispatcher.h"
@@ -59,7 +60,7 @@ bool Host::openFolders(const Options& options, std::string& error) {
 }
 
 bool Host::startServer(const Options& options, std::string& error) {
-    engine::settings().setString("serverHost", options.server.empty() ? options.listen : options.server);
+    engine::settings().setString(settingKeys::kServerHost, options.server.empty() ? options.listen : options.server);
     if (!options.server.empty()) return true;
     server_ = server::LocalServer::start(
         {.listen = options.listen,

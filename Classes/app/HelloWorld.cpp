@@ -7,6 +7,7 @@
 #include "app/NotificationManager.h"
 #include "data/GameEvents.h"
 #include "data/PlayerDataManager.h"
+#include "data/SettingKeys.h"
 #include "net/GameServer.h"
 #include "net/MessageId.h"
 #include "net/SocketSendController.h"
@@ -26,11 +27,11 @@ struct {
 Weak<HelloWorld> instance;
 
 void storeSignIn() {
-    settings().setString("PlayerName", signIn.name);
-    settings().setString("userNameStr", signIn.name);
-    settings().setString("ppppID", signIn.userId);
-    settings().setString("ppppVersion", signIn.packageVersion);
-    settings().setString("PORT", std::to_string(kLoginPort));
+    settings().setString(settingKeys::kPlayerName, signIn.name);
+    settings().setString(settingKeys::kUserName, signIn.name);
+    settings().setString(settingKeys::kPublisherId, signIn.userId);
+    settings().setString(settingKeys::kPackageVersion, signIn.packageVersion);
+    settings().setString(settingKeys::kLoginPort, std::to_string(kLoginPort));
     settings().flush();
 }
 
@@ -94,8 +95,8 @@ void HelloWorld::menuCloseCallback(const std::string& name, const std::string& u
 }
 
 void HelloWorld::menuCloseDeviceLoginCallback(const std::string& deviceId) {
-    const int count = settings().getInt("deviceidLogNum") + 1;
-    settings().setInt("deviceidLogNum", count);
+    const int count = settings().getInt(settingKeys::kDeviceLogins) + 1;
+    settings().setInt(settingKeys::kDeviceLogins, count);
     if (GameServer::getInstance()->reConnect(hosts::serverHost(), kLoginPort)) {
         SocketSendController::getInstance()->sendDeviceAccount(format("qor%s%d", deviceId, count));
     }

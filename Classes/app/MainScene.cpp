@@ -11,6 +11,7 @@
 #include "data/MapDataManager.h"
 #include "data/OperationValidate.h"
 #include "data/PlayerDataManager.h"
+#include "data/SettingKeys.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
 #include "hud/guide/NewbieGuideController.h"
@@ -118,11 +119,12 @@ void MainScene::showNotice() {
     if (!noticePending || PlayerDataManager::getInstance()->inSecretGarden) return;
     noticePending = false;
     const std::tm now = Tools::localTime(Tools::getServerTimer());
-    const bool sameDay = settings().getInt("month", -1) == now.tm_mon && settings().getInt("today", -1) == now.tm_mday;
-    if (sameDay && settings().getBool("isDisplay")) return;
+    const bool sameDay = settings().getInt(settingKeys::kNoticeMonth, -1) == now.tm_mon &&
+                         settings().getInt(settingKeys::kNoticeDay, -1) == now.tm_mday;
+    if (sameDay && settings().getBool(settingKeys::kNoticeTicked)) return;
 
     if (!sameDay) CommonTools::playSoundEffect("tap_open.mp3");
-    settings().setBool("isDisplay", false);
+    settings().setBool(settingKeys::kNoticeTicked, false);
     settings().flush();
     PanelManager::getInstance()->OpenPanel(NoticePanel::create());
 }

@@ -5,6 +5,7 @@
 #include "component/Button1.h"
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
+#include "data/SettingKeys.h"
 #include "data/TextFields.h"
 #include "net/GameServer.h"
 #include "net/SocketSendController.h"
@@ -82,18 +83,19 @@ void SystemNotifications::tapHiddenSpot() {
     if (++taps_ < kTapsToOpenHostField) return;
     hostField_ = add(EditBox::create(kHostFieldSize, "ui_id.png"), kHostFieldAt);
     hostField_->setFontColor(ui::kDark);
-    hostField_->setText(settings().getString("mimakey"));
+    hostField_->setText(settings().getString(settingKeys::kTesterHost));
 }
 
 void SystemNotifications::switchHost(const std::string& host) {
-    settings().setString("mimakey", host);
+    settings().setString(settingKeys::kTesterHost, host);
     settings().flush();
     PlayerDataManager::getInstance()->serverShortName = hosts::shortName(host);
-    const std::string name = settings().getString("PlayerName");
-    const auto port = static_cast<uint16_t>(leadingInt(settings().getString("PORT")));
+    const std::string name = settings().getString(settingKeys::kPlayerName);
+    const auto port = static_cast<uint16_t>(leadingInt(settings().getString(settingKeys::kLoginPort)));
     if (GameServer::getInstance()->reConnect(host, port)) {
-        SocketSendController::getInstance()->sendAccount(name, storedOr("ppppID", name),
-                                                         storedOr("ppppVersion", "com.game.glenfold,1.3.3,0"));
+        SocketSendController::getInstance()->sendAccount(
+            name, storedOr(settingKeys::kPublisherId, name),
+            storedOr(settingKeys::kPackageVersion, "com.game.glenfold,1.3.3,0"));
     }
     removeFromParent();
 }

@@ -6,6 +6,7 @@
 #include "data/GameRules.h"
 #include "data/LayerManager.h"
 #include "data/MapDataManager.h"
+#include "data/SettingKeys.h"
 #include "data/TextFields.h"
 #include "data/Tools.h"
 #include "garden/GardenDataManager.h"
@@ -52,8 +53,8 @@ PlayerDataManager::PlayerDataManager()
       activity(features_->activity),
       nextActivity(features_->nextActivity),
       mailList(features_->mail),
-      backSoundOn(settings().getBool("backSound", true)),
-      soundEffectOn(settings().getBool("soundEffect", true)) {
+      backSoundOn(settings().getBool(settingKeys::kBackSound, true)),
+      soundEffectOn(settings().getBool(settingKeys::kSoundEffect, true)) {
     listen(events::kUseItemEffectPlayOver, [this](const Event& event) { dingdanItemEffectPlayOver(event); });
     logLine("切 PlayerDataManager is init");
 }

@@ -4,6 +4,7 @@
 #include "chat/GotyeAPI.h"
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
+#include "data/SettingKeys.h"
 #include "hud/GameUILayer.h"
 #include "social/chat/ChatMessageInfo.h"
 #include "social/chat/ChatPanel.h"
@@ -18,9 +19,10 @@ gotyeapi::GotyeAPI& kit() { return *gotyeapi::GotyeAPI::getInstance(); }
 
 void logIn() { kit().login(std::to_string(player().playerId)); }
 
-// The setting "chatRooms" pairs login hosts with their world rooms: "host=room,host=room".
+// The chat rooms' setting pairs login hosts with their world rooms: "host=room,host=room".
 int64_t worldRoomOf(const std::string& host) {
-    for (const std::string& pair : CommonTools::splite(settings().getString("chatRooms", kDefaultRoomTable), ",")) {
+    for (const std::string& pair :
+         CommonTools::splite(settings().getString(settingKeys::kChatRooms, kDefaultRoomTable), ",")) {
         if (pair.starts_with(host + "=")) return std::atoll(pair.c_str() + host.size() + 1);
     }
     return kRoomOfOtherHosts;

@@ -8,6 +8,7 @@
 #include "data/FeatureLevels.h"
 #include "data/LayerManager.h"
 #include "data/OperationValidate.h"
+#include "data/SettingKeys.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
 #include "hud/guide/NewbieGuideController.h"
@@ -25,19 +26,17 @@ using namespace messages;
 
 namespace {
 
-constexpr char kAnnouncementIdKey[] = "gonggaoid";  // gonggao: announcement
-constexpr char kAnnouncementTextKey[] = "gonggaostr";
 constexpr size_t kGiftFlagsLength = 5;
 
 void stopLoginCountdown() {
     if (HelloWorld* scene = HelloWorld::running()) scene->stopServerCountdown();
 }
 
-bool isKnownAnnouncement(int id) { return id == settings().getInt(kAnnouncementIdKey, -1); }
+bool isKnownAnnouncement(int id) { return id == settings().getInt(settingKeys::kAnnouncementId, -1); }
 
 // Shows the stored announcement, or logs in when there is nothing to say.
 void announce() {
-    const std::string text = settings().getString(kAnnouncementTextKey);
+    const std::string text = settings().getString(settingKeys::kAnnouncementText);
     const bool serverOpen = player().gongGaoShown;
     if (text.empty() && serverOpen) return SocketSendController::getInstance()->login();
     SystemNotifications::create()->setStr(text.empty() ? CommonTools::getText("servernotopen") : text);
@@ -66,8 +65,8 @@ void onServerClosed(Buffer& in) {
 }
 
 void onAnnouncement(Buffer& in) {
-    settings().setInt(kAnnouncementIdKey, in.readInt());
-    settings().setString(kAnnouncementTextKey, in.readUTF());
+    settings().setInt(settingKeys::kAnnouncementId, in.readInt());
+    settings().setString(settingKeys::kAnnouncementText, in.readUTF());
     settings().flush();
     announce();
 }

@@ -2,6 +2,7 @@
 
 #include "data/EventManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/SettingKeys.h"
 #include "data/TextFields.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
@@ -110,7 +111,7 @@ void Command::clearCjTime(int achievementId) {
     resetTimeStr();
 }
 
-std::string Command::getXmlName() { return settings().getString("PlayerName") + "cjTime"; }
+std::string Command::getXmlName() { return settings().getString(settingKeys::kPlayerName) + "cjTime"; }
 
 // The times are stored as "5.700,760,@9.@": for each achievement its id, a dot, and its times.
 void Command::initTimeStr() {

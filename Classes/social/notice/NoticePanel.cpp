@@ -2,6 +2,7 @@
 
 #include "component/Button1.h"
 #include "data/GameEvents.h"
+#include "data/SettingKeys.h"
 #include "net/HttpSprite.h"
 #include "net/SocketSendController.h"
 #include "social/SocialUi.h"
@@ -78,10 +79,10 @@ void NoticePanel::changeRight() {
 void NoticePanel::display() {
     const bool ticked = !tick_->isVisible();
     tick_->setVisible(ticked);
-    settings().setBool("isDisplay", ticked);
+    settings().setBool(settingKeys::kNoticeTicked, ticked);
     if (ticked) {
-        settings().setInt("month", social::today().tm_mon);
-        settings().setInt("today", social::today().tm_mday);
+        settings().setInt(settingKeys::kNoticeMonth, social::today().tm_mon);
+        settings().setInt(settingKeys::kNoticeDay, social::today().tm_mday);
         tick_->runAction(act::sequence(act::scaleTo(0.1f, 1.3f), act::scaleTo(0.1f, 1)));
     }
     settings().flush();

@@ -3,6 +3,7 @@
 #include "component/Button1.h"
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
+#include "data/SettingKeys.h"
 #include "hud/panels/SetGameNamePanel.h"
 #include "net/SocketSendController.h"
 
@@ -41,8 +42,8 @@ bool SheZhiPanel::init() {
 
 // Here and not in a close callback, which is skipped when another panel takes this one's place.
 void SheZhiPanel::onExit() {
-    settings().setBool("backSound", player().backSoundOn);
-    settings().setBool("soundEffect", player().soundEffectOn);
+    settings().setBool(settingKeys::kBackSound, player().backSoundOn);
+    settings().setBool(settingKeys::kSoundEffect, player().soundEffectOn);
     settings().flush();
     Panel::onExit();
 }

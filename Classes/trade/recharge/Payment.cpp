@@ -6,6 +6,7 @@
 #include "app/GameOperate.h"
 #include "data/GameConfig.h"
 #include "data/PlayerDataManager.h"
+#include "data/SettingKeys.h"
 #include "data/Tools.h"
 #include "net/SocketSendController.h"
 #include "trade/common/TradeSupport.h"
@@ -18,7 +19,7 @@ std::string newOrderId() {
     const std::tm now = Tools::localTime(Tools::gettimer());
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%G%m%d%H%M%S", &now);
-    return settings().getString("PlayerName") + stamp;
+    return settings().getString(settingKeys::kPlayerName) + stamp;
 }
 }  // namespace
 
