@@ -166,6 +166,12 @@ enum class MessageId : int32_t {
     ClaimEventReward = 300021,
 };
 
+/// The kind byte of the help messages (SeekHelp, GiveHelp, ThankHelper): what the help between friends is for.
+namespace HelpKind {
+inline constexpr int FruitTree = 0;
+inline constexpr int BalloonBox = 1;
+}  // namespace HelpKind
+
 constexpr uint16_t kLoginPort = 12014;
 constexpr uint16_t kGamePort = 12009;
 constexpr uint16_t kWebPort = 8080;

@@ -2,13 +2,9 @@
 
 #include <string>
 
-struct PlayerHeadPortraitInfo;
+#include "net/MessageId.h"
 
-/// What the help between friends is for.
-namespace HelpKind {
-inline constexpr int FruitTree = 0;
-inline constexpr int BalloonBox = 1;
-}  // namespace HelpKind
+struct PlayerHeadPortraitInfo;
 
 /// Every request of the game. Each sends its frame at once; none waits for an answer.
 class SocketSendController {

@@ -9,7 +9,6 @@
 namespace server {
 namespace {
 
-constexpr int kTreeHelp = 0;  // the kind byte of the help messages
 constexpr int kFruitsOfStage[] = {2, 3, 4, 4, 0};
 constexpr int kWitheredStage = 3, kDeadStage = 4;
 constexpr int kNeighbourAnswersAfter = 60;
@@ -65,7 +64,7 @@ void askForHelp(Context& c, Buffer& in) {
     if (!tree || tree->stage != kWitheredStage || tree->helper != TreeHelp::kMayAsk) return c.refuse("no help needed");
     tree->helper = TreeHelp::kAsked;
     tree->readyAt = c.now;
-    c.world.sendToViewers(c.farm.id, Message(MessageId::SeekHelp, Byte{kTreeHelp}, id, Byte{1}));
+    c.world.sendToViewers(c.farm.id, Message(MessageId::SeekHelp, Byte{HelpKind::FruitTree}, id, Byte{1}));
 }
 
 void receiveHelp(Context owner, int treeId, const Farm& helper) {
@@ -74,7 +73,7 @@ void receiveHelp(Context owner, int treeId, const Farm& helper) {
     tree.readyAt = owner.now;
     owner.farm.noteHelper(helper.id);
     if (!owner.isAtHome()) return;
-    owner.send(MessageId::GiveHelp, 0, 1, Byte{kTreeHelp}, treeId, helper.id, helper.id, headOf(&helper));
+    owner.send(MessageId::GiveHelp, 0, 1, Byte{HelpKind::FruitTree}, treeId, helper.id, helper.id, headOf(&helper));
 }
 
 void giveHelp(Context& c, Buffer& in) {
@@ -83,7 +82,8 @@ void giveHelp(Context& c, Buffer& in) {
     const MapObject* tree = owner && owner != &c.farm ? treeOf(c, *owner, id) : nullptr;
     const bool wanted = tree && tree->helper == TreeHelp::kAsked;
     // The reply names the other player, which is what earns the helper a love point in the game.
-    c.send(MessageId::GiveHelp, wanted, wanted, Byte{kTreeHelp}, id, owner ? owner->id : 0, c.farm.id, headOf(&c.farm));
+    c.send(MessageId::GiveHelp, wanted, wanted, Byte{HelpKind::FruitTree}, id, owner ? owner->id : 0, c.farm.id,
+           headOf(&c.farm));
     if (!wanted) return;
     receiveHelp(Context(c.world, *owner), id, c.farm);
     ++c.farm.lovePoints;
@@ -131,9 +131,9 @@ void addTrees(Registry& registry) {
     registry.onSpeedUp(SpeedUpKind::kTree, hurry);
     registry.on(MessageId::RemoveFruitTree, [](Context& c, Buffer& in) { fell(c, in.readInt(), Supply::Stock); });
     registry.onShortage(ShortageKind::CutTree, [](Context& c, int id, int) { fell(c, id, Supply::Diamonds); });
-    registry.onKind(MessageId::SeekHelp, kTreeHelp, askForHelp);
-    registry.onKind(MessageId::GiveHelp, kTreeHelp, giveHelp);
-    registry.onKind(MessageId::ThankHelper, kTreeHelp, thank);
+    registry.onKind(MessageId::SeekHelp, HelpKind::FruitTree, askForHelp);
+    registry.onKind(MessageId::GiveHelp, HelpKind::FruitTree, giveHelp);
+    registry.onKind(MessageId::ThankHelper, HelpKind::FruitTree, thank);
 }
 
 }  // namespace server

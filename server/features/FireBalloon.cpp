@@ -18,7 +18,6 @@ constexpr int kSecondsWaiting = 16 * 3600;
 constexpr int kJustArrived = 10;  // seconds ago, so that the client's clock agrees
 constexpr int kNeighbourHelpsAfter = 60;
 constexpr int kPointsBase = 10;
-constexpr int kHelpKind = 1;
 
 enum class BoxState { Open, HelpAsked, Thanked };
 
@@ -121,13 +120,13 @@ void askForHelp(Context& c, Buffer& in) {
         box->state = BoxState::HelpAsked;
         box->askedAt = c.now;
     }
-    c.send(MessageId::SeekHelp, Byte{kHelpKind}, index, Byte{granted});
+    c.send(MessageId::SeekHelp, Byte{HelpKind::BalloonBox}, index, Byte{granted});
 }
 
 void announceHelp(Context& owner, int index, const Box& box) {
     owner.farm.noteHelper(box.filler);
-    owner.world.sendToViewers(owner.farm.id, Message(MessageId::GiveHelp, 1, 1, Byte{kHelpKind}, index, box.filler,
-                                                     box.filler, std::to_string(box.fillerHead)));
+    owner.world.sendToViewers(owner.farm.id, Message(MessageId::GiveHelp, 1, 1, Byte{HelpKind::BalloonBox}, index,
+                                                     box.filler, box.filler, std::to_string(box.fillerHead)));
 }
 
 void fillFriends(Context& c, Buffer& in) {
@@ -136,7 +135,7 @@ void fillFriends(Context& c, Buffer& in) {
     Box* box = !c.isAtHome() && in.readInt() == owner.farm.id ? boxOf(owner, index) : nullptr;
     const bool asExpected = box && in.readInt() == box->goods.item && in.readInt() == box->goods.count;
     if (!asExpected || !box->waitsForHelp() || !c.take(box->goods.item, box->goods.count)) {
-        return c.send(MessageId::GiveHelp, 0, 0, Byte{kHelpKind}, index, 0, 0, "");
+        return c.send(MessageId::GiveHelp, 0, 0, Byte{HelpKind::BalloonBox}, index, 0, 0, "");
     }
     const int coins = payFor(c, *box);
     c.achieve(AchievementId::FriendBalloonHelp);
@@ -203,9 +202,9 @@ void addFireBalloon(Registry& registry) {
     registry.onTick(tick);
     registry.on(MessageId::FillBalloonBox, [](Context& c, Buffer& in) { fillOwn(c, in.readInt(), false); });
     registry.onShortage(ShortageKind::BalloonBox, [](Context& c, int index, int) { fillOwn(c, index, true); });
-    registry.onKind(MessageId::SeekHelp, kHelpKind, askForHelp);
-    registry.onKind(MessageId::GiveHelp, kHelpKind, fillFriends);
-    registry.onKind(MessageId::ThankHelper, kHelpKind, thank);
+    registry.onKind(MessageId::SeekHelp, HelpKind::BalloonBox, askForHelp);
+    registry.onKind(MessageId::GiveHelp, HelpKind::BalloonBox, fillFriends);
+    registry.onKind(MessageId::ThankHelper, HelpKind::BalloonBox, thank);
     registry.on(MessageId::BalloonLeaves, leave);
     registry.on(MessageId::CallBalloon, callAtOnce);
 }
