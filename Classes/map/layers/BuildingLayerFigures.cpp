@@ -1,6 +1,7 @@
 // The brand figure, the visitors, the errand cloud and the guide's arrow.
 
 #include "component/MovieClip.h"
+#include "data/FeatureLevels.h"
 #include "data/GameEvents.h"
 #include "data/LayerManager.h"
 #include "data/MapDataManager.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr GridCell kFirstMascotCell{5, 25};
 constexpr int kMascotWorksFromLevel = 10;
 constexpr size_t kMaxVisitors = 2;
-constexpr int kFirstVisitorLevel = 3;
 constexpr int kGuideFriendLook = 1;
 constexpr int kGuideFriendId = -1;
 constexpr float kArrowAboveShip = 200;
@@ -89,7 +89,7 @@ bool BuildingLayer::detectionMascotTcouhMove(const Touch& touch) {
 void BuildingLayer::addVisitor(int model, int elementId, bool walksIn) {
     logLine("chu xian le fangke ji ci??");
     NewbieGuideController* guide = NewbieGuideController::getInstance();
-    if (PlayerDataManager::getInstance()->level == kFirstVisitorLevel && guide->isInited) {
+    if (PlayerDataManager::getInstance()->level == FeatureLevel::kVisitors && guide->isInited) {
         guide->newbieGuideGuestFiends();
     }
 

@@ -2,6 +2,7 @@
 
 #include "component/MyTabNav.h"
 #include "data/EventManager.h"
+#include "data/FeatureLevels.h"
 #include "data/GameEvents.h"
 #include "data/PlayerDataManager.h"
 #include "data/TextFields.h"
@@ -16,7 +17,6 @@ constexpr Point kOwnLineAt{-424, -245};
 constexpr Color kScopeColor{162, 116, 43};
 constexpr float kCloseButtonRaised = 20;
 constexpr char kRequestTag[] = "To get FriendRankInfo";
-constexpr int kFirstRankedLevel = 8;
 
 struct Kind {
     const char* tabIcon;
@@ -70,7 +70,8 @@ void PaiHangPanel::requestFriendRanking() {
 
     std::string ids = std::to_string(player->playerId);
     for (const FriendData& one : player->friendList) {
-        if (one.level >= kFirstRankedLevel && one.friendId != social::kGuideFarmId) ids += format(",%d", one.friendId);
+        if (one.level >= FeatureLevel::kRankings && one.friendId != social::kGuideFarmId)
+            ids += format(",%d", one.friendId);
     }
     const std::string path = format("/gm/gameRankf.jsp?server=%s&pids=%s", social::WebPage::serverName(), ids);
     http::get(*player, {social::WebPage::address(path)}, onHttpRequestComplete);

@@ -1,5 +1,6 @@
 #include "trade/market/MarketPanel.h"
 
+#include "data/FeatureLevels.h"
 #include "data/GameEvents.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
@@ -76,7 +77,7 @@ void MarketPanel::addFriendButtons() {
     auto& friends = player.marketFriendList;
     friends.clear();
     std::ranges::copy_if(player.friendList, std::back_inserter(friends),
-                         [](const FriendData& data) { return data.level >= marketRules::kFriendLevel; });
+                         [](const FriendData& data) { return data.level >= FeatureLevel::kMarket; });
     std::ranges::stable_sort(friends, std::greater{}, &FriendData::level);
     const auto [left, right] = MarketFriend::choose(friends, player.level, MapDataManager::getInstance()->ownerId);
     setGotoFriendHome(left, right);

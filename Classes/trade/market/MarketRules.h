@@ -3,7 +3,6 @@
 namespace marketRules {
 
 inline constexpr int kMaxSaleCount = 10;
-inline constexpr int kFriendLevel = 7;  // from which a friend has a market
 
 // Prices in diamonds.
 inline constexpr int kCounterPrice = 5;
