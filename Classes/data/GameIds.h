@@ -64,6 +64,11 @@ inline constexpr int kBrandCoin = 90086;
 inline constexpr int kFirstTool = 2001;
 inline constexpr int kLastTool = 2014;
 constexpr bool isTool(int itemId) { return itemId >= kFirstTool && itemId <= kLastTool; }
+// The first five tools clear obstacles: the axe, the dynamite, the saw, the powder keg and the shovel.
+inline constexpr int kLastClearingTool = 2005;
+constexpr bool isClearingTool(int itemId) { return itemId >= kFirstTool && itemId <= kLastClearingTool; }
+// The tools that blast the mine, in the order of the mine's lists.
+inline constexpr int kMineTools[] = {2002, 2004, 2005};
 }  // namespace ItemId
 
 // The "iType" of an item, which decides its store.

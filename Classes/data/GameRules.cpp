@@ -38,6 +38,15 @@ int moneyTypeOfItem(int itemId) {
     }
 }
 
+int oresPerBlast(int toolItemId) {
+    switch (toolItemId) {
+        case 2002: return 2;
+        case 2004: return 3;
+        case 2005: return 4;
+        default: return 0;
+    }
+}
+
 int expansionToolCount(int area) {
     constexpr std::array<int, grid::kExpansionAreas> kCounts{6, 5,  16, 6,  6, 6,  5, 15, 7, 10,
                                                              7, 13, 16, 11, 8, 14, 6, 9,  5};

@@ -21,6 +21,9 @@ LevelProgress addExperience(LevelProgress from, int gain, const std::function<in
 
 int moneyTypeOfItem(int itemId);
 
+// The ores that one blast of a mine tool brings out; 0 for any other item.
+int oresPerBlast(int toolItemId);
+
 // How many of each expansion tool an area takes; 0 outside 1 to 19.
 int expansionToolCount(int area);
 bool canOpenArea(int area, const std::function<bool(int area)>& isOpen);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GameRules.h"
 #include "server/farm/Actions.h"
 #include "social/achievements/AchievementId.h"
 #include "trade/shortage/ShortageRules.h"
@@ -15,7 +16,6 @@ constexpr size_t kMostWaitingItems = 100;  // with the queue, their count travel
 constexpr int kFirstFeed = 1029, kLastFeed = 1033, kFeedPerBatch = 3;
 constexpr int kCountedCake = 1070;
 constexpr size_t kOresPrepared = 12;
-const std::map<int, int> kOresPerTool{{2002, 2}, {2004, 3}, {2005, 4}};
 
 /// The game shows a blast's ores at once, so they are drawn in advance.
 struct Mine {
@@ -129,7 +129,7 @@ void pushOres(Context& c) {
         if (item.num("iSource") == ModelId::kMine) kinds.push_back(item.id());
     }
     Message message(MessageId::MineItems);
-    for (const auto& [tool, perBlast] : kOresPerTool) {
+    for (const int tool : ItemId::kMineTools) {
         std::vector<int>& ores = c.farm.part<Mine>().oresByTool[tool];
         // The lower of two draws: the later an ore stands in the table, the rarer it is.
         while (!kinds.empty() && ores.size() < kOresPrepared) {
@@ -143,9 +143,9 @@ void pushOres(Context& c) {
 
 void blast(Context& c, int tool, Supply supply) {
     MapObject* mine = c.farm.objectOfModel(ModelId::kMine);
-    if (!mine || mine->state == 0 || !kOresPerTool.contains(tool)) return c.refuse("nothing to blast");
+    if (!mine || mine->state == 0 || rules::oresPerBlast(tool) == 0) return c.refuse("nothing to blast");
     std::vector<int>& ores = c.farm.part<Mine>().oresByTool[tool];
-    const int count = kOresPerTool.at(tool);
+    const int count = rules::oresPerBlast(tool);
     if (std::ssize(ores) < count || mine->finished.size() >= kMostWaitingItems) return c.refuse("the mine is spent");
     if (!useGoods(c, {{tool, 1}}, supply)) return c.refuse("no tool for the mine");
     mine->finished.insert(mine->finished.end(), ores.begin(), ores.begin() + count);

@@ -13,6 +13,14 @@ inline constexpr int kWhistle = 9900;
 inline constexpr int kAskHelp = 9131;
 }  // namespace ToolCode
 
+// The menu's own pictures, for tools that are no item. The menu draws ids 9000 to 9004 as plain pictures.
+namespace MenuIcon {
+inline constexpr int kFirst = 9000;
+inline constexpr int kPickingHand = 9000;
+inline constexpr int kSickle = 9001;
+inline constexpr int kLast = 9004;
+}  // namespace MenuIcon
+
 // What a speed-up finishes; travels in its request.
 namespace SpeedUpKind {
 inline constexpr int kLand = 0;

@@ -1,5 +1,6 @@
 // The tools that are dragged over plots, animals, trees, obstacles and the mine.
 
+#include "data/GameRules.h"
 #include "map/actions/ActionHabits.h"
 #include "map/actions/OperateDataController.h"
 #include "map/animals/AnimalHouse.h"
@@ -22,15 +23,6 @@ constexpr std::pair<int, int> kProductAchievements[] = {
     {1101, AchievementId::Product1101},
     {1102, AchievementId::Product1102},
 };
-
-size_t itemsPerBlast(int toolItemId) {
-    switch (toolItemId) {
-        case 2002: return 2;
-        case 2004: return 3;
-        case 2005: return 4;
-        default: return 0;
-    }
-}
 
 void refreshHeldIcon() {
     if (menu()->touchedElement) menu()->touchedElement->refreshCount();
@@ -217,7 +209,8 @@ void OperateDataController::mineCreateItemHandler(int toolItemId, int onlyId) {
     if (!mine) return;
     playSound("rock_deto_blast_01.mp3");
     std::vector<int>& prepared = player()->mineItemQueue[toolItemId];
-    const auto count = static_cast<int>(std::min(itemsPerBlast(toolItemId), prepared.size()));
+    const auto count =
+        static_cast<int>(std::min(static_cast<size_t>(rules::oresPerBlast(toolItemId)), prepared.size()));
     mine->mineItemCreate({prepared.begin(), prepared.begin() + count});
     prepared.erase(prepared.begin(), prepared.begin() + count);
     countAchievement(AchievementId::ItemsMined, count);

@@ -23,8 +23,6 @@
 #include "map/pets/PetHouse.h"
 
 namespace {
-constexpr int kPickingHandItem = 9000;
-constexpr int kSickleItem = 9001;
 constexpr int kStorable = 2;  // a row's "opt"
 constexpr int kWidestStyle = 5;
 constexpr Point kStoreButtonAt{35, 50};
@@ -64,7 +62,7 @@ void BuildingMenu::showLand(Land* land) {
     if (!NewbieGuideController::getInstance()->newbieGUideLegalOperation(gate)) return close();
     begin(Type::Land, land);
     if (ripe) {
-        addTool(kSickleItem, ToolCode::kSickle, false);
+        addTool(MenuIcon::kSickle, ToolCode::kSickle, false);
     } else {
         addList(player()->nowCanPlantingSeeds());
     }
@@ -88,7 +86,7 @@ void BuildingMenu::showSynthesisMenu(SynthetiseBuliding* building) {
 void BuildingMenu::showFruitTreeMenu(FruitTree* tree) {
     begin(Type::FruitTree, tree);
     if (!tree->withered) {
-        addTool(kPickingHandItem, ToolCode::kPickFruit, false);
+        addTool(MenuIcon::kPickingHand, ToolCode::kPickFruit, false);
     } else if (tree->configModel) {
         addTool(tree->configModel->removeId, ToolCode::kAxe, true);
         if (tree->mayAskHelp) addTool(ToolCode::kAskHelp, ToolCode::kAskHelp, false);

@@ -3,6 +3,7 @@
 #include "component/BackLabel.h"
 #include "component/ItemBase.h"
 #include "data/GameEvents.h"
+#include "data/GameIds.h"
 #include "data/Tools.h"
 #include "map/actions/FarmCodes.h"
 
@@ -12,7 +13,9 @@ constexpr int kBadgeDepth = 98;
 constexpr Point kBadgeAt{-40, 40};
 constexpr float kBadgeWidth = 85;
 
-bool isPlainTool(int itemId) { return (itemId >= 9000 && itemId <= 9004) || (itemId >= 2001 && itemId <= 2005); }
+bool isPlainTool(int itemId) {
+    return (itemId >= MenuIcon::kFirst && itemId <= MenuIcon::kLast) || ItemId::isClearingTool(itemId);
+}
 }  // namespace
 
 BuildingMenuElement::~BuildingMenuElement() { logLine("BuildingMenuElement::~BuildingMenuElement"); }

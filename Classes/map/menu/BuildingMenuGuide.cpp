@@ -1,21 +1,27 @@
 // What the menu shows and reports while the guide runs.
 
+#include "data/GameIds.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
 #include "hud/guide/NewbieGuideController.h"
+#include "map/actions/FarmCodes.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/menu/BuildingMenu.h"
 
 namespace {
 constexpr int kHenFeed = 1029;
-constexpr std::array kExplosives{2002, 2004, 2005};
 
 constexpr std::pair<const char*, int> kWantedInStep[] = {
-    {GuideStep::HarvestLand, 9001},    {GuideStep::CropLand, 1001},      {GuideStep::Visitor, 1002},
-    {GuideStep::FeedAnimal, kHenFeed}, {GuideStep::HarvestAnimal, 9000}, {GuideStep::FriendsBuyItem, 2003},
-    {GuideStep::NewerTask, 1001},      {GuideStep::SecretGarden2, 3001},
+    {GuideStep::HarvestLand, MenuIcon::kSickle},
+    {GuideStep::CropLand, 1001},
+    {GuideStep::Visitor, 1002},
+    {GuideStep::FeedAnimal, kHenFeed},
+    {GuideStep::HarvestAnimal, MenuIcon::kPickingHand},
+    {GuideStep::FriendsBuyItem, 2003},
+    {GuideStep::NewerTask, 1001},
+    {GuideStep::SecretGarden2, 3001},
 };
 
 NewbieGuideController* guide() { return NewbieGuideController::getInstance(); }
@@ -28,8 +34,8 @@ int wantedItem() {
     if (guide()->isStep(GuideStep::BuyBreadHouse) && guide()->newbieGUideIsSynTink()) return ItemId::kBread;
     if (guide()->isStep(GuideStep::FeedMill) && guide()->newbieGUideIsSiLiaoChangTink()) return kHenFeed;
     if (!guide()->isStep(GuideStep::Mine)) return 0;
-    const auto owned = std::ranges::find_if(kExplosives, [](int id) { return Tools::getItemNumById(id) > 0; });
-    return owned != kExplosives.end() ? *owned : 0;
+    const auto owned = std::ranges::find_if(ItemId::kMineTools, [](int id) { return Tools::getItemNumById(id) > 0; });
+    return owned != std::ranges::end(ItemId::kMineTools) ? *owned : 0;
 }
 
 void showArrow(bool visible) {

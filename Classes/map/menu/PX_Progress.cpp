@@ -22,7 +22,6 @@ namespace {
 constexpr int kSilentAnimal = 20005;
 constexpr float kBelowAnimal = 20;
 constexpr float kMapSlideSeconds = 1;
-constexpr int kBalloonBase = 31002;
 constexpr ui::TextStyle kText{.size = 30, .color = colors::kWhite, .outline = 1, .maxWidth = 230};
 
 Ref<PX_Progress>& instance() {
@@ -43,7 +42,7 @@ Point pointAt(const BuildingBase* object, float drop) {
 // Left of the site; the balloon's base is wide, and its popup starts from its middle.
 Point buildingPoint(const SynthetiseBuliding* building, float halfPopup) {
     Point point = pointAt(building, halfPopup) - Point{50, 0};
-    if (building->getModelId() == kBalloonBase)
+    if (building->getModelId() == ModelId::kFireBalloon)
         point.x += building->getBuildingRect().size.width * mapContainer()->getScale() / 2;
     return point;
 }
