@@ -2,7 +2,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "social/friends/FriendPanel.h"
-#include "social/helper/HelperRules.h"
+#include "social/helper/HelperCountdown.h"
 #include "social/profile/FocusNode.h"
 #include "social/profile/ProfileCard.h"
 

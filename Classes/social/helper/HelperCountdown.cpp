@@ -1,4 +1,4 @@
-#include "social/helper/HelperRules.h"
+#include "social/helper/HelperCountdown.h"
 
 #include "component/Ui.h"
 

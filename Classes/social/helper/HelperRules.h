@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <string_view>
 
 /// What it costs to hire Tom, the helper, and how long the hire lasts.
 namespace helper {
@@ -20,8 +18,5 @@ inline constexpr int kOffers = 3;
 constexpr int priceOf(int option, bool discount) {
     return discount && option != 0 ? kServices[option].diamonds * 9 / 10 : kServices[option].diamonds;
 }
-
-/// The time left of a hire: at most its two largest units, or the text that the service is over; after `before`.
-std::string remainText(int secondsLeft, std::string_view before = {});
 
 }  // namespace helper

@@ -8,6 +8,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
 #include "net/SocketSendController.h"
+#include "social/helper/HelperCountdown.h"
 #include "social/helper/HelperRules.h"
 #include "trade/recharge/ChongZhiPanel.h"
 

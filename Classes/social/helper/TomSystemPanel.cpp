@@ -13,7 +13,7 @@
 #include "data/Tools.h"
 #include "hud/guide/NewbieGuideController.h"
 #include "net/SocketSendController.h"
-#include "social/helper/HelperRules.h"
+#include "social/helper/HelperCountdown.h"
 
 namespace {
 constexpr Point kGridAt{-260, -190};
