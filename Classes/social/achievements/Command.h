@@ -7,7 +7,8 @@
 #include "social/achievements/AchievementId.h"
 
 /// The achievement tracker, and the one-second countdowns that run for the whole process.
-/// The one instance is `PlayerDataManager::command`.
+/// The one instance is `PlayerDataManager::command`. The achievements are in Command.cpp, the countdowns in
+/// CommandCountdowns.cpp.
 class Command : public Owner {
 public:
     static constexpr size_t kMaxFriends = 20;
@@ -37,10 +38,12 @@ public:
     void limitCountDown();
     void signCountDown();
 
+    // Friends
     /// Shows a tip when the friend list is full.
     bool canAddFriend();
 
 private:
+    // Achievements
     void checkOverFun() { checkHaveOver(); }
     static int getTime();
     bool recordTime(const ChengJiuDataBase& row);
@@ -52,6 +55,7 @@ private:
     void flush();
     static void timeFun();
 
+    // Countdowns
     void startCountdown(std::string_view key, void (Command::*tick)());
     void tomRemainTime();
     void tomRestTime();
