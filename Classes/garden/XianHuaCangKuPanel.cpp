@@ -27,8 +27,8 @@ public:
     void setData(int itemId, int count) {
         removeChild(icon_);
         icon_ = add(ItemBase::create(itemId), {72, 90});
-        icon_->setTipsStyle(TipsStyle::Plain);
         icon_->openDisabledTips();
+        icon_->setTipsStyle(TipsStyle::Plain);
         icon_->registerTouchEvent(false);
         badge_->label->setString(format("%d", count));
     }
