@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameRules.h"
+#include "map/actions/FarmCodes.h"
 #include "server/farm/Actions.h"
 #include "social/achievements/AchievementId.h"
 #include "trade/shortage/ShortageRules.h"
@@ -10,8 +11,6 @@
 namespace server {
 namespace {
 
-constexpr int kMostSlots = 9;
-constexpr int kDiamondsPerSlot = 3;
 constexpr size_t kMostWaitingItems = 100;  // with the queue, their count travels as a byte
 constexpr int kFirstFeed = 1029, kLastFeed = 1033, kFeedPerBatch = 3;
 constexpr int kCountedCake = 1070;
@@ -92,8 +91,8 @@ void collect(Context& c, Buffer& in) {
 
 void addSlot(Context& c, Buffer& in) {
     MapObject* building = buildingOf(c, in.readInt());
-    if (!isWorkshop(c, building) || building->slots >= kMostSlots) return c.refuse("no slot can be added");
-    if (!c.pay(MoneyType::kDiamonds, kDiamondsPerSlot * building->slots++)) c.refuse("no diamonds for a slot");
+    if (!isWorkshop(c, building) || building->slots >= kMostQueueSlots) return c.refuse("no slot can be added");
+    if (!c.pay(MoneyType::kDiamonds, kDiamondsPerQueueSlot * building->slots++)) c.refuse("no diamonds for a slot");
 }
 
 void hurry(Context& c, int buildingId) {

@@ -17,9 +17,7 @@ constexpr char kAlbum[] = "sys_beeinfo.txt";
 constexpr int kHoney = 1104;
 constexpr int kRestSeconds = 1800;
 constexpr int kLocked = -1, kResting = 0, kOpen = 1;  // a bed's state above 1 is the flower that grows on it
-constexpr int kMostSlots = 9;
 constexpr int kFirstSlots = 2;
-constexpr int kDiamondsPerSlot = 3;
 constexpr size_t kMostWaitingItems = 100;
 enum Cup { kBronze, kSilver, kGold };
 constexpr int kCupDiamonds[] = {1, 2, 3};
@@ -134,8 +132,8 @@ void collectFlower(Context& c, Buffer& in) {
 
 void addTreeSlot(Context& c, Buffer& in) {
     Tree& tree = gardenOf(c).tree;
-    if (in.readInt() != ModelId::kGardenTree || tree.slots >= kMostSlots) return c.refuse("no slot can be added");
-    if (!c.pay(MoneyType::kDiamonds, kDiamondsPerSlot * tree.slots++)) c.refuse("no diamonds for a slot");
+    if (in.readInt() != ModelId::kGardenTree || tree.slots >= kMostQueueSlots) return c.refuse("no slot can be added");
+    if (!c.pay(MoneyType::kDiamonds, kDiamondsPerQueueSlot * tree.slots++)) c.refuse("no diamonds for a slot");
 }
 
 void hurryTree(Context& c, int model) {

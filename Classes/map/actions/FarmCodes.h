@@ -31,4 +31,6 @@ inline constexpr int kGardenLand = 6;
 inline constexpr int kGardenTree = 7;
 }  // namespace SpeedUpKind
 
+// A production queue: the most slots it grows to, and the price of one more.
+inline constexpr int kMostQueueSlots = 9;
 inline constexpr int kDiamondsPerQueueSlot = 3;  // times the slots that the building has

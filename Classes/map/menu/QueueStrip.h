@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Prelude.h"
+#include "map/actions/FarmCodes.h"
 #include "map/objects/ProductionQueue.h"
 
 // The look of a production queue beside its menu: the item in work with its countdown and speed-up button,
 // the waiting items, the idle slots and the button that buys one more.
 class QueueStrip : public Node {
 public:
-    static constexpr int kMaxSlots = 9;
+    static constexpr int kMaxSlots = kMostQueueSlots;
 
     void setItemCreateListPoint(Point point);
     bool touchThis(const Touch& touch) const;
