@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kRewardDays = 7;
 constexpr int kFirstRewardedLevel = 7;
-constexpr int kFirstTool = 2005;
+constexpr int kToolBeforeDayOne = ItemId::kLastClearingTool;  // day d of the streak: the d-th tool after them
 
 struct Calendar {
     static constexpr char kName[] = "calendar";
@@ -83,7 +83,7 @@ void exchangeBadges(Context& c, Buffer& in) {
 }
 
 std::vector<Goods> rewardsOf(int day) {
-    return {{ItemId::kCoin, 100 * day}, {ItemId::kDiamond, (day + 1) / 2}, {kFirstTool + day, 1}};
+    return {{ItemId::kCoin, 100 * day}, {ItemId::kDiamond, (day + 1) / 2}, {kToolBeforeDayOne + day, 1}};
 }
 
 // The client never reports its claim, so the reward is booked as it is offered.
