@@ -11,7 +11,7 @@
 #include "hud/guide/NewbieGuidePanel.h"
 #include "hud/panels/GameSignOutPanel.h"
 #include "hud/panels/LevelUpPanel.h"
-#include "hud/panels/NetErrorPanel.h"
+#include "hud/panels/NetworkErrorPanel.h"
 #include "hud/panels/OpenBlloonPanel.h"
 #include "hud/panels/SetGameNamePanel.h"
 #include "social/adverts/AdvertPanel.h"
@@ -101,7 +101,7 @@ Panel* createPanel(PanelEnum number, int a, int b) {
         case PanelEnum::ChangeSale:        return createChangeSale(a);
         case PanelEnum::FireBalloon:       return FireBalloonPanel::create();
         case PanelEnum::WaitFireBalloon:   return WaitFireBalloonPanel::create();
-        case PanelEnum::NetError:          return NetErrorPanel::create();
+        case PanelEnum::NetError:          return NetworkErrorPanel::create();
         case PanelEnum::Friends:           return FriendPanel::create();
         case PanelEnum::Barn:              return Cangku::create();
         case PanelEnum::Warehouse:         return GoodsStorage::create();

@@ -13,7 +13,7 @@ enum class PanelEnum {
     ChangeSale = 7,    // a: counter
     FireBalloon = 8,
     WaitFireBalloon = 9,
-    NetError = 10,
+    NetError = 10,  // the lost-link notice
     Friends = 11,
     Barn = 12,
     Warehouse = 13,

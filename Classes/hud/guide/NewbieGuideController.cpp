@@ -15,7 +15,6 @@
 #include "hud/guide/GuideStepRow.h"
 #include "hud/guide/NewbieGuidePanel.h"
 #include "hud/panels/LevelUpPanel.h"
-#include "hud/panels/NetErrorPanel.h"
 #include "hud/panels/NetworkErrorPanel.h"
 #include "map/animals/AnimalHouse.h"
 #include "map/touch/DragScaleLayer.h"
@@ -41,7 +40,7 @@ std::string settingsKey(const std::string& name) { return format("%d_%s", player
 bool noticeMustWait() {
     const PanelManager* panels = PanelManager::getInstance();
     return panels->findOpen<ZhuanZhuanLePanel>() || panels->findOpen<NiuDanPanel>() ||
-           panels->findOpen<NetErrorPanel>() || panels->findOpen<NetworkErrorPanel>();
+           panels->findOpen<NetworkErrorPanel>();
 }
 
 bool guideIsOn() {
