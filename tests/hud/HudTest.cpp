@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "FarmSceneTest.h"
 #include "component/CommonTools.h"
 #include "component/PanelManager.h"
@@ -14,6 +16,8 @@
 #include "hud/panels/LevelUpPanel.h"
 #include "hud/panels/SetGameNamePanel.h"
 #include "social/chat/ChatMessageInfo.h"
+#include "trade/storage/GameDataCrops.h"
+#include "trade/storage/GameDataGoods.h"
 
 namespace {
 
@@ -150,26 +154,37 @@ TEST_F(HudTest, TheChatPanelStaysShutUntilARoomIsEntered) {
     EXPECT_FALSE(hud->isChatOpen);
 }
 
-// Every level of a gain that passes several gets its own panel, in turn, each booking its own rewards.
-TEST_F(HudTest, AGainOfSeveralLevelsShowsEachLevelInTurn) {
+// A gain that passes several levels shows one panel; the levels after the first still book their rewards.
+TEST_F(HudTest, AGainOfSeveralLevelsShowsOnePanelAndBooksEveryLevel) {
     player->level = 5;
     player->nowExp = 0;
     player->upDataNowLevelTopExp(5);
     int needed = 0;
     for (int level = 5; level < 8; ++level)
         needed += ConfigFileManager::getInstance()->getLevelInfoModel(level)->levelExp;
+    const auto stored = [](int id) {
+        return GameDataCrops::getInstance()->getItem(id) + GameDataGoods::getInstance()->getItem(id);
+    };
+    std::map<int, int> expected;  // stored goods the three levels bring
+    for (int level = 6; level <= 8; ++level) {
+        for (const Item& reward : LevelUpPanel::rewardsOf(level)) {
+            if (reward.count > 0 && reward.id > ItemId::kCoin && reward.id < ModelId::kLand)
+                expected[reward.id] += reward.count;
+        }
+    }
+    ASSERT_FALSE(expected.empty()) << "levels 6 to 8 bring goods";
+    for (auto& [id, count] : expected) count += stored(id);
     player->addExp(needed);
     ASSERT_EQ(player->level, 8);
 
-    for (int level = 6; level <= 8; ++level) {
-        frames(2);
-        auto* panel = dynamic_cast<LevelUpPanel*>(PanelManager::getInstance()->topPanel.get());
-        ASSERT_NE(panel, nullptr) << "level " << level;
-        EXPECT_EQ(panel->shownLevel(), level);
-        panel->returnBtnHandler();
-    }
     frames(2);
-    EXPECT_EQ(dynamic_cast<LevelUpPanel*>(PanelManager::getInstance()->topPanel.get()), nullptr) << "no fourth panel";
+    auto* panel = dynamic_cast<LevelUpPanel*>(PanelManager::getInstance()->topPanel.get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->shownLevel(), 6);
+    for (const auto& [id, count] : expected) EXPECT_EQ(stored(id), count) << "item " << id;
+    panel->returnBtnHandler();
+    frames(2);
+    EXPECT_EQ(dynamic_cast<LevelUpPanel*>(PanelManager::getInstance()->topPanel.get()), nullptr) << "no second panel";
 }
 
 TEST(LevelRewards, LandComesFirstAndMereAnnouncementsLast) {

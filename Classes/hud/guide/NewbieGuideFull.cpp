@@ -1,11 +1,21 @@
 #include "hud/guide/NewbieGuideFull.h"
 
+#include "component/MovieClip.h"
+#include "component/SpriteAutoRemove.h"
+#include "component/Ui.h"
 #include "data/GameEvents.h"
 #include "hud/GameUILayer.h"
 #include "hud/guide/GuideStage.h"
-#include "hud/guide/SpeechScene.h"
 
 namespace {
+constexpr float kMaskMargin = 25;  // the mask reaches this far beyond each edge of the screen
+constexpr float kFigureScale = 2;
+constexpr Point kBoxAt{582, 439};  // the speech bubble, a picture centred on its point
+constexpr Point kTextAt{0, 50};    // in the bubble
+constexpr Point kFigureAt{244, 128};
+constexpr float kMirrorShift = 150;  // the bubble of the brand figure stands this far further left
+const ui::TextStyle kText{.size = 20, .color = CommonTools::getColor(4), .font = kTextFont, .wrap = 370};
+
 const char* clipOf(int figure) {
     switch (figure) {
         case stage::Friend: return "guest1_3_0";
@@ -13,20 +23,57 @@ const char* clipOf(int figure) {
         default: return "999_1_1";
     }
 }
+
+// The bubble springs open from a third of its size.
+Action popIn(float ownScale) {
+    return act::sequence(act::scaleTo(0.1f, 0.3f), act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 0.9f),
+                         act::scaleTo(0.05f, 0.95f), act::scaleTo(0.025f, ownScale));
+}
 }  // namespace
 
 bool NewbieGuideFull::init(int figure, const std::string& text) {
     setName("guideOverlay");
-    const auto side = figure == stage::Cloud ? SpeechScene::Side::Right : SpeechScene::Side::Left;
-    auto* scene = add(SpeechScene::create(clipOf(figure), side), visibleSize().center());
-    scene->say(text);
-    scene->onTap = [this] { close(); };
+    const Size screen = visibleSize();
+    const Size covered{screen.width + 2 * kMaskMargin, screen.height + 2 * kMaskMargin};
+
+    auto* mask = add(Sprite::create("blackrect.png"), {-kMaskMargin, -kMaskMargin});
+    const Size maskSize = mask->getContentSize();
+    mask->setScale(covered.width / std::max(maskSize.width, 1.f), covered.height / std::max(maskSize.height, 1.f));
+    mask->setAnchorPoint(anchor::kBottomLeft);
+
+    auto* box = add(SpriteAutoRemove::create("90050.png"), kBoxAt);
+    box->setAnchorPoint(anchor::kBottomLeft);
+    auto* clip = ui::addClip(this, clipOf(figure), kFigureAt, MovieClip::kLoop);
+    clip->setScale(kFigureScale);
+
+    if (figure == stage::Cloud) {
+        // The brand figure stands on the right and speaks to the left.
+        box->setScaleX(-1);
+        box->setPosition(kBoxAt - Point{kMirrorShift, 0});
+        const Size frame = clip->getClipSize();
+        clip->setScaleX(-kFigureScale);
+        clip->setPosition(covered.width / 5 + frame.width + 340, 20 + (covered.height - frame.height) / 2 - 400);
+        const Size bubble = box->sprite ? box->sprite->getContentSize() : Size{};
+        ui::addLabel(this, text, box->getPosition() + Point{-bubble.width / 3 - 25 + 188, 160 - bubble.height / 2},
+                     kText);
+    } else {
+        ui::addLabel(box, text, kTextAt, kText);
+        box->setScale(0.3f);
+        box->runAction(popIn(1));
+    }
+
+    TouchListener* touch = mask->addTouchListener();
+    touch->swallows = true;
+    touch->began = [](const Touch&) { return true; };
+    touch->ended = [this](const Touch&) {
+        if (isRunning()) close();
+    };
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
     return true;
 }
 
 void NewbieGuideFull::close() {
-    removeFromParent();
     if (GameUILayer* hud = GameUILayer::current()) hud->guideOverlayPending = false;
     customEvents().dispatch(events::kNewbieGuideFullClose);
+    removeFromParent();
 }

@@ -9,6 +9,7 @@
 namespace {
 constexpr Size kPanelSize{830, 515};
 constexpr Point kContinueAt{405, -247};
+constexpr float kMaskMargin = 25;  // the mask reaches this far beyond each edge of the screen
 
 constexpr const char* kTitleKeys[] = {
     "newbieGuideHarvestLandPanel", "newbieGuideCropLand",      "newbieGuideHarvestTwoLand", "newbieGuideBuy3Animal",
@@ -28,12 +29,22 @@ bool NewbieGuidePanel::init(int type) {
     closeOnOutsideTouch = false;
     setPanelTitle(type);
 
+    const Size screen = visibleSize();
+    const Size covered{screen.width + 2 * kMaskMargin, screen.height + 2 * kMaskMargin};
+    mask_ = Sprite::create("blackrect.png");
+    const Size maskSize = mask_->getContentSize();
+    mask_->setScale(covered.width / std::max(maskSize.width, 1.f), covered.height / std::max(maskSize.height, 1.f));
+    mask_->setAnchorPoint(anchor::kBottomLeft);
+    addChild(mask_, 0);
+    mask_->setPosition(-(kMaskMargin + covered.width / 2), -(kMaskMargin + covered.height / 2));
+
     clip_ = add(MovieClip::create());
     continueButton_ = ui::addButton(this, "90130.png", kContinueAt, [this] { continueGuide(); });
     continueButton_->setVisible(false);
     listen(events::kMovieClipPlayOver, [this](const Event& event) {
         if (event.object<MovieClip>() == clip_) offerToContinue();
     });
+    customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
     return true;
 }
 
@@ -73,6 +84,8 @@ void NewbieGuidePanel::offerToContinue() {
 
 void NewbieGuidePanel::continueGuide() {
     continued_ = true;
+    mask_->setVisible(false);
+    continueButton_->stopAllActions();
     closePanel();
     customEvents().dispatch(events::kNewbieGuideFullClose);
 }

@@ -21,6 +21,7 @@ private:
     void offerToContinue();
     void continueGuide();
 
+    Sprite* mask_ = nullptr;  // darkens the screen around the panel
     MovieClip* clip_ = nullptr;
     ControlButton* continueButton_ = nullptr;
     bool continued_ = false;

@@ -23,16 +23,22 @@
 #include "trade/storage/GameDataGoods.h"
 
 namespace {
-constexpr Size kPanelSize{867, 480};
+constexpr Size kPanelSize{867, 480};  // 9-slice "ui_hd_21.png"
+constexpr float kPanelOffsetY = -55;
 constexpr Point kBannerAt{0, 250};
+constexpr Point kBannerClipAt{0, -200};  // "lvup", in the banner
 constexpr Point kTitleAt{0, 113};
+const ui::TextStyle kTitle{.size = 26, .color = CommonTools::getColor(7), .font = kTextFont};
 constexpr Point kFirstSlotAt{-205, 20};
 constexpr Point kSlotStep{207, -140};
 constexpr Point kConfirmAt{0, -200};
+constexpr float kConfirmTextSize = 20;
+constexpr int kConfirmTextColor = 5;  // of the palette
 constexpr int kColumns = 3;
 constexpr int kSlots = 6;
-constexpr float kIconSide = 100;
 constexpr int kFirstAnnouncedFirst = 30001;  // buildings, trees and decorations
+constexpr Point kCountAt{40, -40};
+constexpr Point kAnnouncedBadgeAt{-60, 50};
 
 constexpr int kLastMoreOrdersLevel = 12;
 
@@ -42,7 +48,6 @@ constexpr std::pair<int, const char*> kChapters[] = {
     {8, GuideStep::Decoration},    {10, GuideStep::SpinWheel}, {15, GuideStep::Gacha},    {24, GuideStep::Mine}};
 
 Weak<LevelUpPanel> showing;
-int queuedLevel = 0;  // of the panel that is being opened after another; 0 for the player's level
 
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 
@@ -78,20 +83,19 @@ std::vector<Item> LevelUpPanel::rewardsOf(int level) {
 }
 
 bool LevelUpPanel::init() {
-    level_ = queuedLevel != 0 ? queuedLevel : player().level;
+    level_ = player().level;
+    bookedLevel_ = level_;
     hud_ = GameUILayer::current();
     showing = this;
-    offsetY = -55;
+    offsetY = kPanelOffsetY;
     closeOnOutsideTouch = false;
     closeOthersFirst = false;
-    if (level_ == FeatureLevel::kOrders && hud_) GameUILayer::current()->shopStateHandler(false);
 
     CommonTools::zheDang(ui::addSlice(this, "ui_hd_21.png", kPanelSize));
-    ui::addPicture(this, "UIshengji.png", kBannerAt);
-    ui::addClip(this, "lvup", kBannerAt + Point{0, -200}, MovieClip::kOnceAndRemove)->setZOrder(1);
-    ui::addLabel(this, std::to_string(level_), kBannerAt + Point{0, 14},
-                 {.size = 72, .color = colors::kWhite, .font = kBoldFont, .outline = 5, .maxWidth = 100});
-    ui::addLabel(this, ui::text("leveluptext", level_), kTitleAt, {.size = 26, .color = CommonTools::getColor(7)});
+    Sprite* banner = ui::addPicture(this, "UIshengji.png", kBannerAt);
+    ui::addClip(banner, "lvup", kBannerClipAt, MovieClip::kOnceAndRemove);
+    if (level_ == FeatureLevel::kOrders && hud_) GameUILayer::current()->shopStateHandler(false);
+    ui::addLabel(this, ui::text("leveluptext", level_), kTitleAt, kTitle);
 
     int slot = 0;
     for (const Item& reward : rewardsOf(level_)) {
@@ -100,35 +104,40 @@ bool LevelUpPanel::init() {
         add(addOne(reward), kFirstSlotAt + Point{kSlotStep.x * (slot % kColumns), kSlotStep.y * (slot / kColumns)});
         ++slot;
     }
-    ui::addTextButton(
-        this, "true", kConfirmAt, [this] { returnBtnHandler(); }, {}, "ui_hd_2026_2.png");
+    ControlButton* confirm = ui::addButton(this, "ui_hd_2026_2.png", kConfirmAt, [this] { returnBtnHandler(); });
+    confirm->add(CommonTools::addLabel4("true", kConfirmTextSize, kConfirmTextColor, kTextFont),
+                 confirm->getContentSize().center());
+
+    // A level gained while this panel is up gets no panel of its own, but its rewards are still the player's.
+    listen(events::kPlayerLevelUp, [this] {
+        for (; bookedLevel_ < player().level; ++bookedLevel_) {
+            for (const Item& reward : rewardsOf(bookedLevel_ + 1)) book(reward);
+        }
+    });
     return true;
 }
 
 Node* LevelUpPanel::addOne(const Item& reward) {
     Node* slot = Node::create();
-    ui::addPicture(slot, "light.png")->runAction(act::repeatForever(act::rotateBy(12, 360)));
+    ui::addPicture(slot, "light.png");
     ItemBase* icon = slot->add(ItemBase::create(reward.id));
-    const Size size = icon->getContentSize();
-    icon->setBaseScale(std::min(1.f, kIconSide / std::max({size.width, size.height, 1.f})));
     icon->showsTips = true;
     icon->setTipsStyle(TipsStyle::Plain);
     icon->registerTouchEvent(true);
-    if (reward.count == 0) {
-        ui::addPicture(slot, "ui_hd_2069.png", {-60, 50});
-    } else {
-        BackLabel* count = slot->add(BackLabel::create(), {40, -40});
+    if (reward.count != 0) {
+        BackLabel* count = slot->add(BackLabel::create(), kCountAt);
         count->setAll(65, "90014_30.png", 30);
         count->label->setString(format("+%d", reward.count));
-        count->label->setMaxWidth(58);
+    } else {
+        ui::addPicture(slot, "ui_hd_2069.png", kAnnouncedBadgeAt);
     }
     return slot;
 }
 
 void LevelUpPanel::closePanel() {
     if (std::exchange(finished_, true)) return;
+    finishLevel(player().level);
     Panel::closePanel();
-    finishLevel(level_);
 }
 
 void LevelUpPanel::finishLevel(int level) {
@@ -137,11 +146,6 @@ void LevelUpPanel::finishLevel(int level) {
     BuildingLayer* map = LayerManager::buildings();
     for (const auto& [chapterLevel, step] : kChapters) {
         if (chapterLevel == level) guide->setUesrData(step, 0);
-    }
-    if (level < player().level) {
-        queuedLevel = level + 1;
-        PanelManager::getInstance()->openPanelbyEnum(PanelEnum::LevelUp);
-        queuedLevel = 0;
     }
     // The guide goes on when the visitor is on the map.
     if (level == FeatureLevel::kVisitors && player().openSys1) return server->sendRequestVisitors();
@@ -160,7 +164,7 @@ LevelUpPanel::~LevelUpPanel() {
     logLine("LevelUpPanel::~LevelUpPanel()");
     if (!hud_ || hud_ != GameUILayer::current()) return;  // the login is over
     // Swept away by another panel, it still has to start its level.
-    if (!finished_) hud_->after(0, [level = level_] { finishLevel(level); });
+    if (!finished_) hud_->after(0, [] { finishLevel(player().level); });
     SocketSendController::getInstance()->sendRequestDiamonds();
     customEvents().dispatch(events::kLevelUpPanelClose);
 }

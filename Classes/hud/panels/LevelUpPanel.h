@@ -6,7 +6,7 @@
 #include "trade/storage/Item.h"
 
 // Celebrates a new level: books and shows its rewards, and starts the level's guide chapter when it closes.
-// Levels gained at once, or while it is open, each get their own panel in turn.
+// Levels gained while it is open bring their rewards too, without a panel of their own.
 class LevelUpPanel : public Panel {
 public:
     static LevelUpPanel* create() { return make<LevelUpPanel>(); }
@@ -24,7 +24,8 @@ private:
     static void finishLevel(int level);
     static Node* addOne(const Item& reward);
 
-    int level_ = 0;
+    int level_ = 0;        // the level it shows
+    int bookedLevel_ = 0;  // the last level whose rewards are booked
     bool finished_ = false;
     Weak<Node> hud_;
 };

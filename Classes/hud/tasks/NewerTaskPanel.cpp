@@ -12,19 +12,38 @@
 #include "net/SocketSendController.h"
 
 namespace {
-constexpr Size kPanelSize{720, 304};
+constexpr Size kPanelSize{720, 304};  // 9-slice "ui_hd_1041_1.png"
 constexpr Point kCloseAt{353, 141};
 constexpr Point kActionAt{259, -119};
-constexpr Point kGuideArrowAt{263, -82};
+constexpr Point kGuideArrowAt{263, -52};
 // On the background, from its bottom left corner.
 constexpr Point kFigureAt{114, 70};
+constexpr float kFigureScale = 1.8f;
 constexpr Point kRewardTitleAt{101, 35};
-constexpr Size kTaskBoxSize{500, 215};
-constexpr Point kTaskBoxAt{456, 180};
+constexpr ui::TextStyle kRewardTitle{.size = 26, .color = {138, 120, 93}, .font = kTextFont};
+constexpr float kRewardIconY = 36;
+constexpr float kRewardIconScale = 0.6f;
+constexpr float kRewardCountY = 34;
+constexpr ui::TextStyle kRewardCount{.size = 30, .color = {83, 79, 68}, .font = kBoldFont, .anchor = anchor::kLeft};
 constexpr struct {
     int itemId;
-    float x;
-} kRewardPlaces[] = {{ItemId::kCoin, 187}, {ItemId::kExperience, 296}, {ItemId::kDiamond, 410}};
+    float iconX;
+    float countX;
+} kRewardPlaces[] = {{ItemId::kCoin, 187, 212}, {ItemId::kExperience, 296, 322}, {ItemId::kDiamond, 410, 440}};
+constexpr ui::TextStyle kActionText{
+    .size = 26, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = {9, 95, 154}};
+constexpr float kActionTextRise = 2;
+constexpr Size kTaskBoxSize{500, 231};  // 9-slice "ui_hd_1094.png"
+constexpr Point kTaskBoxAt{466, 183};
+// In the task box, from its bottom left corner.
+constexpr Point kContentAt{24, 215};
+constexpr ui::TextStyle kContent{
+    .size = 24, .color = {87, 80, 82}, .font = kTextFont, .anchor = anchor::kTopLeft, .wrap = 442};
+constexpr Point kPlateAt{71, 43};
+constexpr Point kProgressAt{55, 14};  // on the plate
+constexpr ui::TextStyle kProgress{.size = 26, .color = colors::kWhite, .font = kBoldFont};
+constexpr Point kTitleAt{154, 40};
+constexpr ui::TextStyle kTitle{.size = 24, .color = {136, 108, 108}, .font = kTextFont, .anchor = anchor::kLeft};
 
 NewerTaskController& tasks() { return *NewerTaskController::getInstance(); }
 NewbieGuideController& guide() { return *NewbieGuideController::getInstance(); }
@@ -39,50 +58,56 @@ bool NewerTaskPanel::init() {
     if (!tasks().currentTask() || !GameUILayer::current()) return false;
     initFramed(kPanelSize);
     changeBG(CommonTools::add9ScaleSprite("ui_hd_1041_1.png", kPanelSize.width, kPanelSize.height));
-    closeButton->setPosition(kCloseAt);
     closeButton->setZOrder(1);
-    ui::addClip(background, "999_16_0", kFigureAt)->setScale(1.8f);
+    closeButton->setPosition(kCloseAt);
+    ui::addClip(background, "999_16_0", kFigureAt)->setScale(kFigureScale);
     addRewardRow();
-    addTaskBox();
     addActionButton();
+    addTaskBox();
+    CommonTools::zheDang(background);
 
     setTaskHint(false);
-    GameUILayer::stopTwinkle(GameUILayer::current()->newerTaskButton);
+    if (Node* button = GameUILayer::current()->newerTaskButton; button->getRunningActionCount() > 0) {
+        GameUILayer::stopTwinkle(button);
+    }
     guideMode_ = guide().isStep(GuideStep::NewerTask) && guide().getUserData(GuideStep::NewerTask) < 3;
-    if (guideMode_) add(GuideArrow::create())->pointAt(kGuideArrowAt, 0.6f);
-    if (guideMode_ || tasks().index == 0) tasks().progress = NewerTaskController::kUncounted;
-    tasks().setProgress();
+    if (guideMode_) {
+        Sprite* arrow = ui::addPicture(this, "90011.png", kGuideArrowAt);
+        arrow->runAction(
+            act::repeatForever(act::sequence(act::spawn(act::moveBy(0.6f, {0, -10}), act::scaleTo(0.6f, 0.9f)),
+                                             act::spawn(act::moveBy(0.6f, {0, 10}), act::scaleTo(0.6f, 1)))));
+    }
+    if (guideMode_ || tasks().index == 0) {
+        tasks().progress = NewerTaskController::kUncounted;
+        tasks().setProgress();
+    }
     refreshPanel();
     return true;
 }
 
 void NewerTaskPanel::addRewardRow() {
-    ui::addText(background, "newertaskreward", kRewardTitleAt, {.size = 26, .color = {138, 120, 93}});
+    ui::addText(background, "newertaskreward", kRewardTitleAt, kRewardTitle);
     for (size_t i = 0; i < rewards_.size(); ++i) {
-        const auto [itemId, x] = kRewardPlaces[i];
+        const auto [itemId, iconX, countX] = kRewardPlaces[i];
         rewards_[i].itemId = itemId;
-        rewards_[i].icon = ui::addItem(background, itemId, {x, 38}, 46);
-        rewards_[i].label = ui::addLabel(
-            background, "", {x + 26, 36},
-            {.size = 30, .color = {83, 79, 68}, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 58});
+        rewards_[i].icon =
+            ui::addPicture(background, format("%d.png", itemId), {iconX, kRewardIconY}, kRewardIconScale);
+        rewards_[i].label = ui::addLabel(background, "", {countX, kRewardCountY}, kRewardCount);
     }
 }
 
 void NewerTaskPanel::addTaskBox() {
     Node* box = ui::addSlice(background, "ui_hd_1094.png", kTaskBoxSize, kTaskBoxAt);
-    contentText_ = ui::addLabel(box, "", {24, kTaskBoxSize.height - 20},
-                                {.size = 24, .color = {87, 80, 82}, .anchor = anchor::kTopLeft, .wrap = 442});
-    Node* plate = ui::addPicture(box, "ui_hd_2126.png", {79, 43});
-    progressText_ = ui::addLabel(plate, "", plate->getContentSize().center(),
-                                 {.size = 26, .color = colors::kWhite, .font = kBoldFont, .maxWidth = 96});
-    titleText_ = ui::addLabel(box, "", {154, 43},
-                              {.size = 24, .color = {136, 108, 108}, .anchor = anchor::kLeft, .maxWidth = 320});
+    contentText_ = ui::addLabel(box, "", kContentAt, kContent);
+    Node* plate = ui::addPicture(box, "ui_hd_2126.png", kPlateAt);
+    progressText_ = ui::addLabel(plate, "", kProgressAt, kProgress);
+    titleText_ = ui::addLabel(box, "", kTitleAt, kTitle);
 }
 
 void NewerTaskPanel::addActionButton() {
     actionButton_ = ui::addButton(this, "ui_hd_2026_2.png", kActionAt, [this] { btnClick(); });
-    actionText_ = ui::addLabel(actionButton_, "", actionButton_->getContentSize().center() + Point{0, 2},
-                               {.size = 26, .color = colors::kWhite, .outline = 1, .outlineColor = {9, 95, 154}});
+    actionText_ = ui::addLabel(actionButton_, "", actionButton_->getContentSize().center() + Point{0, kActionTextRise},
+                               kActionText);
 }
 
 void NewerTaskPanel::refreshPanel() {
@@ -91,7 +116,7 @@ void NewerTaskPanel::refreshPanel() {
     for (size_t i = 0; i < rewards_.size(); ++i) {
         Reward& reward = rewards_[i];
         reward.amount = amounts[i];
-        reward.label->setString(std::to_string(reward.amount));
+        reward.label->setString(format("%d", reward.amount));
         const bool shown = reward.itemId != ItemId::kDiamond || reward.amount != 0;
         reward.icon->setVisible(shown);
         reward.label->setVisible(shown);
@@ -99,44 +124,64 @@ void NewerTaskPanel::refreshPanel() {
     progressText_->setString(format("%d/%d", tasks().progress, task.num));
     contentText_->setString(task.content);
     titleText_->setString(task.title);
-    actionButton_->setVisible(task.type != 0 || tasks().isDone());
-    actionText_->setString(ui::text(tasks().isDone() ? "lingqujiangli" : "newertaskguide"));
+    if (task.type == 0) {
+        actionButton_->setVisible(false);
+        buttonState_ = ButtonState::None;
+    }
+    if (tasks().progress < task.num) {
+        buttonState_ = ButtonState::Go;
+        actionText_->setString(ui::text("newertaskguide"));
+    } else {
+        buttonState_ = ButtonState::Claim;
+        actionButton_->setVisible(true);
+        actionText_->setString(ui::text("lingqujiangli"));
+    }
 }
 
 void NewerTaskPanel::btnClick() {
-    mayClose_ = true;
-    if (tasks().isDone()) {
-        claim();
-    } else {
+    if (buttonState_ == ButtonState::Go) {
         go();
+    } else if (buttonState_ == ButtonState::Claim) {
+        claim();
     }
 }
 
 void NewerTaskPanel::go() {
-    if (guideMode_) guide().newbieGUideNewerTaskClick();
+    if (guideMode_) {
+        Node* button = GameUILayer::current()->newerTaskButton;
+        button->stopAllActions();
+        button->setScale(1);
+        guide().newbieGUideNewerTaskClick();
+    }
+    mayClose_ = true;
     closePanel();
     tasks().baseStep();
 }
 
 void NewerTaskPanel::claim() {
-    // The chain moves on first, so that a level gained by the reward counts for the next task and not for this one.
-    tasks().nextTask();
-    SocketSendController::getInstance()->newerTaskGet(tasks().index);
     for (const Reward& reward : rewards_) {
         OperateDataController::getInstance()->playerIncreaseResource(reward.itemId, reward.amount,
                                                                      reward.icon->getWorldPosition());
     }
-    if (!tasks().currentTask()) {
-        closePanel();
-        return tasks().allFinish();
-    }
-    GameUILayer::current()->initNewerTaskBtn(false);
-    tasks().isSuccess();
+    mayClose_ = true;
     if (guideMode_) {
         closePanel();
+        tasks().nextTask();
+        SocketSendController::getInstance()->newerTaskGet(tasks().index);
+        GameUILayer::current()->initNewerTaskBtn(false);
+        tasks().isSuccess();
         return guide().newbieGUideNewerTaskFull();
     }
+    tasks().nextTask();
+    if (!tasks().currentTask()) {
+        closePanel();
+        SocketSendController::getInstance()->newerTaskGet(tasks().index);
+        return tasks().allFinish();
+    }
+    SocketSendController::getInstance()->newerTaskGet(tasks().index);
     setTaskHint(true);
+    GameUILayer::current()->initNewerTaskBtn(false);
+    tasks().isSuccess();
     refreshPanel();
 }
 

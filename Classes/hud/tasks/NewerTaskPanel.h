@@ -34,6 +34,8 @@ private:
     Label* progressText_ = nullptr;
     ControlButton* actionButton_ = nullptr;
     Label* actionText_ = nullptr;
+    enum class ButtonState { None, Go, Claim };
+    ButtonState buttonState_ = ButtonState::None;
     bool guideMode_ = false;
     bool mayClose_ = false;
 };
