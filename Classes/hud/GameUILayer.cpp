@@ -243,17 +243,18 @@ void GameUILayer::isHaveGoHome(bool visiting) {
 void GameUILayer::setDisplay(bool shown) {
     if (mainInfo->getRunningActionCount() > 0 || shown == displayed_) return;
     displayed_ = shown;
+    // Where each slide ends is kept, so that a blink stopped halfway cannot leave a button off its place.
     const auto slide = [this, shown](Node* node, Point away) {
-        const Point end = node->getPosition() + (shown ? -away : away);
-        slideEnds_[node] = end;
-        node->runAction(act::moveTo(kSlideSeconds, end), kSlideTag);
+        const Point by = shown ? -away : away;
+        slideEnds_[node] = node->getPosition() + by;
+        node->runAction(act::moveBy(kSlideSeconds, by), kSlideTag);
     };
     slide(mainInfo, {0, 200});
     slide(shopHolder_, {0, -100});
     slide(settingsButton_, {100, 0});
     slide(newerTaskButton, {-300, 0});
     slide(signButton, {100, 0});
-    slide(friendButton, {0, -100});
+    if (friendButton->isVisible()) slide(friendButton, {0, -100});
 }
 
 void GameUILayer::initFriendButton() {
@@ -263,7 +264,9 @@ void GameUILayer::initFriendButton() {
 }
 
 void GameUILayer::initSignBtn() {
-    signButton->setVisible(player().level >= FeatureLevel::kSignIn && onOwnFarm());
+    const bool open = player().level >= FeatureLevel::kSignIn;
+    signButton->setVisible(open);
+    if (!open) return;
     if (player().signedToday) {
         stopTwinkle(signButton);
     } else {
@@ -271,9 +274,7 @@ void GameUILayer::initSignBtn() {
     }
 }
 
-void GameUILayer::initLimitBtn() {
-    limitButton->setVisible(player().limitOffer.state == 1 && onOwnFarm() && !player().inSecretGarden);
-}
+void GameUILayer::initLimitBtn() { limitButton->setVisible(player().limitOffer.state == 1); }
 
 void GameUILayer::refreshTaskButton() {
     auto* tasks = NewerTaskController::getInstance();
@@ -301,7 +302,6 @@ void GameUILayer::resetShopNew() {
 
 void GameUILayer::lvUpdate() {
     initFriendButton();
-    refreshTaskButton();
     player().nowCanFindItem();
     if (player().level == FeatureLevel::kEvents) resetHuoDongTanHao();
     for (int modelId : newShopModels(player().level)) player().newShopIds.push_back(modelId);

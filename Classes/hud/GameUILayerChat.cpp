@@ -98,7 +98,7 @@ void GameUILayer::openChatPanel() {
     }
     logLine("Enter openChatPanel function");
     stopChatBlink();
-    if (!chatPanel) {
+    if (!isChatOpen && !chatPanel) {
         logLine("Open the chat panel!");
         kit().removeListener(*this);
         isChatOpen = true;
@@ -107,18 +107,19 @@ void GameUILayer::openChatPanel() {
         return;
     }
     logLine("Close the chat panel! %d", isChatOpen ? 1 : 0);
-    const Point outOfView{-chatPanel->panelWidth / 2, chatPanel->panelHeight / 2};
-    chatPanel->runAction(act::easeExponentialOut(act::moveTo(kSlideSeconds, outOfView)));
+    if (chatPanel) {
+        const Point outOfView{-chatPanel->panelWidth / 2, chatPanel->panelHeight / 2};
+        chatPanel->runAction(act::easeExponentialOut(act::moveTo(kSlideSeconds, outOfView)));
+    }
     chatButton->runAction(act::sequence(act::easeExponentialOut(act::moveTo(kSlideSeconds, chatButtonHome())),
                                         act::call([this] { releaseChatPanel(); })));
     chatIcon->setRotationSkewY(0);
+    kit().addListener(*this);
 }
 
-// The HUD listens again only now: the panel hands its histories back as it closes, over whatever was filed meanwhile.
 void GameUILayer::releaseChatPanel() {
     logLine("GameUILayer::releaseChatPanel");
     if (chatPanel) chatPanel->closePanel();
     chatPanel = nullptr;
     isChatOpen = false;
-    kit().addListener(*this);
 }

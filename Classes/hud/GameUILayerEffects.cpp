@@ -27,6 +27,7 @@ constexpr float kResourceIconSide = 32;
 constexpr int kLastMoneyItem = 2021;
 
 constexpr int kCelebrationZ = 9999;
+constexpr int kCelebrationTag = 111;
 constexpr float kCelebrationSeconds = 2;
 constexpr const char* kCelebrationClips[] = {"liangcangup", "gucangup", "shenmihuayuan03"};
 
@@ -37,6 +38,7 @@ void bookItem(const ConfigFileModel& row, int count, bool force) {
     if (row.id >= ItemId::kGreenGem && row.id <= kLastMoneyItem) {
         return OperateDataController::getInstance()->inceasePlayeData(row.id, count);
     }
+    // Flowers live in the garden's flower store, which is where they fly to, not in the warehouse.
     if (row.type == ItemType::kFlower) return GardenDataManager::getInstance()->storeHouseSave(row.id, count);
     ItemStore& store = ItemType::inBarn(row.type) ? static_cast<ItemStore&>(*GameDataCrops::getInstance())
                                                   : *GameDataGoods::getInstance();
@@ -56,11 +58,8 @@ void GameUILayer::playLabelTips(const std::string& text, Point at) {
     if (std::ranges::count(floatingTips_, text) > 0) return;
     if (at == Point{}) at = visibleSize().center() + kRise;
     floatingTips_.push_back(text);
-    const ui::TextStyle style{.size = 42,
-                              .color = colors::kWhite,
-                              .outline = 1,
-                              .outlineColor = colors::kBlack,
-                              .maxWidth = visibleSize().width - 40};
+    const ui::TextStyle style{
+        .size = 42, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
     Label* tip = ui::addLabel(this, text, at, style);
     tip->setZOrder(kTipZ);
     tip->runAction(act::sequence(act::spawn(act::moveBy(kTipSeconds, kRise), act::fadeOut(kTipSeconds)),
@@ -68,12 +67,14 @@ void GameUILayer::playLabelTips(const std::string& text, Point at) {
 }
 
 void GameUILayer::getItemEffect(int itemId, int count, Point from, bool book, float delay, bool force) {
+    // Friendship points have no row in the item table; without this they would be lost.
     if (itemId == ItemId::kLovePoints) {
         increaseResoureceUILayer(itemId, count, from, delay);
         if (book) PlayerDataManager::getInstance()->loveNum += count;
         return;
     }
-    // Experience and the brand coin are counters of the player, not goods of a store.
+    // Experience and the brand coin are counters of the player, not goods of a store: booked as goods they would be
+    // lost to the player and would fill the barn with a thing that is not there.
     if (itemId == ItemId::kExperience || itemId == ItemId::kBrandCoin) {
         if (book) OperateDataController::getInstance()->playerIncreaseResource(itemId, count, from, delay, true, true);
         return;
@@ -195,6 +196,7 @@ Sprite* GameUILayer::createScreenMask() {
 void GameUILayer::celebrateStoreUpgrade() {
     if (upgradingStore < 1 || upgradingStore > std::ssize(kCelebrationClips)) return;
     Node* show = add(Node::create(), visibleSize().center(), kCelebrationZ);
+    show->setTag(kCelebrationTag);
     // Its own mask, so that a panel opening or closing meanwhile cannot take the wrong one off the stack.
     ui::onTap(show->add(createScreenMask()), [show] { show->removeFromParent(); }, {.scale = 1, .visual = show});
     ui::addClip(show, kCelebrationClips[upgradingStore - 1], {15, 0});

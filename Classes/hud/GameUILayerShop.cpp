@@ -24,26 +24,28 @@ constexpr Point kClosedAt{-600, 0};
 constexpr float kSlideSeconds = 0.2f;
 constexpr Point kAboveShopButton{50, 110};
 
-struct ShopLine {
-    int tab;
-    int modelId;
-};
+NewbieGuideController& guide() { return *NewbieGuideController::getInstance(); }
+bool atStep(const char* step) { return guide().isStep(step); }
+int subStep() { return guide().getNewbieGuideNowSingleStepIndex(); }
+bool bakeryStands() { return MapDataManager::getInstance()->firstBuildingOf(ModelId::kBakery) != nullptr; }
+// The building that the player now holds over the map, if any.
+BuildingBase* selectedBuilding() { return BuildingTouchController::getInstance()->dragBuilding.get(); }
 
-// The line that the running guide step wants the player to buy, if any.
-std::optional<ShopLine> guidedLine() {
-    NewbieGuideController& guide = *NewbieGuideController::getInstance();
-    const int subStep = guide.getNewbieGuideNowSingleStepIndex();
-    const bool hasBakery = MapDataManager::getInstance()->firstBuildingOf(ModelId::kBakery);
-    if (guide.isStep(GuideStep::BuyAnimal) || guide.isStep(GuideStep::BuyAnimal2)) {
-        return ShopLine{ShopTab::Animals, ModelId::kChicken};
+// The guide steps that point the player back at the shop button.
+bool wantsShopButton() {
+    if (atStep(GuideStep::BuyBreadHouse)) {
+        BuildingBase* selected = selectedBuilding();
+        if ((!selected && !bakeryStands()) || (selected && selected->getModelId() != ModelId::kBakery)) return true;
     }
-    if (guide.isStep(GuideStep::BuyBreadHouse) && !hasBakery) return ShopLine{ShopTab::Buildings, ModelId::kBakery};
-    if (guide.newbieGuideBuySiLiaoChang()) return ShopLine{ShopTab::Buildings, ModelId::kFeedMill};
-    if (guide.newbieGuideNowIsBuyNewLand() || (guide.isStep(GuideStep::NewerTask) && subStep == 2)) {
-        return ShopLine{ShopTab::Crops, ModelId::kLand};
+    if (guide().newbieGuideNowIsBuyNewLand() || guide().newbieGuideBuySiLiaoChang()) return true;
+    if (atStep(GuideStep::Decoration)) {
+        BuildingBase* selected = selectedBuilding();
+        const ConfigFileModel* row = selected ? selected->getBuildingConfigModel() : nullptr;
+        if (row && row->type != ShopType::kDecoration) return true;
     }
-    if (guide.isStep(GuideStep::Decoration) && subStep <= 1) return ShopLine{ShopTab::Decorations, kGuideDecorationId};
-    return std::nullopt;
+    if (atStep(GuideStep::BuyAnimal) || atStep(GuideStep::BuyAnimal2)) return true;
+    if (atStep(GuideStep::Decoration) && subStep() == 1) return true;
+    return atStep(GuideStep::NewerTask) && subStep() == 2;
 }
 
 template <class Figure>
@@ -68,8 +70,21 @@ void GameUILayer::addShopCatcher() {
 }
 
 void GameUILayer::shopClick() {
-    if (!NewbieGuideController::getInstance()->newbieGUideLegalOperationUI(GuideHudCode::Shop)) return;
-    if (!shopIsOpen && guidedLine()) return shopOpen();
+    if (!guide().newbieGUideLegalOperationUI(GuideHudCode::Shop)) return;
+    // While the guide waits for a purchase, the first press opens the shop at the line to buy.
+    if (!shopIsOpen) {
+        if (atStep(GuideStep::BuyAnimal)) return shopOpenAt(ShopTab::Animals, ModelId::kChicken);
+        if (atStep(GuideStep::BuyBreadHouse) && !bakeryStands()) {
+            return shopOpenAt(ShopTab::Buildings, ModelId::kBakery);
+        }
+        if (atStep(GuideStep::Visitor)) {
+            const int progress = guide().getUserData(GuideStep::Visitor);
+            if (progress == 3) return shopOpenAt(ShopTab::Crops, ModelId::kLand);
+            if (progress == 6) return shopOpenAt(ShopTab::Buildings, ModelId::kFeedMill);
+        }
+        if (guide().newbieGuideNowIsBuyNewLand()) return shopOpenAt(ShopTab::Crops, ModelId::kLand);
+        if (atStep(GuideStep::Decoration)) return shopOpenAt(ShopTab::Decorations, kGuideDecorationId, true);
+    }
     if (shopCatcher_->getRunningActionCount() == 0) shopStateHandler(!shopIsOpen);
 }
 
@@ -81,16 +96,20 @@ void GameUILayer::shopOpen() {
 
 void GameUILayer::shopOpenAt(int tab, int modelId, bool onlyFlash) {
     shopOpen();
-    shopPanel->setTabAndScrollToid(tab, modelId, onlyFlash);
+    if (shopPanel) shopPanel->setTabAndScrollToid(tab, modelId, onlyFlash);
 }
 
 void GameUILayer::closeShopPanel() {
     shopStateHandler(false);
-    if (guidedLine()) newbieGuideUIArrowVisible(kAboveShopButton);
+    for (const char* step : {GuideStep::BuyBreadHouse, GuideStep::Visitor, GuideStep::FeedMill, GuideStep::BuyAnimal2,
+                             GuideStep::NewerTask}) {
+        if (atStep(step)) return newbieGuideUIArrowVisible(kAboveShopButton);
+    }
 }
 
 void GameUILayer::shopStateHandler(bool open) {
     if (open == shopIsOpen) return;
+    if (!open) forgetNewItemsShown();
     shopIsOpen = open;
     shopCatcher_->setTouchsEnabled(open);
     shopCatcher_->stopAllActions();
@@ -98,36 +117,45 @@ void GameUILayer::shopStateHandler(bool open) {
         slideShopIn();
     } else {
         slideShopOut();
-        if (guidedLine()) twinkle(shopButton);
+    }
+    if (wantsShopButton()) twinkle(shopButton);
+    if (auto* touches = BuildingTouchController::getInstance(); open && touches->isDragging) {
+        touches->buildingStopDrag();
     }
 }
 
 void GameUILayer::slideShopIn() {
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
-    newbieGuideUIArrowInvisible();
     shopCatcher_->removeAllChildren();  // the bar that is still sliding out
     shopPanel = shopCatcher_->add(ShopPanel::create());
-    if (const auto line = guidedLine()) {
-        shopPanel->setTabAndScrollToid(line->tab, line->modelId, line->tab == ShopTab::Decorations);
+    newbieGuideUIArrowInvisible();
+    if (atStep(GuideStep::Decoration) && subStep() == 1) {
+        shopPanel->setTabAndScrollToid(ShopTab::Decorations, kGuideDecorationId, false);
     } else {
         const auto& remembered = PlayerDataManager::getInstance()->shopState;
         shopPanel->setTabAndScrollToid1(remembered.tab, remembered.offset);
     }
+    if (atStep(GuideStep::FeedMill) && subStep() == 1) {
+        shopPanel->setTabAndScrollToid(ShopTab::Buildings, ModelId::kFeedMill, false);
+    }
+    if (atStep(GuideStep::BuyAnimal2)) shopPanel->setTabAndScrollToid(ShopTab::Animals, ModelId::kChicken, false);
+    if (atStep(GuideStep::NewerTask)) shopPanel->setTabAndScrollToid(ShopTab::Crops, ModelId::kLand, false);
     shopCatcher_->runAction(act::easeExponentialOut(act::moveTo(kSlideSeconds, {})));
-    if (auto* touches = BuildingTouchController::getInstance(); touches->isDragging) touches->buildingStopDrag();
 }
 
 void GameUILayer::slideShopOut() {
-    forgetNewItemsShown();
     PlayerDataManager::getInstance()->shopState = {shopPanel->currentTab(), shopPanel->scrollOffset()};
     shopCatcher_->runAction(act::sequence(act::easeExponentialOut(act::moveTo(kSlideSeconds, kClosedAt)),
                                           act::call([this] { shopCatcher_->removeAllChildren(); })));
 }
 
+// Looking at a tab clears the marks of its lines when the bar closes.
 void GameUILayer::forgetNewItemsShown() {
     std::vector<int>& newIds = PlayerDataManager::getInstance()->newShopIds;
-    for (int seen : shopPanel->itemList->shownNewIds) {
-        if (const auto found = std::ranges::find(newIds, seen); found != newIds.end()) newIds.erase(found);
+    if (newIds.empty() || !shopPanel) return;
+    for (const ItemObject& line : shopPanel->itemList->rows) {
+        if (!line.row) continue;
+        if (const auto found = std::ranges::find(newIds, line.row->id); found != newIds.end()) newIds.erase(found);
     }
     resetShopNew();
 }

@@ -1,5 +1,6 @@
 #include "hud/panels/NetworkErrorPanel.h"
 
+#include "component/Button1.h"
 #include "component/CommonTools.h"
 #include "component/Ui.h"
 #include "net/GameExecuter.h"
@@ -8,17 +9,23 @@
 namespace {
 constexpr Size kPanelSize{700, 250};
 constexpr Point kMessageAt{0, 40};
+const ui::TextStyle kMessage{.size = 24, .color = CommonTools::getColor(0), .font = kTextFont};
 constexpr Point kButtonAt{0, -60};
-constexpr Size kButtonSize{146, 50};
+constexpr Size kButtonSize{146, 50};  // 9-slice "ui_hd_2026_0.png"
+constexpr float kCaptionSize = 24;
+constexpr Point kCaptionAt{0, 3};
 }  // namespace
 
 bool NetworkErrorPanel::init() {
     initFramed(kPanelSize, "warning");
     closeButton->setVisible(false);
     closable = false;
-    ui::addText(this, "duanwangtishi", kMessageAt, {.size = 24, .color = ui::kBrown, .wrap = 620});
-    ui::addTextButton(
-        this, "duanwangqueren", kButtonAt, [this] { Reconnect(); }, kButtonSize, "ui_hd_2026_0.png");
+    ui::addText(this, "duanwangtishi", kMessageAt, kMessage);
+    auto* button = add(Button1::create(), kButtonAt);
+    button->setS9Button("ui_hd_2026_0.png", kButtonSize.width, kButtonSize.height);
+    button->setName("duanwangqueren");
+    button->setLabel(ui::text("duanwangqueren"), kCaptionSize, colors::kWhite, false, kCaptionAt);
+    button->clickCallback = [this] { Reconnect(); };
     GameServer::getInstance()->closeSocket();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "hud/panels/OpenBlloonPanel.h"
 
+#include "component/Button1.h"
 #include "component/Ui.h"
 #include "data/GameIds.h"
 #include "hud/guide/NewbieGuideController.h"
@@ -8,28 +9,42 @@ namespace {
 constexpr Size kPanelSize{600, 182};
 constexpr Point kBuilderAt{-315, 33};
 constexpr Point kConfirmAt{207, -55};
+constexpr float kConfirmTextSize = 26;
+constexpr float kConfirmTextY = 2;
+constexpr int kConfirmTextTag = 100;
 constexpr Color kWords{138, 120, 93};
-constexpr float kLineY = 0;
+constexpr ui::TextStyle kCost{.size = 26, .color = kWords, .font = kTextFont};
+constexpr Point kCostAt{-140, 0};
+constexpr ui::TextStyle kPrice{.size = 26, .color = {83, 79, 68}, .font = kBoldFont};
+constexpr Point kPriceAt{-20, 0};
+constexpr Point kCoinAt{48, 0};
+constexpr float kCoinScale = 0.6f;
+constexpr ui::TextStyle kWhat{.size = 26, .color = kWords, .font = kTextFont, .anchor = anchor::kLeft};
+constexpr Point kWhatAt{70, 0};
 }  // namespace
 
 bool OpenBlloonPanel::init() {
     initFramed(kPanelSize, "blloonPanelTitle");
     changeBG(CommonTools::add9ScaleSprite("ui_hd_2060.png", kPanelSize.width, kPanelSize.height));
+    setCloseBtn();
+    auto* confirm = add(Button1::create(), kConfirmAt);
+    confirm->setAll("ui_hd_2026_2.png");
+    confirm->setName("startBuildingBlloon");
+    confirm->setLabel(ui::text("startBuildingBlloon"), kConfirmTextSize, colors::kWhite);
+    confirm->label->setTag(kConfirmTextTag);
+    confirm->label->setPositionY(kConfirmTextY);
+    confirm->clickCallback = [this] { btnTouchHandler1(); };
     ui::addPicture(this, "ui_hd_1051.png", kBuilderAt);
-    ui::addText(this, "okcost", {-140, kLineY}, {.size = 26, .color = kWords});
-    priceLabel_ = ui::addLabel(this, "16000", {-20, kLineY},
-                               {.size = 26, .color = {83, 79, 68}, .font = kBoldFont, .maxWidth = 110});
-    ui::addItem(this, ItemId::kCoin, {48, kLineY})->setScale(0.6f);
-    textLabel_ = ui::addText(this, "openbloon", {70, kLineY},
-                             {.size = 26, .color = kWords, .anchor = anchor::kLeft, .maxWidth = 210});
-    ui::addTextButton(
-        this, "startBuildingBlloon", kConfirmAt, [this] { btnTouchHandler1(); }, {}, "ui_hd_2026_2.png");
+    ui::addText(this, "okcost", kCostAt, kCost);
+    priceLabel_ = ui::addLabel(this, "16000", kPriceAt, kPrice);
+    ui::addPicture(this, "2020.png", kCoinAt, kCoinScale);
+    textLabel_ = ui::addText(this, "openbloon", kWhatAt, kWhat);
     NewbieGuideController::getInstance()->playTouchBuidlingOpenJianZaoMoeny();
     return true;
 }
 
 void OpenBlloonPanel::setlabelMoney(const std::string& textKey, int price) {
-    priceLabel_->setString(std::to_string(price));
+    priceLabel_->setString(CommonTools::numToString(price));
     textLabel_->setString(ui::text(textKey));
 }
 

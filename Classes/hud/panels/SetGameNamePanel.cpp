@@ -8,6 +8,7 @@
 namespace {
 constexpr Size kPanelSize{860, 300};
 constexpr Size kNameBoxSize{630, 50};
+constexpr Color kNameColor{132, 106, 35};
 constexpr Point kConfirmAt{350, -4};
 constexpr size_t kMaxNameBytes = 21;
 constexpr int kReservedNames = 6;
@@ -21,9 +22,8 @@ bool SetGameNamePanel::init() {
     nameBox_ = add(EditBox::create(kNameBoxSize, "ui_hd_2068.png"));
     nameBox_->setName("farmName");
     nameBox_->setFont(kTextFont, 26);
-    nameBox_->setFontColor(ui::kBrown);
+    nameBox_->setFontColor(kNameColor);
     nameBox_->setPlaceholder(ui::text("PleaseEnterName"));
-    ui::addText(this, "nameHint", {0, -75}, {.color = ui::kBrown});
 
     Node* confirm = ui::addButton(this, "ui_hd_2032_0.png", kConfirmAt, [this] { btnTouchHandler(); });
     ui::addPicture(confirm, "ui_hd_2032_3.png", confirm->getContentSize().center());
@@ -54,6 +54,6 @@ void SetGameNamePanel::btnTouchHandler() {
     const std::string name = nameBox_->getText();
     if (const char* refusal = refusalOf(name)) return GameUILayer::showTip(refusal);
     SocketSendController::getInstance()->sendSetName(name);
-    closePanel();
     NewbieGuideController::getInstance()->playSetNameOver();
+    closePanel();
 }

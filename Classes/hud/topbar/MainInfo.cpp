@@ -16,7 +16,21 @@ namespace {
 constexpr Point kHomeGroupAt{265, -20};
 constexpr Point kHeadAt{-200, 0};
 constexpr Point kLevelBadgeAt{31, 38};
-constexpr ui::TextStyle kFigures{.size = 24, .color = {93, 72, 50}, .font = kBoldFont, .maxWidth = 180};
+constexpr ui::TextStyle kLevel{.size = 20, .color = colors::kWhite, .font = kBoldFont};
+constexpr int kLevelBadgeZ = 10;
+constexpr int kLevelZ = 11;
+constexpr Point kHeadPictureAt{-5, -5};
+constexpr float kHeadPictureScale = 0.6f;
+constexpr Point kExpTroughAt{-15, 22};
+constexpr Point kExpBarAt{-90, 23};
+constexpr float kExpBarWidth = 260;
+constexpr Point kExpIconAt{-118, 22};
+constexpr Point kExpLabelAt{12, 23};
+constexpr ui::TextStyle kExperience{.size = 24, .color = {93, 72, 50}, .font = kBoldFont};
+constexpr Point kDecorationBackAt{-50, -38};
+constexpr Point kDecorationIconAt{-115, -38};
+constexpr Point kDecorationAt{-30, -35};
+constexpr ui::TextStyle kDecoration{.size = 24, .color = {93, 72, 50}, .font = kBoldFont, .maxWidth = 180};
 constexpr float kExperienceWidth = 185;
 constexpr float kMaxLevelWidth = 231;
 
@@ -38,10 +52,7 @@ bool MainInfo::init() {
 
     listen(events::kMoneyUpdate, [this] { updaefun(); });
     listen(events::kPlayerLevelUp, [this] { lvup(); });
-    listen(events::kPlayerInfoInitOk, [this] {
-        updaefun();
-        lvup();
-    });
+    listen(events::kPlayerInfoInitOk, [this] { lvup(); });
     listen(events::kDecorationChange, [this] { decorationChange(); });
     listen(events::kResetHeadPortrait, [this] { resetHeadpPortrait(); });
     return true;
@@ -52,25 +63,25 @@ void MainInfo::addHead() {
     headButton->setAll("ui_hd_2110.png");
     headButton->setName("head");
     headButton->clickCallback = [this] { setHeadPortrait1(); };
-    headButton->add(Sprite::create("ui_hd_2115.png"), kLevelBadgeAt, 10);
-    levelLabel_ = ui::addLabel(headButton, "0", kLevelBadgeAt, ui::bold(20));
-    levelLabel_->setMaxWidth(32);
-    levelLabel_->setZOrder(11);
+    headButton->add(Sprite::create("ui_hd_2115.png"), kLevelBadgeAt, kLevelBadgeZ);
+    levelLabel_ = ui::addLabel(headButton, "0", kLevelBadgeAt, kLevel);
+    levelLabel_->setZOrder(kLevelZ);
     resetHeadpPortrait();
 }
 
 void MainInfo::addExperience() {
-    ui::addPicture(homeGroup_, "ui_hd_2112.png", {-15, 22});
-    expBar_ = homeGroup_->add(ProgressTimer::create("ui_hd_2111.png"), {-90, 23});
+    ui::addPicture(homeGroup_, "ui_hd_2112.png", kExpTroughAt);
+    expBar_ = homeGroup_->add(ProgressTimer::create("ui_hd_2111.png"), kExpBarAt);
     expBar_->setAnchorPoint(anchor::kLeft);
-    expIcon_ = ui::addPicture(homeGroup_, "ui_hd_2116_0.png", {-118, 22});
-    expLabel_ = ui::addLabel(homeGroup_, "0", {12, 23}, kFigures);
+    expBar_->setScaleX(kExpBarWidth / std::max(expBar_->getContentSize().width, 1.f));
+    expIcon_ = ui::addPicture(homeGroup_, "ui_hd_2116_0.png", kExpIconAt);
+    expLabel_ = ui::addLabel(homeGroup_, "0", kExpLabelAt, kExperience);
 }
 
 void MainInfo::addDecorationValue() {
-    ui::addPicture(homeGroup_, "ui_hd_2106.png", {-50, -38});
-    ui::addPicture(homeGroup_, "ui_hd_2116_1.png", {-115, -38});
-    decorationLabel_ = ui::addLabel(homeGroup_, "0", {-30, -35}, kFigures);
+    ui::addPicture(homeGroup_, "ui_hd_2106.png", kDecorationBackAt);
+    ui::addPicture(homeGroup_, "ui_hd_2116_1.png", kDecorationIconAt);
+    decorationLabel_ = ui::addLabel(homeGroup_, "0", kDecorationAt, kDecoration);
     decorationChange();
 }
 
@@ -143,8 +154,8 @@ void MainInfo::resetHeadpPortrait() {
     if (headPicture_) headPicture_->removeFromParent();
     const int number = player().headInfo.headNumber;
     const int shown = number >= 1 && number <= kHeadCount ? number : 1;
-    headPicture_ = headButton->add(Sprite::create(format("ui_hd_1043_%d.png", shown)), {-5, -5}, 1);
-    headPicture_->setScale(0.6f);
+    headPicture_ = headButton->add(Sprite::create(format("ui_hd_1043_%d.png", shown)), kHeadPictureAt, 1);
+    headPicture_->setScale(kHeadPictureScale);
 }
 
 void MainInfo::setHeadPortrait1() {
