@@ -168,8 +168,8 @@ TEST_F(HudTest, AGainOfSeveralLevelsShowsOnePanelAndBooksEveryLevel) {
     std::map<int, int> expected;  // stored goods the three levels bring
     for (int level = 6; level <= 8; ++level) {
         for (const Item& reward : LevelUpPanel::rewardsOf(level)) {
-            if (reward.count > 0 && reward.id > ItemId::kCoin && reward.id < ModelId::kLand)
-                expected[reward.id] += reward.count;
+            const bool money = reward.id >= ItemId::kGreenGem && reward.id <= ItemId::kCoin;
+            if (reward.count > 0 && !money && reward.id < ModelId::kLand) expected[reward.id] += reward.count;
         }
     }
     ASSERT_FALSE(expected.empty()) << "levels 6 to 8 bring goods";
