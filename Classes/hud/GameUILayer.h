@@ -81,6 +81,7 @@ public:
     void viewNewbieGuideFull(int figure, const std::string& text);
     // Moments that the guide reports and the HUD has nothing to show for.
     void newbieGuidePromptDetection() {}
+    void newbieGuideBtnTwinkle(bool) {}
     // Starts a button's blinking afresh; and ends it, giving the button back its plain look.
     static void twinkle(Node* button);
     static void stopTwinkle(Node* button);

@@ -92,7 +92,8 @@ void NewerTaskController::isSuccess() {
     if (!hud) return;
     if (!currentTask()) return hud->newerTaskButton->setVisible(false);
     if (!isDone() || !isHaveNewerTask()) return;
-    if (index == 0) NewbieGuideController::getInstance()->newbieGUideNewerTaskComplete();
+    auto* guide = NewbieGuideController::getInstance();
+    if (guide->isStep(GuideStep::NewerTask) && index == 0) guide->newbieGUideNewerTaskComplete();
     hud->initNewerTaskBtn(true);
 }
 

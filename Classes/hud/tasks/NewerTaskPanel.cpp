@@ -1,5 +1,6 @@
 #include "hud/tasks/NewerTaskPanel.h"
 
+#include "component/Button1.h"
 #include "component/MovieClip.h"
 #include "component/Ui.h"
 #include "data/GameIds.h"
@@ -27,9 +28,12 @@ constexpr float kRewardCountY = 34;
 constexpr ui::TextStyle kRewardCount{.size = 30, .color = {83, 79, 68}, .font = kBoldFont, .anchor = anchor::kLeft};
 constexpr struct {
     int itemId;
+    const char* picture;
     float iconX;
     float countX;
-} kRewardPlaces[] = {{ItemId::kCoin, 187, 212}, {ItemId::kExperience, 296, 322}, {ItemId::kDiamond, 410, 440}};
+} kRewardPlaces[] = {{ItemId::kCoin, "2020.png", 187, 212},
+                     {ItemId::kExperience, "90034.png", 296, 322},
+                     {ItemId::kDiamond, "2019.png", 410, 440}};
 constexpr ui::TextStyle kActionText{
     .size = 26, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = {9, 95, 154}};
 constexpr float kActionTextRise = 2;
@@ -88,10 +92,9 @@ bool NewerTaskPanel::init() {
 void NewerTaskPanel::addRewardRow() {
     ui::addText(background, "newertaskreward", kRewardTitleAt, kRewardTitle);
     for (size_t i = 0; i < rewards_.size(); ++i) {
-        const auto [itemId, iconX, countX] = kRewardPlaces[i];
+        const auto [itemId, picture, iconX, countX] = kRewardPlaces[i];
         rewards_[i].itemId = itemId;
-        rewards_[i].icon =
-            ui::addPicture(background, format("%d.png", itemId), {iconX, kRewardIconY}, kRewardIconScale);
+        rewards_[i].icon = ui::addPicture(background, picture, {iconX, kRewardIconY}, kRewardIconScale);
         rewards_[i].label = ui::addLabel(background, "", {countX, kRewardCountY}, kRewardCount);
     }
 }
@@ -105,9 +108,13 @@ void NewerTaskPanel::addTaskBox() {
 }
 
 void NewerTaskPanel::addActionButton() {
-    actionButton_ = ui::addButton(this, "ui_hd_2026_2.png", kActionAt, [this] { btnClick(); });
-    actionText_ = ui::addLabel(actionButton_, "", actionButton_->getContentSize().center() + Point{0, kActionTextRise},
-                               kActionText);
+    actionButton_ = add(Button1::create(), kActionAt);
+    actionButton_->setAll("ui_hd_2026_2.png");
+    actionButton_->setName("taskAction");
+    actionButton_->clickCallback = [this] { btnClick(); };
+    actionText_ = actionButton_->addLabel3("", kActionText.size, kActionText.font, kActionText.color, true,
+                                           kActionText.outlineColor);
+    actionText_->setPositionY(kActionTextRise);
 }
 
 void NewerTaskPanel::refreshPanel() {

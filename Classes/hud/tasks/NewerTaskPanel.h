@@ -4,6 +4,8 @@
 
 #include "component/Panel.h"
 
+class Button1;
+
 // Shows the current task with its reward. Its button leads to where the task is done, or pays out.
 class NewerTaskPanel : public Panel {
 public:
@@ -32,7 +34,7 @@ private:
     Label* titleText_ = nullptr;
     Label* contentText_ = nullptr;
     Label* progressText_ = nullptr;
-    ControlButton* actionButton_ = nullptr;
+    Button1* actionButton_ = nullptr;
     Label* actionText_ = nullptr;
     enum class ButtonState { None, Go, Claim };
     ButtonState buttonState_ = ButtonState::None;
