@@ -15,6 +15,7 @@
 #include "hud/GameUILayer.h"
 #include "hud/panels/LevelUpPanel.h"
 #include "hud/panels/SetGameNamePanel.h"
+#include "hud/shop/ShopPanel.h"
 #include "social/chat/ChatMessageInfo.h"
 #include "trade/storage/GameDataCrops.h"
 #include "trade/storage/GameDataGoods.h"
@@ -185,6 +186,20 @@ TEST_F(HudTest, AGainOfSeveralLevelsShowsOnePanelAndBooksEveryLevel) {
     panel->returnBtnHandler();
     frames(2);
     EXPECT_EQ(dynamic_cast<LevelUpPanel*>(PanelManager::getInstance()->topPanel.get()), nullptr) << "no second panel";
+}
+
+// Closing the shop clears the new marks of the tab shown last, and of no tab looked at before it.
+TEST_F(HudTest, ClosingTheShopClearsTheNewMarksOfTheLastTabOnly) {
+    player->newShopIds = {ModelId::kLand, ModelId::kChicken};
+    hud->shopStateHandler(true);
+    frames(2);
+    ASSERT_TRUE(hud->shopPanel);
+    hud->shopPanel->setTabAndScrollToid1(ShopTab::Crops, PlayerDataManager::kNoShopOffset);
+    frames(2);
+    hud->shopPanel->setTabAndScrollToid1(ShopTab::Animals, PlayerDataManager::kNoShopOffset);
+    frames(2);
+    hud->shopStateHandler(false);
+    EXPECT_EQ(player->newShopIds, (std::vector{ModelId::kLand})) << "the crops' tab, looked at before, keeps its mark";
 }
 
 TEST(LevelRewards, LandComesFirstAndMereAnnouncementsLast) {
