@@ -14,6 +14,8 @@ public:
     using Rows = std::vector<const ConfigFileModel*>;
 
     static ConfigFileManager* getInstance();
+    // Forgets every table, tip, offset, level and clip; for tests.
+    void clear() { *this = {}; }
 
     void addConfigFileModel(std::string_view table, ConfigFileModel row);
     const Rows& getConfigDate(std::string_view table) const;
