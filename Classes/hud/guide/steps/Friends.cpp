@@ -70,11 +70,12 @@ void NewbieGuideController::newbieGUideFriendsShop() {
 
 void NewbieGuideController::guideClearing() {
     BuildingBase* obstacle = obstacleToClear();
-    // Both can have been cleared in the free play of level 4, and nothing else would let the chapter go on.
-    if (!obstacle) return finishStep(kObstacleCleared);
     if (nowSingleStepIndex == kBackHome) {
         overlay("newbieGuideFriendSClearBuildign", "newbieGuide_ClearBuilding.mp3");
         setProgress(2);
+    } else if (!obstacle) {
+        // Both can have been cleared in the free play of level 4; with the gates shut nothing else would move on.
+        finishStep(kObstacleCleared);
     } else if (nowSingleStepIndex == kBackHome + 1) {
         cameraOn(obstacle);
     } else {
