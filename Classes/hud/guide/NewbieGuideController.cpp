@@ -102,7 +102,10 @@ const GuideStepRow* NewbieGuideController::findUnfinishedStep(int level) {
         if (name == GuideStep::NewerTask && isStep(GuideStep::SetName) && getUserData(name) == kRestoredAsFinished) {
             setUesrData(name, 0);
         }
-        if (step.isFinished(getUserData(name))) continue;
+        const int stored = getUserData(name);
+        if (name == GuideStep::HelloWorld) logLine("getUserData(NEWBIE_GUIDE_HelloWorld) :%d", stored);
+        if (name == GuideStep::Visitor) logLine(" getUserData(NEWBIE_GUIDE_VISITOR):%d", stored);
+        if (step.isFinished(stored)) continue;
         if (name == GuideStep::Start && !serverStepName.empty()) continue;
         return &step;
     }

@@ -82,6 +82,7 @@ bool NewbieGuideController::resumeVisitor() {
 }
 
 void NewbieGuideController::newbieGuideVisitor() {
+    logLine(" getUserData(NEWBIE_GUIDE_VISITOR):%d", progress());
     if (resuming() && !resumeVisitor()) return;
     isFirstDetection = false;
     switch (nowSingleStepIndex) {
@@ -125,6 +126,8 @@ void NewbieGuideController::guideNewPlots() {
     if (std::ranges::none_of(bought, &Land::whetherCanSow)) goToSubStep(guest::kSowPlots + 1);
 }
 
+// Only the first visitor starts the step: a later one would send the player back to buy fields that the level no
+// longer has room for, with the farm shut.
 void NewbieGuideController::visitorIntoScene() {
     if (isStep(GuideStep::Visitor) && nowSingleStepIndex == 0) goToSubStep(guest::kWalksIn);
 }
