@@ -95,7 +95,6 @@ public:
     void playGotoFriends();
     void playOpenFriendsMarket();
     void playCloseMarketPanel();
-    void playRemoveObstacle();
     void playSetNameOver();
     void newbieGUideNewerTaskClick();
     void newbieGUideNewerTaskComplete();
@@ -137,7 +136,7 @@ private:
     void delayCallbackFunction();
     void goToSubStep(int subStep);
     void finishStep(int finalProgress);
-    // Pans to the target, and moves the sub-step on when it is at rest. Without a target it moves on at once.
+    // Pans to the target, and moves the sub-step on when it is at rest. Without a target the step waits.
     void cameraOn(Node* target, float panSeconds = 0);
     // A script is resuming while the first detection plays it: it places its sub-step from the stored progress.
     bool resuming() const { return isFirstDetection; }
@@ -185,9 +184,9 @@ private:
 
     // What several scripts share.
     void resumeAtAnimalHouse();
-    void guideFeeding(int finishedProgress);
+    void guideFeeding();
     void guideSpeedUp(int finishedProgress, const char* textKey);
-    void guideCollecting(int finishedProgress);
+    void guideCollecting();
     void countAnimal(AnimalBase::State remainingState, int finishedProgress);
     void countCollection();
     bool resumeVisitor();
@@ -201,6 +200,4 @@ private:
     Weak<MovieClip> startClip;
     bool delayAdvancePending = false;
     int nowSingleStepIndex = 0;
-    std::string panningForStep_;  // the step that started the pan now under way
-    float zoomBeforeVisit_ = 0;   // of the own farm, while the guide's visit shows a friend's farm from further away
 };

@@ -37,7 +37,6 @@ void pointAtPlot(Land* plot, const char* textKey) {
 }  // namespace
 
 void NewbieGuideController::newbieGuideHarvestLand() {
-    if (!ripePlot()) return finishStep(kAllPlotsDone);
     if (resuming()) return resumeAfterPan(progress() > 0 ? 1 : 0, firstPlot());
     switch (nowSingleStepIndex) {
         case 0: return cameraOn(ripePlot());
@@ -54,8 +53,6 @@ void NewbieGuideController::playHarvestLand() {
 }
 
 void NewbieGuideController::newbieGuideCropLand() {
-    // On entering the step the last plot may still be playing its harvest, so only later is "none empty" the end.
-    if ((nowSingleStepIndex > 0 || progress() > 0) && !emptyPlot()) return finishStep(kAllPlotsDone);
     if (resuming() && progress() > 0) return resumeAfterPan(2, firstPlot());
     switch (nowSingleStepIndex) {
         case 0:
