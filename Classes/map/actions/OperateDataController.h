@@ -38,7 +38,7 @@ public:
     void mineCreateItemHandler(int toolItemId, int onlyId);
     void removeMapBuilding(int onlyId);
     // Pays the experience of a cleared object and takes it off the map.
-    void finishRemoval(BuildingBase* building, Point rewardFrom);
+    void finishRemoval(BuildingBase* building, Point rewardFrom, bool byOwnClip);
     void achievementHarvest(int productId);
 
     // Production
@@ -81,7 +81,7 @@ public:
     int waitMenuOnlyId = 0;  // whose menu opens again when its queue has changed
 
 private:
-    bool tapSpecialObject(const BuildingBase* building, const Touch& touch);
+    bool tapSpecialObject(const Touch& touch);
     void tapOwnBuilding(BuildingBase* building, const Touch& touch);
     void tapByRowType(BuildingBase* building, const Touch& touch);
     void tapFriendsTree(FruitTree* tree);

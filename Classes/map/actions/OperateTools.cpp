@@ -128,11 +128,18 @@ bool OperateDataController::operateFeedPet(PetHouse* house, int itemId) {
         GameUILayer::showTip("petFeedTips");
         return false;
     }
-    if (!useToolOrOffer(ShortageKind::FeedPet, petId, itemId)) return false;
+    // The menu stays open, so that the next bowl can be filled at once.
+    if (Tools::getItemNumById(itemId) < 1) {
+        offerMissing(ShortageKind::FeedPet, petId, itemId, {itemId, 1});
+        return false;
+    }
+    Tools::useItemNumById(itemId, 1);
     house->feedLunchBox(true);
+    EventManager::dispatchEventData(events::kItemNumChange, itemId);
     countAchievement(AchievementId::PetsFed);
     server()->sendFeedAnimal(petId, house->getOnlyId());
     effects()->playUseItemEffect(itemId, 1, 0, petFoodPoint(house));
+    menu()->actionDone = true;
     return true;
 }
 
@@ -141,7 +148,7 @@ bool OperateDataController::operateFruit(FruitTree* tree, int tool, int itemId, 
     if (tool == ToolCode::kAxe) return cutTree(tree, itemId);
     if (tool != ToolCode::kAskHelp || !tree->mayAskHelp) return false;
     server()->sendSeekHelp(HelpKind::FruitTree, tree->getOnlyId());
-    tree->fruitHelp();
+    // The tree shows the call for help when the server's answer comes.
     menu()->showFruitTreeMenu(tree);
     menu()->actionDone = true;
     return true;
@@ -179,15 +186,20 @@ void OperateDataController::removeMapBuilding(int onlyId) {
     BuildingBase* building = farmMap()->getMapMaterial(onlyId);
     if (!building || building->removed) return;
     const Point top = building->getPosition() + Point{0, building->getBuildingRect().size.height};
-    if (!building->removeBuilding()) finishRemoval(building, top);
+    if (!building->removeBuilding()) finishRemoval(building, top, false);
 }
 
-void OperateDataController::finishRemoval(BuildingBase* building, Point rewardFrom) {
+// Removed at once, the guide's arrow goes; removed by its own clip, the brand figure steps aside.
+void OperateDataController::finishRemoval(BuildingBase* building, Point rewardFrom, bool byOwnClip) {
     playerIncreaseResource(ItemId::kExperience, expOf(building), rewardFrom);
     farmMap()->removeMapMaterial(building->getOnlyId());
     countTask(TaskAction::ClearObstacle);
     if (guide()->isStep(GuideStep::FriendsBuyItem)) {
-        objects()->setNewbieGuideArrowVisible(false);
+        if (!byOwnClip) {
+            objects()->setNewbieGuideArrowVisible(false);
+        } else if (objects()->mascot) {
+            objects()->mascot->setVisible(false);
+        }
         guide()->setUesrData(GuideStep::FriendsBuyItem, 3);
     }
     guide()->newbieGuideDetectionStep();

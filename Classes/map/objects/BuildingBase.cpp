@@ -87,10 +87,8 @@ void BuildingBase::setBuildingRCPoint(int row, int column) {
     setPosition(Tools::convertRowColumnPoint(row, column) + shift);
 }
 
-void BuildingBase::setBuildingPointXY(const Touch& touch, Point dragOffset) {
-    // With a grip, the middle of the front cell decides, so that the object does not jump when it is picked up.
-    const Point shift = dragOffset == Point{} ? Point{} : Point{0, kTileHeight / 2} - dragOffset;
-    const GridCell cell = Tools::convertBuildingPointRowColumn(getParent()->convertToNodeSpace(touch.location) + shift);
+void BuildingBase::setBuildingPointXY(const Touch& touch) {
+    const GridCell cell = Tools::getTouchRowColumn(touch, {buildingData.offsetX, buildingData.offsetY});
     buildingData.currentRow = cell.row;
     buildingData.currentColumn = cell.column;
     setBuildingRCPoint(cell.row, cell.column);
