@@ -38,7 +38,7 @@ public:
     void mineCreateItemHandler(int toolItemId, int onlyId);
     void removeMapBuilding(int onlyId);
     // Pays the experience of a cleared object and takes it off the map.
-    void finishRemoval(BuildingBase* building, Point rewardFrom, bool byOwnClip);
+    void finishRemoval(BuildingBase* building, Point rewardFrom);
     void achievementHarvest(int productId);
 
     // Production

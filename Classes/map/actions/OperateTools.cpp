@@ -74,22 +74,25 @@ bool OperateDataController::operateUseAnimalHandl(AnimalHouse* house, int tool, 
 }
 
 bool OperateDataController::collectFromAnimal(AnimalHouse* house, int itemId, const Touch& touch) {
+    if (!guideAllows(GuideOperationCode::CollectAnimal)) return false;
     AnimalBase* animal = house->harvestAnimal(touch);
     if (!animal || !animal->isharvestAnimal() || !house->configModel || itemId != house->configModel->havItem) {
         return false;
     }
     const int product = animal->productId;
-    if (!guideAllows(GuideOperationCode::CollectAnimal) || !Tools::itemSvaeDetection(product, 1, false)) return false;
-    if (animal->harvestAnimal() == 0) return false;
+    if (!Tools::itemSvaeDetection(product, 1, false) || animal->harvestAnimal() == 0) return false;
 
-    server()->sendHarvestAnimal(animal->onlyId, house->getOnlyId());
-    playSound(kAnimalSound);
+    // The animal stands in its house, whose origin lies half its width left of where the house stands.
+    const Point from = house->getPosition() + animal->getPosition() - Point{house->getContentSize().width / 2, 0};
     guide()->playHarvestAnimal();
     guide()->playHarvestAnimal2();
     achievementHarvest(product);
     countAchievement(AchievementId::AnimalHousesUsed);
     countTask(TaskAction::CollectAnimalProduct, product);
-    gainProduct(product, 1, effects()->convertToNodeSpace(animal->getWorldPosition()));
+    playerIncreaseResourceAndItem(ItemId::kExperience, expOfItem(product), product, 1, from,
+                                  animal->getWorldPosition());
+    server()->sendHarvestAnimal(animal->onlyId, house->getOnlyId());
+    playSound(kAnimalSound);
     if (popup()->isOpen()) popup()->showProgress(popup()->convertProgressData(nullptr, animal));
     return true;
 }
@@ -186,20 +189,16 @@ void OperateDataController::removeMapBuilding(int onlyId) {
     BuildingBase* building = farmMap()->getMapMaterial(onlyId);
     if (!building || building->removed) return;
     const Point top = building->getPosition() + Point{0, building->getBuildingRect().size.height};
-    if (!building->removeBuilding()) finishRemoval(building, top, false);
+    if (!building->removeBuilding()) finishRemoval(building, top);
 }
 
-// Removed at once, the guide's arrow goes; removed by its own clip, the brand figure steps aside.
-void OperateDataController::finishRemoval(BuildingBase* building, Point rewardFrom, bool byOwnClip) {
+// The guide's arrow goes, not the brand figure: nothing would show the figure again.
+void OperateDataController::finishRemoval(BuildingBase* building, Point rewardFrom) {
     playerIncreaseResource(ItemId::kExperience, expOf(building), rewardFrom);
     farmMap()->removeMapMaterial(building->getOnlyId());
     countTask(TaskAction::ClearObstacle);
     if (guide()->isStep(GuideStep::FriendsBuyItem)) {
-        if (!byOwnClip) {
-            objects()->setNewbieGuideArrowVisible(false);
-        } else if (objects()->mascot) {
-            objects()->mascot->setVisible(false);
-        }
+        objects()->setNewbieGuideArrowVisible(false);
         guide()->setUesrData(GuideStep::FriendsBuyItem, 3);
     }
     guide()->newbieGuideDetectionStep();

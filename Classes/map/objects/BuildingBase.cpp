@@ -12,7 +12,6 @@
 namespace {
 constexpr float kTileHeight = 60;
 constexpr int kTwinkleTag = 789;
-constexpr int kSquashTag = 790;
 constexpr float kTwinkleSeconds = 0.6f;
 constexpr Color kTwinkleTint{100, 100, 100};
 constexpr int kDebugTileOpacity = 100;
@@ -211,12 +210,11 @@ void BuildingBase::playSelectEffect() { squash(); }
 
 void BuildingBase::playNotSelectEffect() { squash(); }
 
-// Only the last squash ends, so that an object in hand goes on twinkling and a new building on fading in.
 void BuildingBase::squash() {
-    stopActionByTag(kSquashTag);
+    stopAllActions();
     setScale(1);
     const Action stretch = act::scaleBy(0.1f, 0.95f, 1.05f);
-    runAction(act::sequence(stretch, stretch.reverse()), kSquashTag);
+    runAction(act::sequence(stretch, stretch.reverse()));
 }
 
 bool BuildingBase::removeBuilding() {

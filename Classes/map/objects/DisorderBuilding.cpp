@@ -86,5 +86,5 @@ bool DisorderBuilding::removeBuilding() {
 
 void DisorderBuilding::leaveMap() {
     const Point from = getPosition() + Point{0, getBuildingRect().size.height / 2};
-    OperateDataController::getInstance()->finishRemoval(this, from, true);
+    OperateDataController::getInstance()->finishRemoval(this, from);
 }

@@ -7,7 +7,6 @@
 #include "hud/guide/NewbieGuideController.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/layers/EffectLayer.h"
-#include "map/mascot/MascotModel.h"
 #include "map/objects/SynthetiseBuliding.h"
 
 namespace {
@@ -105,7 +104,8 @@ void SynthetiseBuliding::startUseBuildnig() {
     const NewbieGuideController* guide = NewbieGuideController::getInstance();
     if (guide->isStep(GuideStep::BuyBreadHouse) || guide->isStep(GuideStep::Balloon) ||
         guide->isStep(GuideStep::Mine)) {
-        if (MascotModel* mascot = LayerManager::getInstance()->buildingLayer->mascot) mascot->setVisible(false);
+        // Not the brand figure: nothing shows it again, and the guide's next words come in its bubble.
+        LayerManager::getInstance()->buildingLayer->setNewbieGuideArrowVisible(false);
     }
     life_ = Life::Opening;
     selected_ = false;

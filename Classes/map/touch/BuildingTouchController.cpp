@@ -99,12 +99,13 @@ bool BuildingTouchController::onTouchBegan(const Touch& touch) {
     menu->actionDone = false;
     fingerMoved = false;
 
+    // A tool taken from the building menu keeps its finger: claimed here too, its release would also tap the map.
+    if (menu->toolHeld) return false;
     if (const int area = isClickKuoDi(touch); area != kNoArea) {
         objects()->setBorderFlash(area, true);
         return true;
     }
     if (PlayerDataManager::getInstance()->shopListOpen) return true;
-    if (menu->toolHeld) return false;
     if (const std::optional<bool> claimed = touchSpecialObject(touch)) return *claimed;
 
     if (objects()->detectionTouchMascot(touch, false)) {
