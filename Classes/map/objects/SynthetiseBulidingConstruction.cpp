@@ -29,6 +29,7 @@ bool isSite(int modelId) { return modelId >= ModelId::kMine && modelId <= ModelI
 
 void SynthetiseBuliding::autoSetEstablish() {
     life_ = isSite(getModelId()) && buildingData.state < 1 ? Life::NotBuilt : Life::InUse;
+    if (getModelId() == ModelId::kGardenGate && life_ == Life::NotBuilt) logLine("aaaaaa");
 }
 
 int SynthetiseBuliding::getTotalEstablishTime() const { return configModel ? configModel->duration * 60 : 0; }
