@@ -81,7 +81,7 @@ public:
     int waitMenuOnlyId = 0;  // whose menu opens again when its queue has changed
 
 private:
-    bool tapSpecialObject(const BuildingBase* building, const Touch& touch);
+    bool tapSpecialObject(const Touch& touch);
     void tapOwnBuilding(BuildingBase* building, const Touch& touch);
     void tapByRowType(BuildingBase* building, const Touch& touch);
     void tapFriendsTree(FruitTree* tree);

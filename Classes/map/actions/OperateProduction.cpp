@@ -199,7 +199,9 @@ void OperateDataController::speedUpAnimal(int onlyId) {
     if (!house) return;
     AnimalBase* next = house->getTouchAnimal(nullptr);
     showAnimal(house, next);
-    if (!next) popup()->showProgress(popup()->convertProgressData(nullptr, animal));
+    const ProgressData& shown = popup()->getProgressData();
+    const bool aboutThisAnimal = shown.kind == SpeedUpKind::kAnimal && shown.uniqueId == onlyId;
+    if (!next && aboutThisAnimal) popup()->showProgress(popup()->convertProgressData(nullptr, animal));
 }
 
 bool OperateDataController::speedUpBuilding(int onlyId) {
@@ -225,10 +227,11 @@ bool OperateDataController::speedUpGardenTree(int modelId) {
     if (tree->finishedItems.empty()) return false;
 
     const int itemId = tree->finishedItems.front();
-    if (!Tools::itemSvaeDetection(itemId, 1, false)) return false;
+    if (!Tools::itemSvaeDetection(itemId, batchOf(itemId), false)) return false;
     server()->sendHarvestGardenSynthsisiItem(modelId);
     const Point from = tree->harvestItem();
-    gainProduct(itemId, 1, from);
+    gainProduct(itemId, batchOf(itemId), from);
     effects()->playItemHarvestEffect(from);
+    countTask(TaskAction::ProduceItem, itemId);
     return true;
 }

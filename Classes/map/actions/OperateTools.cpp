@@ -74,22 +74,25 @@ bool OperateDataController::operateUseAnimalHandl(AnimalHouse* house, int tool, 
 }
 
 bool OperateDataController::collectFromAnimal(AnimalHouse* house, int itemId, const Touch& touch) {
+    if (!guideAllows(GuideOperationCode::CollectAnimal)) return false;
     AnimalBase* animal = house->harvestAnimal(touch);
     if (!animal || !animal->isharvestAnimal() || !house->configModel || itemId != house->configModel->havItem) {
         return false;
     }
     const int product = animal->productId;
-    if (!guideAllows(GuideOperationCode::CollectAnimal) || !Tools::itemSvaeDetection(product, 1, false)) return false;
-    if (animal->harvestAnimal() == 0) return false;
+    if (!Tools::itemSvaeDetection(product, 1, false) || animal->harvestAnimal() == 0) return false;
 
-    server()->sendHarvestAnimal(animal->onlyId, house->getOnlyId());
-    playSound(kAnimalSound);
+    // The animal stands in its house, whose origin lies half its width left of where the house stands.
+    const Point from = house->getPosition() + animal->getPosition() - Point{house->getContentSize().width / 2, 0};
     guide()->playHarvestAnimal();
     guide()->playHarvestAnimal2();
     achievementHarvest(product);
     countAchievement(AchievementId::AnimalHousesUsed);
     countTask(TaskAction::CollectAnimalProduct, product);
-    gainProduct(product, 1, effects()->convertToNodeSpace(animal->getWorldPosition()));
+    playerIncreaseResourceAndItem(ItemId::kExperience, expOfItem(product), product, 1, from,
+                                  animal->getWorldPosition());
+    server()->sendHarvestAnimal(animal->onlyId, house->getOnlyId());
+    playSound(kAnimalSound);
     if (popup()->isOpen()) popup()->showProgress(popup()->convertProgressData(nullptr, animal));
     return true;
 }
@@ -128,11 +131,18 @@ bool OperateDataController::operateFeedPet(PetHouse* house, int itemId) {
         GameUILayer::showTip("petFeedTips");
         return false;
     }
-    if (!useToolOrOffer(ShortageKind::FeedPet, petId, itemId)) return false;
+    // The menu stays open, so that the next bowl can be filled at once.
+    if (Tools::getItemNumById(itemId) < 1) {
+        offerMissing(ShortageKind::FeedPet, petId, itemId, {itemId, 1});
+        return false;
+    }
+    Tools::useItemNumById(itemId, 1);
     house->feedLunchBox(true);
+    EventManager::dispatchEventData(events::kItemNumChange, itemId);
     countAchievement(AchievementId::PetsFed);
     server()->sendFeedAnimal(petId, house->getOnlyId());
     effects()->playUseItemEffect(itemId, 1, 0, petFoodPoint(house));
+    menu()->actionDone = true;
     return true;
 }
 
@@ -141,7 +151,7 @@ bool OperateDataController::operateFruit(FruitTree* tree, int tool, int itemId, 
     if (tool == ToolCode::kAxe) return cutTree(tree, itemId);
     if (tool != ToolCode::kAskHelp || !tree->mayAskHelp) return false;
     server()->sendSeekHelp(HelpKind::FruitTree, tree->getOnlyId());
-    tree->fruitHelp();
+    // The tree shows the call for help when the server's answer comes.
     menu()->showFruitTreeMenu(tree);
     menu()->actionDone = true;
     return true;
@@ -182,6 +192,7 @@ void OperateDataController::removeMapBuilding(int onlyId) {
     if (!building->removeBuilding()) finishRemoval(building, top);
 }
 
+// The guide's arrow goes, not the brand figure: nothing would show the figure again.
 void OperateDataController::finishRemoval(BuildingBase* building, Point rewardFrom) {
     playerIncreaseResource(ItemId::kExperience, expOf(building), rewardFrom);
     farmMap()->removeMapMaterial(building->getOnlyId());

@@ -103,11 +103,11 @@ bool BuildingLayer::addChildBuilding(const BuildingServerData& record) {
 void BuildingLayer::addNewBuilding(const Touch& touch, const ConfigFileModel& row) {
     BuildingBase* building = buildingFactory(row);
     if (!building) return;
-    building->buildingData.onlyId = BuildingBase::kNotBought;
-    addChild(building);
     BuildingTouchController::getInstance()->takeNewBuilding(building);
-    building->openDrag();
+    addChild(building);
     building->setBuildingPointXY(touch);
+    building->openDrag();
+    building->buildingData.onlyId = BuildingBase::kNotBought;
     building->setZOrder(depth::kPlaced);
 }
 
@@ -164,7 +164,6 @@ bool BuildingLayer::detectionSecretGarden(const Touch& touch) const {
 
 void BuildingLayer::cleanUpAllBuilding() {
     removeAllChildren();
-    unscheduleAll();
     stopListening(events::kMascotOpenRewardBox);
     ship.reset();
     balloon.reset();
@@ -179,8 +178,8 @@ void BuildingLayer::cleanUpAllBuilding() {
     activityMark_.reset();
     marketMark_.reset();
     achievementLight_.reset();
+    // The light is made again on the next farm only when its last visibility is forgotten with it.
     achievementVisible_ = false;
-    sortsVisitors_ = false;
     rewardBoxAllowed = false;
 
     if (LayerManager* layers = LayerManager::existing(); layers && layers->mapLayer) {

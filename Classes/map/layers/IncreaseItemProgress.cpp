@@ -75,7 +75,10 @@ void IncreaseItemProgress::setProgressInceaseValue(int landed, bool mayRetract) 
     const int room = capacity();
     bar_->setPercentage(room > 0 ? 100 - 100.f * static_cast<float>(shownCount_) / static_cast<float>(room) : 0);
     countLabel_->setString(format("%d/%d", shownCount_, room));
-    if (mayRetract && flyingItems == 0) takeBack();
+    if (mayRetract && barState == BarState::Shown && flyingItems == 0) {
+        stopAllActions();
+        takeBack();
+    }
 }
 
 void IncreaseItemProgress::takeBack() {

@@ -84,4 +84,7 @@ bool DisorderBuilding::removeBuilding() {
     return true;
 }
 
-void DisorderBuilding::leaveMap() { OperateDataController::getInstance()->finishRemoval(this, getPosition()); }
+void DisorderBuilding::leaveMap() {
+    const Point from = getPosition() + Point{0, getBuildingRect().size.height / 2};
+    OperateDataController::getInstance()->finishRemoval(this, from);
+}

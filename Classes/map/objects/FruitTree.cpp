@@ -1,5 +1,7 @@
 #include "map/objects/FruitTree.h"
 
+#include "component/Button1.h"
+
 #include "component/CommonTools.h"
 #include "component/MovieClip.h"
 #include "data/OperationValidate.h"
@@ -167,10 +169,11 @@ void FruitTree::friendHelp(int friendId, int headNumber) {
 void FruitTree::addThankButton() {
     thankButton_ = add(Node::create(), crownPoint());
     thankButton_->setScale(kHeadScale);
-    ControlButton* button = thankButton_->add(ControlButton::create("ui_hd_2012.png", kThankButtonSize));
+    Button1* button = thankButton_->add(Button1::create());
     button->setName("thank");
-    button->add(Sprite::create(headPicture()), kThankButtonSize.center());
-    button->onTap([this] { thankFriend(); });
+    button->setS9Button("ui_hd_2012.png", kThankButtonSize.width, kThankButtonSize.height);
+    button->add(Sprite::create(headPicture()));
+    button->clickCallback = [this] { thankFriend(); };
 }
 
 void FruitTree::thankFriend() {

@@ -20,9 +20,9 @@ Action wobble(float scaleX, float scaleY) {
     return act::sequence(out, out.reverse());
 }
 
-Sprite* whiteCopyOf(const Sprite* sprite, float scale) {
+// The picture in the grey look of a disabled button: the selected plot stands out darker.
+Sprite* greyCopyOf(const Sprite* sprite, float scale) {
     SpriteGrey* copy = SpriteGrey::createSpFrameName(sprite->getPictureName());
-    copy->white = true;
     copy->openDisabled();
     copy->setAnchorPoint(sprite->getAnchorPoint());
     copy->setScale(scale * sprite->getScaleX(), scale);
@@ -159,8 +159,8 @@ void Land::rotataion() {
 }
 
 void Land::playSelectEffect() {
-    if (!outline_) outline_ = add(whiteCopyOf(soil_, 1.1f), soil_->getPosition(), -10);
-    if (crop_ && !highlight_) highlight_ = add(whiteCopyOf(crop_, 1.03f), kCropAt, -11);
+    if (!outline_) outline_ = add(greyCopyOf(soil_, 1.1f), soil_->getPosition(), -10);
+    if (crop_ && !highlight_) highlight_ = add(greyCopyOf(crop_, 1.03f), kCropAt, -11);
     CommonTools::playSoundEffect("crops_seeding_1.mp3");
 }
 

@@ -56,19 +56,11 @@ void refusePlacement() {
 }  // namespace
 
 void BuildingTouchController::pressBuilding(BuildingBase* building, const Touch& touch) {
-    if (building == dragBuilding) return grip(building, touch);
-    buildingStopDrag();
-    if (!isMovable(*building) || longPressRunning) return;
+    if (dragBuilding && dragBuilding->getOnlyId() != building->getOnlyId()) buildingStopDrag();
+    if (building == dragBuilding || !isMovable(*building)) return;
     pressedBuilding = building;
     pressPoint = touch.location;
-    grip(building, touch);
     openBuildignDragTime();
-}
-
-void BuildingTouchController::grip(const BuildingBase* building, const Touch& touch) {
-    const Point front =
-        Tools::convertRowColumnPoint(building->buildingData.currentRow, building->buildingData.currentColumn);
-    dragOffset = objects()->convertToNodeSpace(touch.location) - front;
 }
 
 void BuildingTouchController::openBuildignDragTime() {
@@ -86,10 +78,19 @@ void BuildingTouchController::closeBuildingDragTime() {
     unschedule(kLongPress);
 }
 
+// While the press waits to pick its building up, the finger only keeps its grip or slips off.
 bool BuildingTouchController::followLongPress(const Touch& touch) {
+    if (!pressedBuilding) return false;
+    if (dragBuilding) {
+        closeBuildingDragTime();
+        return false;
+    }
     if (!longPressRunning) return false;
-    if (dragBuilding || slipped(pressPoint, touch.location, kLongPressSlack)) closeBuildingDragTime();
-    return !dragBuilding;
+    dragOffset = pressedBuilding->convertToNodeSpace(touch.location) -
+                 Point{pressedBuilding->getContentSize().width * pressedBuilding->getAnchorPoint().x,
+                       pressedBuilding->getContentSize().height * pressedBuilding->getAnchorPoint().y};
+    if (slipped(pressPoint, touch.location, kLongPressSlack)) closeBuildingDragTime();
+    return true;
 }
 
 void BuildingTouchController::dragBuidlingOpen() {
@@ -117,7 +118,6 @@ void BuildingTouchController::takeNewBuilding(BuildingBase* building) {
     if (dragBuilding && dragBuilding->getOnlyId() <= 0) discardNewBuilding();
     buildingStopDrag();
     dragBuilding = building;
-    dragOffset = {};
 }
 
 void BuildingTouchController::movedBuilding(const Touch& touch) {
@@ -128,7 +128,7 @@ void BuildingTouchController::movedBuilding(const Touch& touch) {
 }
 
 Size BuildingTouchController::carryBuilding() {
-    dragBuilding->setBuildingPointXY(lastTouch_, dragOffset);
+    dragBuilding->setBuildingPointXY(lastTouch_);
     if (BuildingMenu* menu = BuildingMenu::getInstance(); menu->menuOpen) menu->setMenuPoint(dragBuilding);
     const int cells = dragBuilding->buildingData.rows + dragBuilding->buildingData.columns;
     return {cells * 20, cells * 10};
