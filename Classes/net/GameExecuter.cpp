@@ -47,6 +47,8 @@ void GameExecuter::handleLostLink() {
     if (!isAccepted) return;
 
     auto* panels = PanelManager::getInstance();
+    // The notice is shown on the HUD's panel layer: without one (the garden, a farm still loading) it would never
+    // open, and the player would wait on a dead link.
     if (!PlayerDataManager::getInstance()->errorPanelOnLoss || !LayerManager::hud()) {
         gameReLogin();
     } else if (!errorPanel_) {

@@ -36,8 +36,7 @@ GameServer::~GameServer() = default;
 
 bool GameServer::reConnect(const std::string& host, uint16_t port) {
     auto* executer = GameExecuter::getInstance();
-    socket_.reset();
-    executer->forgetConnection();
+    socket_.reset();  // what the old connection queued still runs
 
     const bool reportsLoss = !PlayerDataManager::getInstance()->beforeGameLogin;
     const auto onEnd = [executer, reportsLoss] {

@@ -114,13 +114,13 @@ TEST_F(LoginMessagesTest, ThePushedAnnouncementLogsInOnceFromItsButtonAndStaysOp
 TEST_F(LoginMessagesTest, DiamondsCarryTheDaysLeftOnlyWithAMonthlyCard) {
     receive(hexBytes("f9 03 00 00 e7 03 00 00 00 00 00 00 07 00 31 2c 30 2c 31 2c 31"));
     EXPECT_EQ(player->diamonds, 999);
-    EXPECT_EQ(player->firstRecharge.monthCard, 0);
-    EXPECT_EQ(player->firstRecharge.flags, (std::vector<std::string>{"1", "0", "1"})) << "the first five letters";
+    EXPECT_EQ(player->firstRecharge.isYueka, 0);
+    EXPECT_EQ(player->firstRecharge.gifts, (std::vector<std::string>{"1", "0", "1"})) << "the first five letters";
 
     receive(hexBytes("f9 03 00 00 0a 00 00 00 01 00 00 00 1e 00 00 00 03 00 30 2c 31"));
     EXPECT_EQ(player->diamonds, 10);
-    EXPECT_EQ(player->firstRecharge.remainingDays, 30);
-    EXPECT_EQ(player->firstRecharge.flags, (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(player->firstRecharge.remain, 30);
+    EXPECT_EQ(player->firstRecharge.gifts, (std::vector<std::string>{"0", "1"}));
 }
 
 TEST_F(LoginMessagesTest, AFarmOwnerWithoutAProfileEndsWithTheMask) {

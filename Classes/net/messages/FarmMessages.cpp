@@ -98,6 +98,13 @@ Table farm() {
         {MessageId::SpecialItem, Parser::receiveGetThereSpecialItem},
         {MessageId::BuyUpgradeTool, onBuyUpgradeTool},
         {MessageId::Bees, onBees},
+        {MessageId::PickFruit, Parser::receiveFruitTreeHarvestResult},
+        {MessageId::BuyBuilding, Parser::receiveBuyMapBuilding},
+        {MessageId::AddQueueSlot, Parser::receiveIncreaseBuildingBox},
+        {MessageId::SingleProduction, Parser::receiveSingleProduceBuildingCreateList},
+        {MessageId::BuyAnimal, Parser::receiveBuyAnimalResult},
+        {MessageId::RemoveObstacle, Parser::receiveRemoveObstaclesResult},
+        {MessageId::BuyMissingGoods, Parser::receiveBuyResoureceLackResult},
     };
 }
 

@@ -61,7 +61,9 @@ void onAccount(Buffer& in) {
 void onServerClosed(Buffer& in) {
     stopLoginCountdown();
     player().gongGaoShown = false;
-    announceOrAsk(in.readInt());
+    if (!isKnownAnnouncement(in.readInt())) return SocketSendController::getInstance()->sendRequestAnnouncement();
+    SystemNotifications::create()->setStr(settings().getString(settingKeys::kAnnouncementText));
+    GameServer::getInstance()->closeServer();
 }
 
 void onAnnouncement(Buffer& in) {
@@ -91,14 +93,17 @@ void onLogin(Buffer& in) {
 
 void onRechargeGifts(Buffer& in) {
     RechargeGift gift;
-    gift.monthCard = in.readInt();
-    if (gift.monthCard == 1) gift.remainingDays = in.readInt();
-    gift.flags = splitText(in.readUTF().substr(0, kGiftFlagsLength), ',');
+    gift.isYueka = in.readInt();
+    if (gift.isYueka == 1) gift.remain = in.readInt();
+    gift.gifts = splitText(in.readUTF().substr(0, kGiftFlagsLength), ',');
+    logLine("isYueka %d remain %d", gift.isYueka, gift.remain);
+    for (const std::string& flag : gift.gifts) logLine("gift %s", flag);
     player().firstRecharge = gift;
 }
 
 void onDiamonds(Buffer& in) {
     player().diamonds = in.readInt();
+    logLine("RETUNR_REQUEST_NOW_DIAMONDS :%d", player().diamonds);
     onRechargeGifts(in);
     emit(events::kMoneyUpdate);
     emit(events::kGift);
@@ -146,12 +151,13 @@ void completeOwnFarm(BuildingLayer& buildings) {
 
 void onFarmComplete(Buffer&) {
     BuildingLayer* buildings = LayerManager::buildings();
-    if (!buildings) return;
-    if (OperationValidate::validataNowSceneMe()) completeOwnFarm(*buildings);
+    if (buildings && OperationValidate::validataNowSceneMe()) completeOwnFarm(*buildings);
     GameExecuter::getInstance()->isAccepted = true;
     emit(events::kSocketAcceptOver);
-    buildings->rewardBoxAllowed = true;
-    buildings->initMapStyle();
+    if (buildings) {
+        buildings->rewardBoxAllowed = true;
+        buildings->initMapStyle();
+    }
     if (GameUILayer* hud = LayerManager::hud()) hud->newbieGuidePromptDetection();
 
     if (auto* tasks = NewerTaskController::getInstance(); tasks->progress == NewerTaskController::kUncounted) {

@@ -46,7 +46,7 @@ void resumeProduction(SynthetiseBuliding& building, const std::vector<int>& item
         return building.startEstablishBuilding(secondsLeft);
     }
     for (const int item : items) building.addCreateItemModelID(item);
-    if (!items.empty()) building.openTime(std::max(endTime, 1) - 1);
+    building.openTime(endTime - 1);
 }
 
 void readAnimal(Buffer& in) {
@@ -120,7 +120,6 @@ void SocketSendReturnController::receiveProduceBuildingCreateList(Buffer& in) {
         if (!building) return;
         building->openBoxNum = in.readByte();
         const std::vector<int> items = readInts(in, in.readByte());
-        building->resetData();  // the record holds the whole queue, finished items first: a second one replaces it
         resumeProduction(*building, items, in.readInt());
         const int level = in.readByte();
         building->setBuildingLvAndUpLvTime(in.readInt(), level);
@@ -169,4 +168,10 @@ void SocketSendReturnController::receiveSaveMineItem(Buffer& in) {
         const int tool = in.readInt();
         player().mineItemQueue[tool] = readInts(in, in.readInt());
     });
+}
+
+void SocketSendReturnController::receiveFruitTreeHarvestResult(Buffer& in) {
+    const int treeId = in.readInt();
+    const int first = in.readInt();
+    logLine("fruit tree %d picked: %d %d", treeId, first, in.readInt());
 }

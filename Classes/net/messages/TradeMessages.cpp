@@ -68,8 +68,8 @@ void onOrders(Buffer& in) {
 void delayOrder(Buffer& in) {
     DingDanData* order = player().getDingDanDataById(in.readByte());
     const int seconds = std::max(in.readInt(), 0);
+    // Through the order's timer, which asks again when the time is up: nothing else would.
     if (order) order->setResetTime(Tools::getServerTimerAfter(int64_t{seconds} + 1));
-    refreshOrderBoard();
 }
 
 void onRefreshOrder(Buffer& in) {
