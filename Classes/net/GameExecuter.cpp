@@ -31,7 +31,8 @@ void GameExecuter::update(float) {
     Tools::resetMTimer();
     refreshFarm();
     if (isError.exchange(false)) handleLostLink();
-    while (std::optional<Buffer> body = takeReceived()) execute(*body);
+    // Taken off the queue before it runs: a message that logs in again empties the queue.
+    while (std::unique_ptr<Buffer> body = takeReceived()) execute(*body);
 }
 
 void GameExecuter::refreshFarm() {
@@ -58,15 +59,15 @@ void GameExecuter::handleLostLink() {
     }
 }
 
-void GameExecuter::receive(const Buffer& body) {
+void GameExecuter::receive(std::unique_ptr<Buffer> body) {
     const std::lock_guard lock(queueMutex);
-    receiveQueue.push_back(body);
+    receiveQueue.push_back(std::move(body));
 }
 
-std::optional<Buffer> GameExecuter::takeReceived() {
+std::unique_ptr<Buffer> GameExecuter::takeReceived() {
     const std::lock_guard lock(queueMutex);
-    if (receiveQueue.empty()) return std::nullopt;
-    const Buffer body = receiveQueue.front();
+    if (receiveQueue.empty()) return nullptr;
+    std::unique_ptr<Buffer> body = std::move(receiveQueue.front());
     receiveQueue.pop_front();
     return body;
 }

@@ -42,7 +42,8 @@ bool GameServer::reConnect(const std::string& host, uint16_t port) {
     const auto onEnd = [executer, reportsLoss] {
         if (reportsLoss) executer->isError = true;
     };
-    socket_ = std::make_unique<BaseSock>([executer](Buffer& body) { executer->receive(body); }, onEnd);
+    socket_ = std::make_unique<BaseSock>(
+        [executer](std::unique_ptr<Buffer> body) { executer->receive(std::move(body)); }, onEnd);
     const bool connected = socket_->Connect(host, port);
     socket_->threadStart();
     return connected;
