@@ -84,13 +84,18 @@ bool BaseSock::Connect(const std::string& host, uint16_t port) {
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> address(found, freeaddrinfo);
 
     descriptor_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    engine::logLine("ssssssssooooooooo :%d", descriptor_);
     const int on = 1;
     setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     setsockopt(descriptor_, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
     const bool connected = ::connect(descriptor_, address->ai_addr, address->ai_addrlen) == 0;
-    engine::logLine(connected ? "connected to %s %d" : "cannot connect to %s %d", host, port);
-    if (!connected) ::close(std::exchange(descriptor_, -1));
-    return connected;
+    if (!connected) {
+        engine::logLine("%s", "connect sock failed. \n");
+        ::close(std::exchange(descriptor_, -1));
+        return false;
+    }
+    engine::logLine("%s %s %d", " connect socket successfully. ", host, port);
+    return true;
 }
 
 void BaseSock::threadStart() { thread_ = std::thread(&BaseSock::thread_function, this); }
@@ -116,6 +121,7 @@ void BaseSock::thread_function() {
         if (count <= 0) break;
         for (ssize_t i = 0; i < count && trusted; ++i) trusted = frames.take(bytes[i], onBody_);
     }
+    engine::logLine("~~~~~~~~stop server~~~~~~~~~");
     closeSocket();
     if (!replaced_) onEnd_();
 }

@@ -23,7 +23,10 @@ GameExecuter* GameExecuter::getInstance() {
     return &instance;
 }
 
-GameExecuter::GameExecuter() { startCheckEf(); }
+GameExecuter::GameExecuter() {
+    logLine("切 GameExecuter 初始化了");
+    startCheckEf();
+}
 
 void GameExecuter::startCheckEf() { scheduleUpdate(kUpdatePriority); }
 
@@ -81,7 +84,8 @@ void GameExecuter::forgetConnection() {
 void GameExecuter::execute(Buffer& body) {
     static const messages::Table kHandlers = messages::all();
     const auto id = static_cast<MessageId>(body.readInt());
-    logLine("rec protocal = %d", id);
+    logLine("------------------------");
+    logLine("rec protocal = %0d", id);
     if (const auto handler = kHandlers.find(id); handler != kHandlers.end()) handler->second(body);
     if (body.wasReadPastEnd()) logLine("already the end of the bytes in message %d", id);
 }
@@ -93,19 +97,26 @@ void GameExecuter::sendBeat() {
 
 void GameExecuter::addSchedule() {
     sendBeat();
+    logLine("切 添加心跳定时器60s那个");
     schedule(kHeartTimer, kBeatSeconds, [this] { heart(); });
 }
 
 void GameExecuter::removeSchedule() { unschedule(kHeartTimer); }
 
 void GameExecuter::heart() {
-    if (isHeratBack || PlayerDataManager::getInstance()->gameStartFlag) return sendBeat();
-    logLine("the last heart beat went unanswered");
+    const bool started = PlayerDataManager::getInstance()->gameStartFlag;
+    logLine("切 发送心跳的方法 %d %d", isHeratBack, started);
+    if (isHeratBack || started) {
+        sendBeat();
+        return logLine("切 isHeratBack = false");
+    }
+    logLine("切 心跳heart方法 m_biserror = true");
     isError = true;
     removeSchedule();
 }
 
 void GameExecuter::heartRightNow() {
+    logLine("切出游戏 isHeratBack = false heartRightNow %d", PlayerDataManager::getInstance()->isLogin);
     if (!PlayerDataManager::getInstance()->isLogin) return;
     backgroundTime = Tools::getServerTimer();
     removeSchedule();
@@ -113,6 +124,7 @@ void GameExecuter::heartRightNow() {
 
 void GameExecuter::checkHeart() {
     if (!PlayerDataManager::getInstance()->isLogin) return;
+    logLine("切入游戏 checkHeart() ");
     if (isError || Tools::getServerTimer() - backgroundTime > kLongestAbsenceSeconds) {
         gameReLogin();
     } else {

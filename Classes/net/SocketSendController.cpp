@@ -37,7 +37,7 @@ void SocketSendController::login() {
     const LoginData& record = player->loginData;
     player->beforeGameLogin = false;
     GameServer::getInstance()->reConnect(record.gameHost, kGamePort);
-    logLine("login %s::%s", record.account, record.gameHost);
+    logLine("---------------current login md5 user name :%s::%s", record.account, record.gameHost);
 
     BufferIO frame(MessageId::Login, record.account);
     if (record.accountId != kNoAccountId) frame.add(record.accountId, record.token);

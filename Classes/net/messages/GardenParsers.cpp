@@ -50,6 +50,7 @@ void SocketSendReturnController::receiveSecretGardenCropLand(Buffer& in) {
     SecretGardenLand* plot = GardenDataManager::getInstance()->getGardenLand(in.readInt());
     const BeeInfo bee = readCatch(in);
     logLine("receiveSecretGardenCropLand  beeWeight:%d", bee.weightInt);
+    logLine("receiveSecretGardenCropLand  beeCup:%d", bee.tong ? 0 : bee.yin ? 1 : 2);
     if (!plot) return;
     plot->cropLandSetBeeModelId(bee.id);
     plot->setCropBeeInfo(bee);

@@ -44,6 +44,7 @@ void announce() {
 }
 
 void announceOrAsk(int announcementId) {
+    logLine("gonggaoId :%d          nowid:%d", announcementId, settings().getInt(settingKeys::kAnnouncementId, -1));
     isKnownAnnouncement(announcementId) ? announce() : SocketSendController::getInstance()->sendRequestAnnouncement();
 }
 
@@ -59,6 +60,7 @@ void onAccount(Buffer& in) {
 }
 
 void onServerClosed(Buffer& in) {
+    logLine("~~~~~~~~~server is not open~~~~~~~");
     stopLoginCountdown();
     player().gongGaoShown = false;
     if (!isKnownAnnouncement(in.readInt())) return SocketSendController::getInstance()->sendRequestAnnouncement();
@@ -83,6 +85,7 @@ void onLoginAnnouncement(Buffer& in) {
 }
 
 void onLogin(Buffer& in) {
+    logLine("切 1001 is back!");
     SocketSendReturnController::receivePlayerInfo(in);
     player().isLogin = true;
     Tools::getInstance()->isInGame = true;
@@ -133,6 +136,7 @@ void onEnterFarm(Buffer& in) {
     player().expansionMask = in.readInt();
 
     showShip(owner.level, shipReward);
+    logLine("scene Name:%d  level:%d", MapDataManager::getInstance()->ownerId, owner.level);
     if (OperationValidate::validataNowSceneMe()) player().resetLevelOpenSystem(owner.level);
     post(events::kOpenTanWei);
     if (GameUILayer* hud = LayerManager::hud()) hud->sceneChange();
@@ -166,6 +170,8 @@ void onFarmComplete(Buffer&) {
     }
     emit(events::kCheckChengJiuOver);
     if (auto* chat = gotyeapi::GotyeAPI::getInstance(); !chat->isOnline()) {
+        logLine("log in to the chat");
+        logLine("PlayerID is: %d", player().playerId);
         chat->login(std::to_string(player().playerId));
     }
 }
@@ -201,6 +207,7 @@ void SocketSendReturnController::receivePlayerInfo(Buffer& in) {
     }
     MapDataManager::getInstance()->buildingOnlyIdMax = in.readInt();
     me.expansionMask = in.readInt();
+    logLine("flowerMaxNum    flowerMaxNum    flowerMaxNum :%d", me.flowerMaxNum);
 
     me.setPlayerInfo(name, text2, level, totalExp, 0, coins, diamonds, green, blue, purple, orange, warehouseCapacity,
                      barnCapacity, serverTime, advertCoolDown, playerId, brandCoins);
@@ -226,7 +233,11 @@ void SocketSendReturnController::receiveNewbieGuideStop(Buffer& in) {
 
 Table messages::login() {
     return {
-        {MessageId::Heartbeat, [](Buffer&) { GameExecuter::getInstance()->isHeratBack = true; }},
+        {MessageId::Heartbeat,
+         [](Buffer&) {
+             GameExecuter::getInstance()->isHeratBack = true;
+             logLine("切 心跳回来了！！ isHeratBack = true ");
+         }},
         {MessageId::Account, onAccount},
         {MessageId::Login, onLogin},
         {MessageId::RefreshPlayer, SocketSendReturnController::receiveGetPlayerInfo},

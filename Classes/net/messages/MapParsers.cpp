@@ -119,6 +119,7 @@ void SocketSendReturnController::receiveProduceBuildingCreateList(Buffer& in) {
         auto* building = mapObject<SynthetiseBuliding>(in.readInt());
         if (!building) return;
         building->openBoxNum = in.readByte();
+        logLine("bulding->openBoxNum:%d", building->openBoxNum);
         const std::vector<int> items = readInts(in, in.readByte());
         resumeProduction(*building, items, in.readInt());
         const int level = in.readByte();
@@ -145,21 +146,26 @@ void SocketSendReturnController::receiveFruitTreeList(Buffer& in) {
 void SocketSendReturnController::receiveQuickSuccess(Buffer& in) {
     const int onlyId = in.readInt();
     const int kind = in.readByte();
-    logLine("receiveQuickSuccess OnlyID:%d type:%d diamonds:%d", onlyId, kind, in.readInt());
+    logLine("socket receive SocketSendReturnController::receiveQuickSuccess OnlyID:%d   type:%d    diamonds:%d", onlyId,
+            kind, in.readInt());
 }
 
 void SocketSendReturnController::receiveGetThereSpecialItem(Buffer& in) {
     const int item = in.readInt();
     const int source = in.readInt();
     const Point from = screenPointOf(static_cast<Source>(source), in.readInt());
-    if (!Tools::getItem(item) || !LayerManager::existing()) return;
-    OperateDataController::getInstance()->playerIncreaseItem(item, 1, from, kSpecialItemDelay, false);
+    if (Tools::getItem(item) && LayerManager::existing()) {
+        OperateDataController::getInstance()->playerIncreaseItem(item, 1, from, kSpecialItemDelay, false);
+    }
     analytics::onEvent("obtain_material",
                        {{"material_name", std::to_string(item)}, {"material_resource", std::to_string(source)}});
 }
 
 void SocketSendReturnController::receivePlayerRewardBox(Buffer& in) {
     const PlayerRewardBoxData box{in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readByte(), true};
+    const int now = Tools::getServerTimer();
+    logLine("SocketSendReturnController::receivePlayerRewardBox :type:%d %d       :%d       :%d", box.key,
+            box.appearTime - now, box.appearTime, now);
     (box.key == 0 ? player().ownRewardBox : player().visitedRewardBox) = box;
 }
 

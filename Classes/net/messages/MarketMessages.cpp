@@ -110,8 +110,13 @@ void markSold(Buffer& in) {
     emit(events::kIsShowTanHao);
 }
 
+constexpr const char* kRefusalLogs[] = {
+    "good not exist ",   "good have been sold ",        "money not enough ",
+    "level not enough ", "LiangCang place not enough ", "HuoCang place not enough "};
+
 void onBuyGoods(Buffer& in) {
     const int result = in.readByte();
+    if (result > 0 && result <= std::ssize(kRefusalLogs)) logLine("%s", kRefusalLogs[result - 1]);
     GameUILayer* hud = LayerManager::hud();
     if (result == kBought) {
         markSold(in);
@@ -166,8 +171,11 @@ void onClearAdvertCoolDown(Buffer& in) {
 
 void onMysticMarket(Buffer& in) {
     player().shenMiCountdown.state = in.readInt();
+    logLine("daojishi shenmi markte %d", player().shenMiCountdown.state);
     player().shenMiList = readList(in, in.readInt(), [](Buffer& body) {
-        return ShenMiData{body.readInt(), body.readInt(), body.readInt(), body.readInt()};
+        const ShenMiData offer{body.readInt(), body.readInt(), body.readInt(), body.readInt()};
+        logLine("shenmi market %d", offer.itemId);
+        return offer;
     });
     emit(events::kShenMiInited);
 }
