@@ -70,6 +70,7 @@ void GameExecuter::cleraPlayerData() {
     player->ownRewardBox = player->visitedRewardBox = {};  // boxes of the farm that is gone
     clearScreen();
     destroyLoginSingletons();
+    NewbieGuideController::getInstance()->nowStepName.clear();
 }
 
 void GameExecuter::gameReLogin() {

@@ -32,7 +32,10 @@ void onExpandLand(Buffer& in) {
 
 void onStoredBuildings(Buffer& in) {
     player().storeBuildingNum.clear();
-    for (const auto& [model, count] : readItems(in, in.readInt())) player().storeBuildingNum[model] = count;
+    for (const auto& [model, count] : readItems(in, in.readInt())) {
+        logLine("ssssssssxxxxxdddd  id = %d  num = %d", model, count);
+        player().storeBuildingNum[model] = count;
+    }
 }
 
 void onUpgradeStore(Buffer& in) {
