@@ -80,6 +80,17 @@ TEST_F(MessageEffectsTest, VisitorsOrdersAndTheMarketFillTheirSlots) {
     EXPECT_EQ(player.marketList[2]->buyerHead, 0) << "the number as it comes";
 }
 
+TEST_F(MessageEffectsTest, HelpAskedForABalloonBoxIsToldEvenBeforeTheBoxIsKnown) {
+    player.fireBalloon.CleanUp();
+    std::vector<int> told;
+    const ListenerId listener = notifications().listen(
+        events::kSeekHelpSucc, nullptr, [&told](const Event& event) { told.push_back(event.valueOr(-1)); });
+    receive(MessageId::SeekHelp, Byte{1}, 4, Byte{1});
+    receive(MessageId::SeekHelp, Byte{1}, 5, Byte{0});
+    notifications().remove(listener);
+    EXPECT_EQ(told, std::vector{4});
+}
+
 TEST_F(MessageEffectsTest, TheBalloonKeepsTwelveBoxesEachOfItsItem) {
     BufferIO frame;
     frame.addInt(static_cast<int32_t>(MessageId::BalloonTask));
