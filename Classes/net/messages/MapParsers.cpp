@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "analytics/Analytics.h"
 #include "component/CommonTools.h"
 #include "data/LayerManager.h"
@@ -46,7 +48,7 @@ void resumeProduction(SynthetiseBuliding& building, const std::vector<int>& item
         return building.startEstablishBuilding(secondsLeft);
     }
     for (const int item : items) building.addCreateItemModelID(item);
-    building.openTime(endTime - 1);
+    building.openTime(std::max(endTime, 1) - 1);  // no end time before the epoch, nor one that wraps round
 }
 
 void readAnimal(Buffer& in) {
@@ -165,7 +167,8 @@ void SocketSendReturnController::receivePlayerRewardBox(Buffer& in) {
     const PlayerRewardBoxData box{in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readByte(), true};
     const int now = Tools::getServerTimer();
     logLine("SocketSendReturnController::receivePlayerRewardBox :type:%d %d       :%d       :%d", box.key,
-            box.appearTime - now, box.appearTime, now);
+            static_cast<int>(std::clamp<int64_t>(int64_t{box.appearTime} - now, INT_MIN, INT_MAX)), box.appearTime,
+            now);
     (box.key == 0 ? player().ownRewardBox : player().visitedRewardBox) = box;
 }
 
