@@ -81,7 +81,8 @@ void ResourceLoadManager::loadTables() {
                         loadBeeInfoConfig,
                         loadSignItemInfoConfig,
                         loadNewerTaskConfig,
-                        loadNiuDanConfig}) {
+                        loadNiuDanConfig,
+                        loadYueBing}) {
         logLine("load Normal File!!");
         reader();
     }

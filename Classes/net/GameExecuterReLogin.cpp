@@ -33,6 +33,7 @@ void clearScreen() {
     BuildingMenu::getInstance()->close();
     PX_Progress::getInstance()->close();
     PanelManager::getInstance()->closeAllPanel();
+    // The loading screen keeps itself: a farm still loading would hand its stage and bar to the next login.
     LoadingScreen::dismiss();
 
     LayerManager* layers = LayerManager::existing();
@@ -65,10 +66,11 @@ void GameExecuter::cleraPlayerData() {
     player->clearOrderVetor();
     player->clearGuest();
     player->fireBalloon.CleanUp();
-    player->friendFill = {};
-    player->ownRewardBox = player->visitedRewardBox = {};
+    player->friendFill = {};                               // a fill whose answer was lost would bar every later one
+    player->ownRewardBox = player->visitedRewardBox = {};  // boxes of the farm that is gone
     clearScreen();
     destroyLoginSingletons();
+    NewbieGuideController::getInstance()->nowStepName.clear();
 }
 
 void GameExecuter::gameReLogin() {

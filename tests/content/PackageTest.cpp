@@ -408,6 +408,20 @@ TEST_F(PackageTest, OnlyARipeTreeBearsFruit) {
     }
 }
 
+// The second copy of a building is placed from its second price row: that row must know the roof cells too, or taps
+// on the roof of every later copy would miss.
+TEST_F(PackageTest, EveryPriceRowOfABuildingKeepsItsHitArea) {
+    const ConfigFileManager* store = ConfigFileManager::getInstance();
+    int checked = 0;
+    for (const ConfigFileModel* row : store->getConfigDate("sys_buildingshopitem.txt")) {
+        const ConfigFileModel* first = store->getFileModeFileName("sys_buildingshopitem.txt", row->id, 1);
+        if (row == first || first->hitArea.empty()) continue;
+        EXPECT_EQ(row->hitArea, first->hitArea) << row->id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "a building with two price rows";
+}
+
 // A picture that the toolkit stretches by its named middle is at least as large as that middle and the caps before it.
 TEST_F(PackageTest, EveryStretchedPictureHoldsItsMiddle) {
     std::ifstream file(fs::path(GLENFOLD_SOURCE_DIR) / "Classes/component/CommonToolsWidgets.cpp");

@@ -73,10 +73,22 @@ TEST_F(MessageEffectsTest, VisitorsOrdersAndTheMarketFillTheirSlots) {
     EXPECT_EQ(player.marketList.size(), 3u) << "a friend's market has no places to add stalls";
     receive(MessageId::Market, -1, 3, 1);
     EXPECT_EQ(player.marketList.size(), 5u);
-    receive(MessageId::Market, 1, 2, 0, 4, 0, 2001, 0, 9, Text{"bob"}, 0, Text{"3"});
+    receive(MessageId::Market, 1, 2, 0, 4, 0, 2001, 0, 9, Text{"bob"}, 0, Text{"0"});
     ASSERT_TRUE(player.marketList[2]);
     EXPECT_EQ(player.marketList[2]->buyerId, 9);
     EXPECT_EQ(player.marketList[2]->itemId, 2001);
+    EXPECT_EQ(player.marketList[2]->buyerHead, 0) << "the number as it comes";
+}
+
+TEST_F(MessageEffectsTest, HelpAskedForABalloonBoxIsToldEvenBeforeTheBoxIsKnown) {
+    player.fireBalloon.CleanUp();
+    std::vector<int> told;
+    const ListenerId listener = notifications().listen(
+        events::kSeekHelpSucc, nullptr, [&told](const Event& event) { told.push_back(event.valueOr(-1)); });
+    receive(MessageId::SeekHelp, Byte{1}, 4, Byte{1});
+    receive(MessageId::SeekHelp, Byte{1}, 5, Byte{0});
+    notifications().remove(listener);
+    EXPECT_EQ(told, std::vector{4});
 }
 
 TEST_F(MessageEffectsTest, TheBalloonKeepsTwelveBoxesEachOfItsItem) {
@@ -120,7 +132,8 @@ TEST_F(MessageEffectsTest, SocialAndRewardListsTakeWhatTheServerSends) {
     EXPECT_TRUE(player.worldRankings[1].empty());
     receive(MessageId::Ranking, 5, Byte{2}, 2, Text{"a"}, 3, 40, 9, Text{"b"}, 4, 30, 8);
     ASSERT_EQ(player.worldRankings[1].size(), 2u);
-    EXPECT_EQ(player.worldRankings[1][0].place, 5);
+    EXPECT_EQ(player.worldRankings[1][0].place, 5) << "the own place, on the first row alone";
+    EXPECT_EQ(player.worldRankings[1][1].place, 0);
     EXPECT_EQ(player.worldRankings[1][1].playerId, 8);
 
     int checks = 0;
@@ -136,7 +149,7 @@ TEST_F(MessageEffectsTest, AnEndedEventIsKeptAsTheSecondRecordUnlessAnotherFollo
     const auto record = [](int id, int start, int end, int type) {
         return std::tuple{
             id, start,           end,       type, 20, Text{"5,2001,1.10,2002,2"}, Text{"2001"}, 100, Text{"2003,1"}, 40,
-            0,  Text{"hand in"}, Text{"0"}, 1,    7};
+            65, Text{"hand in"}, Text{"0"}, 1,    7};
     };
     const auto receiveRecords = [](const auto&... records) {
         std::apply([](const auto&... fields) { receive(MessageId::Events, fields...); }, std::tuple_cat(records...));
@@ -146,12 +159,43 @@ TEST_F(MessageEffectsTest, AnEndedEventIsKeptAsTheSecondRecordUnlessAnotherFollo
     EXPECT_EQ(player.activity.aid, 3);
     EXPECT_EQ(player.activity.ownCount, 7);
     EXPECT_EQ(player.activity.claimedStages, std::vector<int>{0});
+    EXPECT_EQ(player.activity.mark, "A") << "the int travels as a letter";
+    EXPECT_FALSE(player.activity.reached) << "40 of 100";
     EXPECT_EQ(player.nextActivity.aid, 3) << "with no second record the ended one stays as a copy";
     EXPECT_EQ(player.nextActivity.stages.size(), 2u);
+    EXPECT_TRUE(player.nextActivity.notStarted);
 
     receiveRecords(record(4, now - 100, now + 1000, 100), record(5, now + 2000, now + 3000, 0));
     EXPECT_EQ(player.activity.aid, 4);
     EXPECT_EQ(player.activity.rate, 20);
     EXPECT_EQ(player.nextActivity.aid, 5);
+    EXPECT_TRUE(player.nextActivity.notStarted);
     EXPECT_EQ(CommonTools::getBigData(), &player.nextActivity);
+}
+
+TEST_F(MessageEffectsTest, TheAdvertBoardKeepsItsListWhenNoAdvertsComeAndMarksItFromTheTop) {
+    const auto advert = [](int item) { return std::tuple{item, 1, 5, 9, Text{"bo"}, Text{"3"}}; };
+    const auto receiveBoard = [](const auto&... fields) { receive(MessageId::Adverts, fields...); };
+    const auto items = [this] {
+        std::vector<std::pair<int, int>> shown;  // item and banner
+        for (const AdvertInfo& entry : player.advertList) shown.emplace_back(entry.itemId, entry.banner);
+        return shown;
+    };
+    player.advertList.clear();
+    std::apply(receiveBoard,
+               std::tuple_cat(std::tuple{0, 1, Byte{2}}, advert(11), advert(12), std::tuple{Byte{0}, Byte{1}}));
+    EXPECT_EQ(items(), (std::vector<std::pair<int, int>>{{11, 0}, {12, 0}}));
+    EXPECT_TRUE(player.advertList[1].mark);
+
+    // An offer and a banner without adverts: both go in front of the adverts that stay.
+    receiveBoard(1, 0, 2001, 10, 2, 3, Text{"8"}, Byte{0});
+    EXPECT_EQ(items(), (std::vector<std::pair<int, int>>{{2001, 0}, {0, 1}, {11, 0}, {12, 0}}));
+    EXPECT_EQ(player.advertList[0].kind, 0);
+
+    // New adverts with a new offer keep that offer alone in front, and the marks start at it.
+    std::apply(receiveBoard,
+               std::tuple_cat(std::tuple{0, 0, 2002, 10, 2, 3, Text{"8"}, Byte{1}}, advert(13), std::tuple{Byte{1}}));
+    EXPECT_EQ(items(), (std::vector<std::pair<int, int>>{{2002, 0}, {13, 0}}));
+    EXPECT_TRUE(player.advertList[0].mark);
+    EXPECT_FALSE(player.advertList[1].mark);
 }

@@ -17,7 +17,7 @@ constexpr float kLineStep = 115;
 }  // namespace
 
 bool Gifts::isReceived(int index) {
-    const auto& flags = trade::player().firstRecharge.flags;
+    const auto& flags = trade::player().firstRecharge.gifts;
     return static_cast<size_t>(index) < flags.size() && leadingInt(flags[index]) != 0;
 }
 
