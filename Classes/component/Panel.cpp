@@ -105,8 +105,8 @@ void Panel::closePanel() {
     if (!closable) return;
     if (auto callback = closeCallback) callback();
     ItemTips::getInstance()->close();
-    PanelManager::getInstance()->ClosePanel(this);
     isOpen = false;
+    PanelManager::getInstance()->ClosePanel(this);
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
     removeFromParent();
 }

@@ -66,6 +66,26 @@ TEST_F(PanelManagerTest, PanelsStackOrSweepTheOthersAwayWithoutTheirCallbacks) {
     EXPECT_EQ(manager.panelStack.size(), 1u);
 }
 
+// The number follows the numbered openings and the top of the stack as panels close, not every panel shown.
+TEST_F(PanelManagerTest, ThePanelNumberIsTheLastNumberedOpeningUntilTheStackChanges) {
+    manager.openPanelbyEnum(PanelEnum::LastItem);
+    nextFrame();
+    const auto above = show(false);
+    EXPECT_EQ(manager.currentNumber, PanelEnum::LastItem);
+    EXPECT_EQ(manager.topPanel, above.get());
+    above->closePanel();
+    EXPECT_EQ(manager.currentNumber, PanelEnum::LastItem);
+
+    // A panel swept away by another closes late: it leaves no top panel and takes nothing else with it.
+    const auto swept = show(false);
+    manager.closeAllPanel();
+    const auto shown = show(true);
+    swept->closePanel();
+    EXPECT_FALSE(manager.topPanel);
+    EXPECT_EQ(manager.panelStack.size(), 1u);
+    EXPECT_TRUE(shown->isOpen);
+}
+
 TEST_F(PanelManagerTest, ShownAFrameLateAtTheCentrePlusItsOffsetsWithAPopIn) {
     Ref<Panel> panel = make<Panel>();
     panel->offsetX = 30;
