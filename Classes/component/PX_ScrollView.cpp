@@ -15,6 +15,7 @@
 
 namespace {
 constexpr char kGlideTimer[] = "glide";
+constexpr std::string_view kZoomKey = "zoomScale";
 constexpr size_t kMaxTouches = 3;  // a fourth finger is refused; three hold the map still
 constexpr float kMoveInches = 0.035f;
 constexpr float kGlideFriction = 0.95f;
@@ -114,7 +115,11 @@ void PX_ScrollView::setZoomScale(float scale) {
 void PX_ScrollView::setZoomScaleInDuration(float scale, float seconds) {
     if (seconds <= 0) return setZoomScale(scale);
     if (scale == getZoomScale()) return;
-    runAction(act::tween(seconds, getZoomScale(), scale, [this](float value) { setZoomScale(value); }));
+    runAction(act::tween(seconds, getZoomScale(), scale, [this](float value) { updateTweenAction(value, kZoomKey); }));
+}
+
+void PX_ScrollView::updateTweenAction(float value, std::string_view key) {
+    if (key == kZoomKey) setZoomScale(value);
 }
 
 bool PX_ScrollView::onTouchBegan(const Touch& touch) {
