@@ -62,7 +62,7 @@ void BuildingMenu::onTouchMoved(const Touch& touch) {
     if (!dragged_ || !object_) return;
     if (strip_ && !guideAllows(GuideOperationCode::DragRecipe)) return;
     dragged_->setArrowVisible(false);
-    const Size icon = dragged_->getContentSize();
+    const Size icon = dragged_->getPictureSize();
     dragged_->setPosition(touch.location - getPosition() + Point{icon.width / 2, kLiftAboveFinger + icon.height / 2});
     if (strip()) return applyToProduction(touch);
     applyTool(touch);
