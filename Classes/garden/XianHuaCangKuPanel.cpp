@@ -56,7 +56,7 @@ void XianHuaCangKuPanel::addFillBar() {
     add(ProgressTimer::create("ui_hd_2050_4.png"), {1, kHeadY})
         ->setPercentage(capacity > 0 ? std::min(100.f * total / capacity, 100.f) : 0);
     ui::addLabel(this, ui::text("xianhuacangkurongliang", total, capacity), {-80, kHeadY},
-                 {.size = 25, .color = colors::kBlack, .font = kTextFont, .anchor = anchor::kLeft});
+                 ui::style(kTextFont, 25, colors::kBlack).anchored(anchor::kLeft));
 }
 
 void XianHuaCangKuPanel::addFlowers() {

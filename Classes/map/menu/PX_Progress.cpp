@@ -22,8 +22,7 @@ namespace {
 constexpr int kSilentAnimal = 20005;
 constexpr float kBelowAnimal = 20;
 constexpr float kMapSlideSeconds = 1;
-constexpr ui::TextStyle kText{
-    .size = 30, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kText = ui::style(kTextFont, 30, colors::kWhite).outlined(colors::kBlack, 1);
 
 Ref<PX_Progress>& instance() {
     static Ref<PX_Progress> popup;
@@ -88,8 +87,7 @@ bool PX_Progress::init() {
     quickButton_ = ui::addButton(this, "ui_hd_1071.png", {}, [this] { quickTouchHandler(); });
     quickButton_->setAnchorPoint(anchor::kLeft);
     quickButton_->setPosition(back.width / 2 + 3, -(back.height - quickButton_->getContentSize().height) / 2 - 5);
-    priceLabel_ = ui::addLabel(quickButton_, "", {78, 32},
-                               {.size = 24, .color = colors::kWhite, .font = kBoldFont, .outline = 0, .maxWidth = 35});
+    priceLabel_ = ui::addLabel(quickButton_, "", {78, 32}, ui::style(kBoldFont, 24, colors::kWhite).narrowed(35));
 
     listen(events::kCloseBuildingMenuAndProgress, [this] { close(); });
     return true;

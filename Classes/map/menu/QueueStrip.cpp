@@ -20,8 +20,7 @@ constexpr Point kQuickButtonAt{0, -95};
 constexpr ui::TextStyle kCaption{.size = 25, .color = colors::kWhite, .outline = 2};
 
 Label* addPriceLabel(Node* button, int price, Point at, float width) {
-    return ui::addLabel(button, std::to_string(price), at,
-                        {.size = 24, .color = colors::kWhite, .font = kBoldFont, .outline = 0, .maxWidth = width});
+    return ui::addLabel(button, std::to_string(price), at, ui::style(kBoldFont, 24, colors::kWhite).narrowed(width));
 }
 
 Action pulse(float factor) {
@@ -96,7 +95,7 @@ void QueueStrip::addSlots() {
         slots_.push_back(ui::addPicture(this, kSlotPicture, slotPoint(i), i == 0 ? 1 : kWaitingScale));
     }
     for (int i = static_cast<int>(queue_.items.size()); i < slotCount_; ++i) {
-        Label* idle = ui::addText(this, "Idle", slotPoint(i), {.size = 30, .color = ui::kBrown, .font = kTextFont});
+        Label* idle = ui::addText(this, "Idle", slotPoint(i), ui::style(kTextFont, 30, ui::kBrown));
         if (!firstIdleLabel_) firstIdleLabel_ = idle;
     }
     if (!growable) return;
