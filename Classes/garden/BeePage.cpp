@@ -79,5 +79,7 @@ void BeePage::addCup(Node* block, const BeeInfo& bee, int cup) {
     TouchListener* touch = picture->addTouchListener();
     touch->swallows = true;
     touch->began = [picture](const Touch& t) { return picture->isShown() && CommonTools::testRect(t, picture); };
-    touch->ended = [picture, beeId = bee.id, cup](const Touch&) { claimCup(picture, beeId, cup); };
+    touch->ended = [picture, beeId = bee.id, cup](const Touch& t) {
+        if (CommonTools::testRect(t, picture)) claimCup(picture, beeId, cup);
+    };
 }

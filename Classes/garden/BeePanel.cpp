@@ -79,15 +79,16 @@ void BeePanel::addPage(Node* side) {
 void BeePanel::listenForTurns() {
     TouchListener* touch = add(Node::create(), {}, 0)->addTouchListener();
     touch->swallows = true;
-    // A touch on the book never closes the album, even where the book may not turn; a turn asked for while
-    // another runs is dropped.
+    // A touch on the book is taken where the book may turn, and while it turns (then to no effect).
     touch->began = [this](const Touch& t) {
         const Point at = convertToNodeSpace(t.location);
         const bool onBook = std::abs(at.x) <= kPaperSize.width && std::abs(at.y) <= kPaperSize.height / 2;
         const bool forward = at.x >= 0;
         turnRequested_.reset();
-        if (onBook && !turning_ && (forward ? spread_ < kLeafCount : spread_ > 0)) turnRequested_ = forward;
-        return onBook;
+        if (!onBook) return false;
+        if (turning_) return true;
+        if (forward ? spread_ < kLeafCount : spread_ > 0) turnRequested_ = forward;
+        return turnRequested_.has_value();
     };
     touch->ended = [this](const Touch&) {
         if (turnRequested_) pageTurn(*std::exchange(turnRequested_, std::nullopt));

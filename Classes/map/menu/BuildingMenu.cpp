@@ -86,9 +86,9 @@ void BuildingMenu::showSynthesisMenu(SynthetiseBuliding* building) {
 void BuildingMenu::showFruitTreeMenu(FruitTree* tree) {
     begin(Type::FruitTree, tree);
     if (!tree->withered) {
-        addTool(MenuIcon::kPickingHand, ToolCode::kPickFruit, false);
+        addTool(MenuIcon::kPickingHand, ToolCode::kPickFruit, true);
     } else if (tree->configModel) {
-        addTool(tree->configModel->removeId, ToolCode::kAxe, true);
+        addTool(tree->configModel->removeId, ToolCode::kAxe, false);
         if (tree->mayAskHelp) addTool(ToolCode::kAskHelp, ToolCode::kAskHelp, false);
     }
     selectedItemId = tree->getFruitId();
@@ -148,7 +148,7 @@ void BuildingMenu::enableRotation() {
 
 void BuildingMenu::setMenuPoint(BuildingBase* building) {
     if (menuType != Type::Move || building != object_) return;
-    setPosition(keptOnScreen(pointBeside(nullptr, kMoveMenuOffset)));
+    detectionBoundary(pointBeside(nullptr, kMoveMenuOffset));
     enableRotation();
 }
 
@@ -221,7 +221,8 @@ void BuildingMenu::buildingMenuView() {
 }
 
 void BuildingMenu::close() {
-    if (std::exchange(menuType, Type::Closed) == Type::Closed) return;
+    touchedElement.reset();
+    if (std::exchange(menuType, Type::Closed) == Type::Closed) return tellGuideOfClosing();
     // A tool that is put away in mid-drag must not hand its finger to the viewport.
     if (toolHeld) actionDone = true;
     menuOpen = toolHeld = lastResult = firstUse = overStrip_ = false;
