@@ -281,8 +281,10 @@ void ScriptPlayer::monkey(Words words) {
         } else if (roll < 95) {
             if (host_.localServer()) host_.localServer()->dropConnections();
         } else if (roll < 98) {
+            // A game in the background gets no frames: its clock has jumped when it comes back.
             windowEvent(SDL_WINDOWEVENT_MINIMIZED);
-            wait(below(300));
+            host_.clock().advance(below(300));
+            host_.frame();
             windowEvent(SDL_WINDOWEVENT_RESTORED);
         }
         wait(below(5) * 0.1);
