@@ -78,8 +78,8 @@ void NiuDanPanel::addMachine() {
 
 void NiuDanPanel::addTierBox() {
     auto* box = ui::addSlice(this, "ui_hd_21.png", {360, 250}, {255, 110});
-    ui::addPicture(box, kHeart, {40, 215}, 0.8f);
-    loveLabel_ = ui::addLabel(box, {}, {90, 215}, {.size = 28, .anchor = anchor::kLeft});
+    ui::addPicture(box, kHeart, {40, 215});
+    loveLabel_ = ui::addLabel(box, {}, {90, 215}, {.size = 28, .font = kTextFont, .anchor = anchor::kLeft});
     resetXinNum();
 
     choiceMarker_ = ui::addPicture(box, "ui_hd_2134.png", kTiersAt + Point(9, 3));
@@ -115,9 +115,9 @@ void NiuDanPanel::addLevelBox() {
     preview_->setAnchorPoint(anchor::kLeft);
     bar_ = box->add(JinDuTiao::create(), kBarAt);
     bar_->setProgressSprite("ui_hd_2129_1.png");
-    ui::addPicture(box, "ui_hd_2135.png", {180, kBarAt.y});
+    ui::addPicture(box, "ui_hd_2135.png", {190, kBarAt.y});
     progressLabel_ = ui::addLabel(box, {}, {245, kBarAt.y}, ui::bold(18));
-    prizeLabel_ = ui::addLabel(box, {}, {180, 33}, {.size = 18, .color = {116, 111, 96}, .maxWidth = 330});
+    prizeLabel_ = ui::addLabel(box, {}, {129, 33}, {.size = 18, .color = {116, 111, 96}, .font = kTextFont});
 }
 
 void NiuDanPanel::addLevelPrize() {
@@ -127,7 +127,7 @@ void NiuDanPanel::addLevelPrize() {
         ui::addItem(this, prize, {130, -155}, 70);
     }
     schedule("blink", 1, [this] { updateTime(); });
-    chooseTier(tiers_->buttons.front());
+    clickFun(tiers_->buttons.front());
 }
 
 int NiuDanPanel::tierCost() const { return gacha::costOf(tiers_->currentIndex); }
@@ -203,11 +203,6 @@ void NiuDanPanel::offerDiamonds(int missingPoints) {
         self->sendDraw(true);
         analytics::onPurchase("Niu Dan:Friend Point", 1, diamonds);
         player().moneyChangeType(MoneyType::kDiamonds, -diamonds);
-    };
-    // A touch beside the offer closes the offer alone.
-    closeOnOutsideTouch = false;
-    offer->closeCallback = [self = Weak(this)] {
-        if (self) self->after(0, [self] { self->closeOnOutsideTouch = true; });
     };
     offer->openPanel();
 }

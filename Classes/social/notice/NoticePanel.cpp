@@ -1,22 +1,29 @@
 #include "social/notice/NoticePanel.h"
 
 #include "component/Button1.h"
+#include "component/PanelManager.h"
 #include "data/GameEvents.h"
 #include "data/SettingKeys.h"
 #include "net/HttpSprite.h"
 #include "net/SocketSendController.h"
 #include "social/SocialUi.h"
 #include "social/notice/Scroll1.h"
+#include "social/rewards/EveryDayPanel.h"
 
 namespace {
 constexpr Size kPanelSize{859, 573};
-constexpr Point kPagerAt{-415, -220};
+constexpr Point kPagerAt{-420, -220};
+// Where the pager's content starts: each picture is centred a page step from the one before.
+constexpr Point kFirstPictureAt{420, 220};
 constexpr Point kTickAt{-360, -250};
 }  // namespace
 
 bool NoticePanel::init() {
-    // A new day's reward comes with the same login: it stays open under the notices, to be seen and claimed.
-    closeOthersFirst = false;
+    // The notices close the other panels, except a day's reward that the same login brought: the server has booked
+    // it already, and only its claim button books it here.
+    closeOthersFirst = std::ranges::none_of(PanelManager::getInstance()->panelStack, [](const Ref<Panel>& panel) {
+        return dynamic_cast<EveryDayPanel*>(panel.get()) != nullptr;
+    });
     backNode = social::addBack(this, "ui_notice_panel.png", kPanelSize);
     pager_ = add(Scroll1::create(), kPagerAt);
     social::addCloseButton(this, {380, 245});
@@ -37,7 +44,7 @@ bool NoticePanel::init() {
 }
 
 void NoticePanel::initUrls(const std::vector<std::string>& addresses) {
-    Point at = Scroll1::kViewSize.center();
+    Point at = kFirstPictureAt;
     for (const std::string& address : addresses) {
         const size_t nameStart = address.rfind('/') + 1;  // 0 without a "/"
         pager_->add(HttpSprite::createHttpSprite(address.substr(0, nameStart), address.substr(nameStart)), at);

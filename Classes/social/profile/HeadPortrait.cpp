@@ -175,9 +175,6 @@ void HeadPortrait::setBrithday() {
     chooser->setBrithdayEditBox("ui_hd_2012.png", {60, 35}, {55, 0}, {132, 0});
     chooser->monthBox->setText(std::to_string(card().birthMonth));
     chooser->dayBox->setText(std::to_string(card().birthDay));
-    // Dark, as the values of the rows, to be read on the pale boxes.
-    chooser->monthBox->setFontColor(ui::kDark);
-    chooser->dayBox->setFontColor(ui::kDark);
     showChooser(chooser, {-188, -106});
 }
 
@@ -185,7 +182,6 @@ void HeadPortrait::setAge() {
     CheckSetInfo* chooser = makeChooser({140, 62});
     chooser->setEditAgeBox("ui_hd_2012.png", {100, 35}, {75, 0});
     chooser->ageBox->setText(std::to_string(card().age));
-    chooser->ageBox->setFontColor(ui::kDark);
     showChooser(chooser, {-188, -160});
 }
 
@@ -218,8 +214,8 @@ void HeadPortrait::setHeadSprite1(int option) {
     EventManager::dispatchEvent(events::kResetHeadPortrait);
 }
 
+// The rows show what the popup left at the next touch that begins on the card.
 void HeadPortrait::removeSelectElement() {
-    setPlayerInfo();
     if (guide().playerSetInfoNewbieOver()) return;
     guide().playSelectPlayerInfo();
     if (guide().getNewbieGuideNowSingleStepIndex() == 2) Tools::nodeTwinkleEffect(sexButton_);
