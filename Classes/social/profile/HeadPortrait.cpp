@@ -63,8 +63,7 @@ bool HeadPortrait::init() {
 void HeadPortrait::addSignature() {
     auto* plate = add(Button1LabelNode::create(), {110, 140});
     plate->setBackSprite("ui_hd_1042.png", {541, 122});
-    // The plate is the box's background: a second one, 10 px aside, would draw a double edge.
-    add(EditBoxNew::create(), {120, 140})->setEditBox({520, 122}, {}, 40, 20);
+    add(EditBoxNew::create(), {120, 140})->setEditBox({520, 122}, "ui_hd_1042.png", 40, 20);
 }
 
 void HeadPortrait::initPlayerInfo() {
@@ -88,7 +87,7 @@ void HeadPortrait::initPlayerInfo() {
             // Follows from the birthday, so it is no button.
             ui::addText(this, key, {kRowX - 2, y}, {.size = 26, .color = captionColor, .maxWidth = 84});
             auto* plate = add(BackLabel1::create(), {kRowX + kValueAt.x, y});
-            plate->setS9BackSprite("ui_hd_2012.png", profile::kValueSize, 20, ui::kDark);
+            plate->setS9BackSprite("ui_hd_2012.png", profile::kValueSize, 20, CommonTools::getColor(2));
             values_[row] = plate->label;
             continue;
         }
@@ -101,7 +100,8 @@ void HeadPortrait::initPlayerInfo() {
         Button1* value = rows_[row]->setButton1("ui_hd_2012.png", profile::kValueSize, kValueAt);
         value->setName(key);
         value->clickCallback = [this, edit] { std::invoke(edit, this); };
-        values_[row] = ui::addLabel(value, "", {}, {.size = 20, .maxWidth = 136});
+        values_[row] = ui::addLabel(
+            value, "", {}, {.size = 20, .color = CommonTools::getColor(2), .font = kTextFont, .maxWidth = 136});
     }
 }
 
