@@ -111,6 +111,8 @@ NineSlice* CommonTools::add9ScaleSprite(std::string_view name, float width, floa
     return NineSlice::create(name, {width, height}, capInsetsOf(name));
 }
 
+Rect CommonTools::get9ScaleInsets(std::string_view name) { return capInsetsOf(name); }
+
 Sprite* CommonTools::addSprite(std::string_view name, std::string_view fallbackName) {
     if (hasPicture(name)) return Sprite::create(name);
     logLine("-------------------- not have texture %s", name);
@@ -140,11 +142,7 @@ std::string CommonTools::getMoneyString(int moneyType) {
     return moneyType >= 0 && moneyType < std::ssize(kIcons) ? kIcons[moneyType] : "";
 }
 
-Color CommonTools::getColor(int index) {
-    static constexpr Color kPalette[] = {ui::kBrown, {125, 125, 125}, {228, 233, 190}, {200, 0, 0},
-                                         ui::kDark,  colors::kWhite,  {255, 242, 207}, {83, 80, 73}};
-    return index >= 0 && index < std::ssize(kPalette) ? kPalette[index] : colors::kBlack;
-}
+Color CommonTools::getColor(int index) { return ui::palette(index); }
 
 void CommonTools::setSpriteMinSize(Node* node, Size box) {
     const float width = std::trunc(node->getContentSize().width);
