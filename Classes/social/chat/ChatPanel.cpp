@@ -69,6 +69,7 @@ void ChatPanel::addInputRow() {
     input_->setPlaceholderColor(colors::kWhite);
     sendButton_ = ui::addButton(this, "ui_hd_2032_0.png", {kPanelSize.width / 2 - 42, bottom + 40},
                                 [this] { sendTextMessage(); });
+    sendButton_->setName("chat_send");
     sendButton_->setCascadeColor(true);
     ui::addPicture(sendButton_, "ui_hd_2032_2.png", sendButton_->getContentSize().center() + Point{0, 3});
     targetLabel_ =
