@@ -117,7 +117,6 @@ void DoubleDan::setNumTime(CountdownLabel* label) {
 }
 
 void DoubleDan::addEmblem(Node* parent, const ActivityData& event, const Emblem& look) {
-    constexpr int kAnyGoods = 1001;
     constexpr float kItemScale = 0.8f;
     ui::addPicture(parent, "ui_hd_7.png", look.backAt)->setZOrder(look.backZ);
     Sprite* picture = nullptr;
@@ -127,7 +126,7 @@ void DoubleDan::addEmblem(Node* parent, const ActivityData& event, const Emblem&
         picture = ui::addPicture(parent, event.type == ActivityType::Orders ? "ui_hd_2130_1.png" : "ui_hd_2130_0.png",
                                  look.pictureAt);
     } else if (look.anyGoods && event.type < ActivityType::GuestCoins) {
-        picture = ui::addPicture(parent, format("%d.png", kAnyGoods), look.pictureAt);
+        picture = ui::addPicture(parent, "1001.png", look.pictureAt);
     }
     if (picture) picture->setZOrder(look.pictureZ);
     ui::addPicture(parent, "ui_hd_12.png", look.backAt)->setZOrder(look.frameZ);
