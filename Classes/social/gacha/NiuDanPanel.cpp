@@ -30,6 +30,7 @@ constexpr Size kBarSize{245, 27};
 constexpr float kMinPreviewWidth = 25;
 constexpr float kPrizeStep = 107;
 constexpr int kPrizesShown = 2;
+constexpr int kCostLabelTag = 110;
 constexpr int kBonusLabelTag = 111;
 constexpr Color kChosenOutline{166, 90, 30};
 constexpr Color kPlainOutline{45, 121, 90};
@@ -92,8 +93,10 @@ void NiuDanPanel::addTierBox() {
         button->clickCallback = [this](Button1* tapped) { clickFun(tapped); };
         // The cost, and the progress that a draw adds: the same number.
         const std::string cost = format("%d", gacha::costOf(tier));
-        ui::addLabel(button, cost, {-15, -17}, ui::bold(17));
-        ui::addLabel(button, format("+%s", cost.c_str()), {20, 6}, ui::bold(16))->setTag(kBonusLabelTag);
+        ui::addLabel(button, cost, {-15, -17}, ui::style(kBoldFont, 17, colors::kWhite))->setTag(kCostLabelTag);
+        ui::addLabel(button, format("+%s", cost.c_str()), {20, 6},
+                     ui::style(kTextFont, 16, colors::kWhite).outlined(kPlainOutline, 2))
+            ->setTag(kBonusLabelTag);
         tiers_->addButton1(button);
     }
     ui::addSlice(box, "ui_hd_2072.png", {340, 85}, {180, 50});
@@ -105,7 +108,7 @@ void NiuDanPanel::addLevelBox() {
     ui::addPicture(box, "ui_hd_2128.png", {180, 182});
     ui::addPicture(box, "ui_hd_2129_3.png", {225, 125});
     ui::addPicture(box, "ui_hd_2129_4.png", {165, 125});
-    levelLabel_ = ui::addLabel(box, {}, {290, 124}, ui::bold(21));
+    levelLabel_ = ui::addLabel(box, {}, {290, 124}, ui::style(kTextFont, 21, colors::kWhite));
     star_ = ui::addPicture(box, "ui_hd_2136.png", {320, 125});
     star_->setVisible(false);
     Tools::nodeTwinkleEffect(star_);
@@ -116,7 +119,7 @@ void NiuDanPanel::addLevelBox() {
     bar_ = box->add(JinDuTiao::create(), kBarAt);
     bar_->setProgressSprite("ui_hd_2129_1.png");
     ui::addPicture(box, "ui_hd_2135.png", {190, kBarAt.y});
-    progressLabel_ = ui::addLabel(box, {}, {245, kBarAt.y}, ui::bold(18));
+    progressLabel_ = ui::addLabel(box, {}, {245, kBarAt.y}, ui::style(kTextFont, 18, colors::kWhite));
     prizeLabel_ = ui::addLabel(box, {}, {129, 33}, {.size = 18, .color = {116, 111, 96}, .font = kTextFont});
 }
 

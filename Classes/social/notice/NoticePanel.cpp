@@ -19,8 +19,8 @@ constexpr Point kTickAt{-360, -250};
 }  // namespace
 
 bool NoticePanel::init() {
-    // The notices close the other panels, except a day's reward that the same login brought: the server has booked
-    // it already, and only its claim button books it here.
+    // Opening closes the other panels, but for the day's reward: the same login brings it just before the notices, so
+    // closing it would book the reward unseen and never show tomorrow's.
     closeOthersFirst = std::ranges::none_of(PanelManager::getInstance()->panelStack, [](const Ref<Panel>& panel) {
         return dynamic_cast<EveryDayPanel*>(panel.get()) != nullptr;
     });
@@ -29,12 +29,17 @@ bool NoticePanel::init() {
     social::addCloseButton(this, {380, 245});
     leftArrow_ = ui::addGreyButton(this, "90141.png", {-425, 0}, [this] { changeLeft(); });
     rightArrow_ = ui::addGreyButton(this, "90141_1.png", {425, 0}, [this] { changeRight(); });
+    for (Button1* arrow : {leftArrow_, rightArrow_}) arrow->pressScale = 1.2f;
     initArrow();
 
-    ui::addButton(this, "ui_notice_show.png", kTickAt, [this] { display(); })->setZoomOnTouchDown(false);
+    Button1* tickBox = add(Button1::create(), kTickAt);
+    tickBox->setName("ui_notice_show.png");
+    tickBox->setFileName("ui_notice_show.png");
+    tickBox->pressScale = 1;
+    tickBox->clickCallback = [this] { display(); };
     tick_ = ui::addPicture(this, "90052_2.png", kTickAt);
     tick_->setVisible(false);
-    ui::addText(this, "noticetip", {-220, -250}, {.size = 30, .color = {170, 170, 170}});
+    ui::addText(this, "noticetip", {-220, -250}, ui::style(kTextFont, 30, {170, 170, 170}));
 
     listen(events::kNoticeImageLoad,
            [this](const Event& event) { initUrls(event.valueOr(std::vector<std::string>{})); });
