@@ -138,9 +138,12 @@ void ChatPanel::enterWhisperChannel(const std::string& target) {
 
 void ChatPanel::enterChannel(Channel channel) {
     channel_ = channel;
+    // The tab not shown is drawn over the other; the whisper's tab is the world's mirrored.
     for (Channel tab : {kWorld, kWhisper}) {
         tabs_[tab]->setEnabled(tab != channel);
+        tabs_[tab]->setZOrder(tab != channel ? 1 : 0);
         CommonTools::setButtonStat(tabs_[tab], tab == channel ? "ui_hd_2034_0.png" : "ui_hd_2034_1.png");
+        tabs_[tab]->getBackground()->setScaleX(tab == kWhisper ? -1 : 1);
     }
     tabs_[channel]->stopAllActions();
     tabs_[channel]->setColor(colors::kWhite);

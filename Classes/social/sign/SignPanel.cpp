@@ -211,7 +211,7 @@ void SignPanel::initTips(const SignGiftData& gift) {
     ui::addLabel(popup, ui::text("signexchange") + gift.name, {0, 20}, outlined(32, {83, 80, 73}));
     const float nameBytes = static_cast<float>(gift.name.size());
     Label* cost = ui::addLabel(popup, std::to_string(gift.num), {-(1.35f * nameBytes) - 18, 20},
-                               {.size = 32, .color = colors::kWhite, .font = kBoldFont});
+                               {.size = 32, .color = {83, 80, 73}, .font = kBoldFont});
     cost->setMaxWidth(58);
     ui::addPicture(popup, "ui_hd_2090.png", {22 - 1.9f * nameBytes, 20});
     const auto close = [popup] { popup->removeFromParent(); };
