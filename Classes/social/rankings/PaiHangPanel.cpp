@@ -126,7 +126,9 @@ void PaiHangPanel::tabChangeFun() {
     tabs_->resetAll();
     if (noData_) noData_->setString("");
     auto* player = PlayerDataManager::getInstance();
-    kind_ = kindOfTab_[tabs_->currentIndex];
+    // The bar chooses its first tab a frame after it is built; until then the coins show.
+    const int tab = tabs_->currentIndex;
+    kind_ = tab >= 0 && tab < std::ssize(kindOfTab_) ? kindOfTab_[tab] : 0;
     lines_ = &(amongFriends_ ? player->friendRankings : player->worldRankings)[kind_];
     if (amongFriends_ && lines_->empty()) friendRankNoData();
     worldButton_->setToggle(!amongFriends_);
