@@ -110,6 +110,10 @@ void ScriptPlayer::run(const std::string& command, Words words) {
         {"type", 1, [&] { type(words); }},
         {"enter", 0, [&] { key(SDLK_RETURN); }},
         {"back", 0, [&] { key(SDLK_ESCAPE); }},
+        {"erase", 1,
+         [&] {
+             for (int i = 0; i < number(words[0]); ++i) key(SDLK_BACKSPACE);
+         }},
         {"skip", 1, [&] { host_.clock().advance(number(words[0])), host_.frame(); }},
         {"minimise", 0, [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); }},
         {"restore", 0, [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); }},

@@ -43,7 +43,7 @@ void onGiftCode(Buffer& in) {
 ChengJiuData readAchievement(Buffer& in) {
     ChengJiuData progress{in.readInt(), in.readInt(), in.readInt()};
     progress.reset();
-    if (progress.base && progress.base->time == kCountedInThousandths && progress.num > 0) progress.num /= kThousandths;
+    if (progress.base && progress.base->time == kCountedInThousandths) progress.num /= kThousandths;
     return progress;
 }
 
