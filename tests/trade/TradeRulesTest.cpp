@@ -32,13 +32,16 @@ TEST(ItemStore, TakesTheWholeCountOrNothingAndForgetsAnEmptiedItem) {
     EXPECT_EQ(store.getCurrentNum(), 0);
 }
 
-TEST(ItemStore, AForcedStoreMayOverfillAndAnOverfullStoreStillGivesOut) {
+TEST(ItemStore, AForcedStoreMayOverfillAndThenRefusesToStoreEvenANegativeCount) {
     std::map<int, int> contents{{2001, 8}};
     const int capacity = 10;
     ItemStore store(contents, capacity);
     store.compulsorySave({2001, 5});
     EXPECT_EQ(store.getCurrentNum(), 13);
-    EXPECT_EQ(store.storageItem({2001, -2}), 11);
+    EXPECT_EQ(store.storageItem({2001, -2}), ItemStore::kFull);
+    EXPECT_EQ(store.getItem(2001), 13);
+    EXPECT_EQ(store.storageItem({2001, -3}), 10);
+    EXPECT_EQ(store.useItem({2001, 2}), 8);
     store.useAllSurplusItem({2001, 20});
     EXPECT_EQ(store.getCurrentNum(), 0);
     EXPECT_EQ(store.getItem(2001), 0);

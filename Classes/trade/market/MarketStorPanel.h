@@ -56,7 +56,8 @@ private:
     TableView* table_ = nullptr;
     Node* side_ = nullptr;
     Weak<ItemBase> icon_;
-    Label* pickHint_ = nullptr;
+    Label* capacityLabel_ = nullptr;
+    Sprite* countDisplay_ = nullptr;
     Label* countLabel_ = nullptr;
     Label* priceLabel_ = nullptr;
     Sprite* coinIcon_ = nullptr;

@@ -4,7 +4,6 @@
 #include "trade/storage/Item.h"
 
 class Button1;
-class CountdownLabel;
 
 // The limited-time offer: three goods for one price in diamonds, while a countdown runs.
 class LimitBuyPanel : public Panel {
@@ -23,10 +22,16 @@ private:
     void addFrame();
     void addPrices(int undiscounted);
     Node* createItem(int itemId, int count, int price);
-    void remainTime(int secondsLeft);
+    void addCountdown();
+    void startCountdown(int seconds);
+    void remainTime();
+    std::string timeLeftText() const;
 
     std::vector<Goods> goods_;
-    CountdownLabel* countdown_ = nullptr;
+    int hours_ = 0;
+    int minutes_ = 0;
+    int seconds_ = 0;
+    Label* countdown_ = nullptr;
     Button1* buyButton_ = nullptr;
     Sprite* diamondIcon_ = nullptr;
 };

@@ -31,4 +31,5 @@ private:
     std::vector<ContainerUpLvElements*> elements_;
     Button1* button_ = nullptr;
     CapacityBar* bar_ = nullptr;
+    Label* barLabel_ = nullptr;
 };

@@ -6,18 +6,35 @@
 #include "trade/storage/ItemStore.h"
 
 namespace {
-constexpr Point kListAt{-270, -124};
 constexpr Point kBarAt{0, 266};
+constexpr Size kBarSize{300, 38};
+constexpr Point kFillAt{1, 0};  // from the bar's centre
+constexpr Point kTitleAt{-120, 266};
+constexpr Point kCountAt{5, 266};
 constexpr Point kUpgradeAt{175, 263};
+constexpr ui::TextStyle kTitleStyle{.size = 25,
+                                    .color = colors::kWhite,
+                                    .font = kTextFont,
+                                    .outline = 1,
+                                    .outlineColor = colors::kBlack,
+                                    .anchor = anchor::kLeft};
+constexpr ui::TextStyle kCountStyle{.size = 25,
+                                    .color = colors::kWhite,
+                                    .font = kBoldFont,
+                                    .outline = 1,
+                                    .outlineColor = colors::kBlack,
+                                    .anchor = anchor::kLeft};
 }  // namespace
 
-bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* list, std::function<void()> upgrade) {
+bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* list, Point listAt,
+                           std::function<void()> upgrade) {
     store_ = &store;
-    titleKey_ = titleKey;
     initFramed(kTradeSize);
     addTradeFrame();
-    add(list, kListAt);
-    bar_ = add(CapacityBar::create(CapacityBar::Look::Narrow), kBarAt);
+    add(list, listAt);
+    bar_ = add(CapacityBar::create("ui_hd_2050_0.png", kBarSize, "ui_hd_2050_4.png", kFillAt), kBarAt);
+    ui::addText(this, titleKey, kTitleAt, kTitleStyle);
+    countLabel_ = ui::addLabel(this, "", kCountAt, kCountStyle);
     upgradeButton_ = ui::addGreyButton(this, "ui_hd_2051.png", kUpgradeAt, std::move(upgrade));
     updateNum();
     return true;
@@ -25,5 +42,6 @@ bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* l
 
 void StorePanel::updateNum() {
     const int used = store_->getCurrentNum();
-    bar_->show(used, store_->getMaxNum(), format("%s %d/%d", ui::text(titleKey_), used, store_->getMaxNum()));
+    bar_->show(used, store_->getMaxNum());
+    countLabel_->setString(format("%d/%d", used, store_->getMaxNum()));
 }

@@ -11,12 +11,13 @@ public:
     void updateNum();
 
 protected:
-    bool initStore(const ItemStore& store, const char* titleKey, Node* list, std::function<void()> upgrade);
+    bool initStore(const ItemStore& store, const char* titleKey, Node* list, Point listAt,
+                   std::function<void()> upgrade);
 
     Node* upgradeButton_ = nullptr;
 
 private:
     const ItemStore* store_ = nullptr;
-    const char* titleKey_ = "";
     CapacityBar* bar_ = nullptr;
+    Label* countLabel_ = nullptr;
 };
