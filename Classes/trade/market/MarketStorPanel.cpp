@@ -44,7 +44,8 @@ constexpr ui::TextStyle kCapacityStyle{.size = 28,
                                        .font = kTextFont,
                                        .outline = 1,
                                        .outlineColor = colors::kBlack,
-                                       .anchor = anchor::kLeft};
+                                       .anchor = anchor::kLeft,
+                                       .maxWidth = 220};
 constexpr Point kExpandAt{175, 263};
 constexpr Point kTableAt{-342, -266};
 constexpr float kCellStep = 190;
@@ -61,7 +62,8 @@ constexpr Point kCountAt{132, 5};
 constexpr Point kPriceAt{109, -68};
 constexpr Point kCoinAt{72, -70};
 constexpr float kCoinScale = 0.7f;
-constexpr ui::TextStyle kFigureStyle{.size = 28, .color = colors::kWhite, .font = kBoldFont};
+constexpr ui::TextStyle kCountStyle{.size = 28, .color = colors::kWhite, .font = kBoldFont};
+constexpr ui::TextStyle kPriceStyle{.size = 28, .color = trade::kFigure, .font = kBoldFont};
 constexpr Point kAdvertBoxAt{222, -185};
 constexpr Point kAdvertTickAt{108, 35};
 constexpr Point kCoolDownAt{240, -165};
@@ -133,8 +135,8 @@ void MarketStorPanel::addSteppers() {
     cheaper_ = addStepper("cheaper", false, kPriceStepY, [this](int stride) { offer_.changePrice(-stride); });
     dearer_ = addStepper("dearer", true, kPriceStepY, [this](int stride) { offer_.changePrice(stride); });
     countDisplay_ = ui::addPicture(side_, "ui_hd_2056.png", kCountAt);
-    countLabel_ = ui::addLabel(countDisplay_, "", countDisplay_->getContentSize().center(), kFigureStyle);
-    priceLabel_ = ui::addLabel(side_, "", kPriceAt, kFigureStyle);
+    countLabel_ = ui::addLabel(countDisplay_, "", countDisplay_->getContentSize().center(), kCountStyle);
+    priceLabel_ = ui::addLabel(side_, "", kPriceAt, kPriceStyle);
     coinIcon_ = ui::addPicture(side_, "2020.png", kCoinAt, kCoinScale);
 }
 

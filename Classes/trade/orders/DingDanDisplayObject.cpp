@@ -16,15 +16,17 @@ constexpr float kLowerRowY = -50;
 }  // namespace
 
 bool DingDanDisplayObject::init(std::function<void(DingDanDisplayObject*)> onTap) {
-    glow_ = ui::addPicture(this, "90009.png");
-    back_ = ui::addPicture(this, "90017.png");
-    front_ = ui::addNode(this);
+    // The card hangs from its top middle.
+    Node* body = ui::addNode(this, {0, -picture("90008.png").size.height / 2});
+    glow_ = ui::addPicture(body, "90009.png");
+    back_ = ui::addPicture(body, "90017.png");
+    front_ = ui::addNode(body);
     ui::addPicture(front_, "90008.png");
     details_ = ui::addNode(front_);
     tick_ = ui::addPicture(front_, "90052_2.png", {46, 44});
     setStat(false);
 
-    Node* area = ui::addNode(this);
+    Node* area = ui::addNode(body);
     area->setContentSize(back_->getContentSize());
     area->setAnchorPoint(anchor::kCenter);
     ui::onTap(area, [this, onTap = std::move(onTap)] { onTap(this); }, {.scale = 0.95f, .visual = this});

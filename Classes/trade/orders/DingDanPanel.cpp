@@ -95,8 +95,10 @@ void DingDanPanel::addReadyGroup() {
     ui::addSlice(readyGroup_, "ui_hd_2059.png", kReadyBackSize, kReadyBackAt);
     nameLabel_ = ui::addLabel(readyGroup_, "", kNameAt, kNameStyle);
     ui::addGreyButton(readyGroup_, "ui_hd_2058.png", kCancelAt, [this] { cancelFun(); });
-    submitButton_ = ui::addGreyButton(readyGroup_, "90016.png", kSubmitAt, [this] { enterFun(); });
-    submitButton_->setScale(kSubmitScale);
+    // The holder keeps the button small while it blinks.
+    Node* holder = ui::addNode(readyGroup_, kSubmitAt);
+    holder->setScale(kSubmitScale);
+    submitButton_ = ui::addGreyButton(holder, "90016.png", {}, [this] { enterFun(); });
     itemGrid_ = ui::addNode(readyGroup_, kItemGridAt);
     readyGroup_->setVisible(false);
 }

@@ -27,7 +27,8 @@ constexpr Point kAmountAt{18 - 75, -33 - 47};  // the value label of a chip at (
 constexpr ui::TextStyle kAmountStyle{
     .size = 18, .color = kFooterColor, .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 89};
 constexpr Point kUnitAt{-88, -80};
-constexpr ui::TextStyle kUnitStyle{.size = 18, .color = kFooterColor, .font = kTextFont};
+// Centred on its place, it ends before the amount begins.
+constexpr ui::TextStyle kUnitStyle{.size = 18, .color = kFooterColor, .font = kTextFont, .maxWidth = 56};
 constexpr Point kPricePlateAt{75, -78};
 constexpr float kPricePlateWidth = 86;
 constexpr float kCoinPackPriceX = 16;
