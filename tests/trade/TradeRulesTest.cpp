@@ -117,3 +117,21 @@ TEST(GameDataCrops, HarvestsStillComingInKeepTheirRoomWhileOthersArrive) {
     for (int plot = 0; plot < 3; ++plot) barn.storageItem({1001, 2});
     EXPECT_EQ(barn.getWillArriveNum(), barn.getCurrentNum());
 }
+
+TEST(LimitClock, CountsDownAndLeavesTheLabelAloneOnTicksThatBorrow) {
+    using enum rechargeRules::LimitClock::Tick;
+    rechargeRules::LimitClock clock(3601);  // 1 h 0 min 1 s
+    EXPECT_EQ(clock.tick(), Rewrite);
+    EXPECT_EQ(clock.tick(), Borrowed);  // an hour is borrowed: 0 h 59 min 59 s
+    EXPECT_EQ(clock.hours, 0);
+    EXPECT_EQ(clock.minutes, 59);
+    EXPECT_EQ(clock.seconds, 59);
+
+    rechargeRules::LimitClock lastMinute(61);
+    EXPECT_EQ(lastMinute.tick(), Rewrite);
+    EXPECT_EQ(lastMinute.tick(), Borrowed);  // a minute is borrowed: 59 s
+    EXPECT_EQ(lastMinute.minutes, 0);
+    EXPECT_EQ(lastMinute.seconds, 59);
+    for (int i = 0; i < 58; ++i) EXPECT_EQ(lastMinute.tick(), Rewrite);
+    EXPECT_EQ(lastMinute.tick(), Over);  // the seconds have just reached 0
+}

@@ -105,7 +105,7 @@ void MarketStorPanel::addTabs() {
     tabs->tabStep = kTabStep;
     tabs->initialTab = tab_;
     tabs->addMyTab1("ui_hd_2084_0.png");
-    tabs->addMyTab1("ui_hd_2084_1.png");
+    tabs->addMyTab2("ui_hd_2084_1.png");
     tabs->tabChanged = [this, tabs] {
         tabs->resetAll();
         shopTabChangeFun(tabs->currentIndex);

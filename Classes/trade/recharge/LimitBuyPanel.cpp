@@ -11,6 +11,7 @@
 #include "net/SocketSendController.h"
 #include "trade/common/TradeSupport.h"
 #include "trade/recharge/ChongZhiPanel.h"
+#include "trade/recharge/RechargeRules.h"
 
 namespace {
 constexpr Size kPanelSize{740, 358};  // 9-slice "ui_hd_1041_1.png"
@@ -73,9 +74,12 @@ LimitOffer& offer() { return trade::player().limitOffer; }
 
 // The two largest units of the time left that the countdown holds.
 std::string LimitBuyPanel::timeLeftText() const {
-    if (hours_ >= 1) return format("%d%s%d%s", hours_, ui::text("hour"), minutes_, ui::text("minute"));
-    if (minutes_ >= 1) return format("%d%s%d%s", minutes_, ui::text("minute"), seconds_, ui::text("second"));
-    return format("%d%s", seconds_, ui::text("second"));
+    if (clock_.hours >= 1)
+        return format("%d%s%d%s", clock_.hours, ui::text("hour"), clock_.minutes, ui::text("minute"));
+    if (clock_.minutes >= 1) {
+        return format("%d%s%d%s", clock_.minutes, ui::text("minute"), clock_.seconds, ui::text("second"));
+    }
+    return format("%d%s", clock_.seconds, ui::text("second"));
 }
 
 bool LimitBuyPanel::init() {
@@ -148,11 +152,9 @@ void LimitBuyPanel::addCountdown() {
     countdown_ = ui::addLabel(this, "", kTimeAt, kTimeStyle);
 }
 
-// The panel counts its own copy of the time left, in hours, minutes and seconds.
+// The panel counts its own copy of the time left.
 void LimitBuyPanel::startCountdown(int seconds) {
-    hours_ = seconds / 3600;
-    minutes_ = (seconds - hours_ * 3600) / 60;
-    seconds_ = seconds - hours_ * 3600 - minutes_ * 60;
+    clock_ = rechargeRules::LimitClock(seconds);
     if (seconds < 1) {
         // The panel is not shown yet: it closes in the next frame.
         countdown_->setString(ui::text("tomserviceover"));
@@ -164,27 +166,19 @@ void LimitBuyPanel::startCountdown(int seconds) {
     schedule(kTick, 1, [this] { remainTime(); });
 }
 
-// A tick that borrows a minute or an hour leaves the label as it was.
 void LimitBuyPanel::remainTime() {
-    if (--seconds_ < 0) {
-        if (minutes_ < 1 && hours_ < 1) return unschedule(kTick);
-        if (minutes_ >= 1) {
-            --minutes_;
-        } else {
-            --hours_;
-            minutes_ = 59;
-        }
-        seconds_ = 59;
-        return;
+    using enum rechargeRules::LimitClock::Tick;
+    switch (clock_.tick()) {
+        case Rewrite: countdown_->setString(timeLeftText()); return;
+        case Borrowed: return;
+        case Stopped: unschedule(kTick); return;
+        case Over:
+            unschedule(kTick);
+            countdown_->setString(ui::text("tomserviceover"));
+            buyButton_->setEnabled(false);
+            closePanel();
+            return;
     }
-    if (hours_ == 0 && minutes_ == 0 && seconds_ == 0) {
-        unschedule(kTick);
-        countdown_->setString(ui::text("tomserviceover"));
-        buyButton_->setEnabled(false);
-        closePanel();
-        return;
-    }
-    countdown_->setString(timeLeftText());
 }
 
 void LimitBuyPanel::buyNow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/Panel.h"
+#include "trade/recharge/RechargeRules.h"
 #include "trade/storage/Item.h"
 
 class Button1;
@@ -28,9 +29,7 @@ private:
     std::string timeLeftText() const;
 
     std::vector<Goods> goods_;
-    int hours_ = 0;
-    int minutes_ = 0;
-    int seconds_ = 0;
+    rechargeRules::LimitClock clock_{0};
     Label* countdown_ = nullptr;
     Button1* buyButton_ = nullptr;
     Sprite* diamondIcon_ = nullptr;
