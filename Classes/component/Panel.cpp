@@ -36,6 +36,25 @@ void Panel::initFramed(Size size, std::string_view titleKey) {
     if (!titleKey.empty()) setTitle2(titleKey);
 }
 
+NineSlice* Panel::addNineSlice(std::string_view pictureName, Size size, Point at, int z) {
+    if (background) removeChild(background);
+    background = add(CommonTools::add9ScaleSprite(pictureName, size.width, size.height), at, z);
+    CommonTools::zheDang(background);
+    backNode = background;
+    return background;
+}
+
+ControlButton* Panel::addCloseButton(Point at, int z) {
+    if (!closeButton) {
+        closeButton = CommonTools::addButton(closePicture, [this] { clickClose(); });
+        closeButton->setName("close");
+        add(closeButton, at, z);
+    }
+    closeButton->setPosition(at);
+    closeButton->setZOrder(z);
+    return closeButton;
+}
+
 void Panel::addTradeFrame() {
     for (Point at : {kLeftVineAt, kRightVineAt}) {
         auto* vine = add(Sprite::create("ui_hd_1050.png"), at, kFrameZ);
@@ -86,8 +105,8 @@ void Panel::closePanel() {
     if (!closable) return;
     if (auto callback = closeCallback) callback();
     ItemTips::getInstance()->close();
-    PanelManager::getInstance()->ClosePanel(this);
     isOpen = false;
+    PanelManager::getInstance()->ClosePanel(this);
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
     removeFromParent();
 }
