@@ -10,7 +10,6 @@
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
 #include "net/SocketSendController.h"
-#include "trade/common/CapacityBar.h"
 #include "trade/common/TradeSupport.h"
 #include "trade/market/AdvertControls.h"
 #include "trade/market/MarketRules.h"
@@ -35,17 +34,19 @@ constexpr Size kRightFrameSize{344, 384};
 constexpr Point kHint1At{230, 36};
 constexpr Point kHintAt{230, -40};
 constexpr ui::TextStyle kHint{.size = 20, .color = {155, 152, 130}, .font = kTextFont};
-constexpr Point kBarAt{0, 266};
-constexpr Size kBarSize{300, 38};
-constexpr Point kFillAt{1, 0};  // from the bar's centre
-constexpr Point kCapacityAt{-90, 265};
-constexpr ui::TextStyle kCapacityStyle{.size = 28,
-                                       .color = colors::kWhite,
-                                       .font = kTextFont,
-                                       .outline = 1,
-                                       .outlineColor = colors::kBlack,
-                                       .anchor = anchor::kLeft,
-                                       .maxWidth = 220};
+constexpr ui::BarLook kCapacity{.back = "ui_hd_2050_0.png",
+                                .backSize = {300, 38},
+                                .backAt = {0, 266},
+                                .fill = "ui_hd_2050_4.png",
+                                .fillAt = {1, 266},
+                                .labelAt = {-90, 265},
+                                .label = {.size = 28,
+                                          .color = colors::kWhite,
+                                          .font = kTextFont,
+                                          .outline = 1,
+                                          .outlineColor = colors::kBlack,
+                                          .anchor = anchor::kLeft,
+                                          .maxWidth = 220}};
 constexpr Point kExpandAt{175, 263};
 constexpr Point kTableAt{-342, -266};
 constexpr float kCellStep = 190;
@@ -84,8 +85,7 @@ bool MarketStorPanel::init() {
     ui::addSlice(this, "ui_hd_39.png", kRightFrameSize, kRightFrameAt);
     ui::addText(this, "priceadjustment1", kHint1At, kHint);
     ui::addText(this, "priceadjustment", kHintAt, kHint);
-    bar_ = add(CapacityBar::create("ui_hd_2050_0.png", kBarSize, "ui_hd_2050_4.png", kFillAt), kBarAt);
-    capacityLabel_ = ui::addLabel(this, "", kCapacityAt, kCapacityStyle);
+    bar_ = ui::addBar(this, kCapacity);
     ui::addGreyButton(this, "ui_hd_2051.png", kExpandAt, [this] { addGrid(); });
     initFirstStor();
 
@@ -169,8 +169,7 @@ void MarketStorPanel::resetData() {
 void MarketStorPanel::updateNowNum() {
     const int used = store().getCurrentNum();
     const std::string name = ui::text(tab_ == kBarnTab ? "liangCangChuLiang" : "warehousereserves");
-    bar_->show(used, store().getMaxNum());
-    capacityLabel_->setString(format("%s %d/%d", name, used, store().getMaxNum()));
+    bar_.show(used, store().getMaxNum(), format("%s %d/%d", name, used, store().getMaxNum()));
 }
 
 int MarketStorPanel::numberOfCells(TableView*) { return (static_cast<int>(items_.size()) + 1) / kItemsPerRow; }

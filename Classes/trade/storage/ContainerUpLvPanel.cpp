@@ -9,7 +9,6 @@
 #include "hud/GameUILayer.h"
 #include "map/menu/BuildingMenu.h"
 #include "net/SocketSendController.h"
-#include "trade/common/CapacityBar.h"
 #include "trade/common/TradeSupport.h"
 #include "trade/storage/ContainerUpLvElements.h"
 #include "trade/storage/GameDataCrops.h"
@@ -19,16 +18,20 @@ namespace {
 constexpr float kToolStep = 270;
 constexpr Point kFirstToolAt{-265, 60};
 constexpr Point kArrowsAt[] = {{-130, 0}, {130, 0}};
-constexpr Point kBarAt{0, 266};
-constexpr Size kBarSize{351, 38};
 constexpr Point kButtonAt{0, -195};
 constexpr float kCaptionY = 2;
 constexpr float kLandTitleY = 273;
 constexpr Point kNextCapacityAt{0, 160};
 constexpr ui::TextStyle kLandTitleStyle{
     .size = 34, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
-constexpr ui::TextStyle kBarStyle{
-    .size = 28, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::BarLook kBar{
+    .back = "ui_hd_2050_3.png",
+    .backSize = {351, 38},
+    .backAt = {0, 266},
+    .fill = "ui_hd_2050_1.png",
+    .fillAt = {0, 266},
+    .labelAt = {0, 266},
+    .label = {.size = 28, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack}};
 constexpr ui::TextStyle kCaptionStyle{
     .size = 26, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
 
@@ -89,8 +92,7 @@ void ContainerUpLvPanel::buildExpansion() {
 void ContainerUpLvPanel::buildStoreUpgrade() {
     const StoreView view = viewOf(kind_);
     const StoreUpgrade upgrade = storeUpgrade(view.store, view.capacity);
-    bar_ = add(CapacityBar::create("ui_hd_2050_3.png", kBarSize, "ui_hd_2050_1.png", {}), kBarAt);
-    barLabel_ = ui::addLabel(this, "", kBarAt, kBarStyle);
+    bar_ = ui::addBar(this, kBar);
     ui::addLabel(this, ui::text("thereservesincreasedto", upgrade.nextCapacity), kNextCapacityAt,
                  {.size = 30, .color = CommonTools::getColor(0), .font = kTextFont});
     std::vector<Item> tools;
@@ -115,8 +117,7 @@ void ContainerUpLvPanel::eventFunction() {
 
 void ContainerUpLvPanel::showStore() {
     const StoreView view = viewOf(displayKind_);
-    bar_->show(view.used, view.capacity);
-    barLabel_->setString(ui::text(view.barKey, view.used, view.capacity));
+    bar_.show(view.used, view.capacity, ui::text(view.barKey, view.used, view.capacity));
     if (auto* hud = GameUILayer::current()) hud->upgradingStore = static_cast<int>(view.store) + 1;
 }
 

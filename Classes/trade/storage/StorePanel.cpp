@@ -1,14 +1,10 @@
 #include "trade/storage/StorePanel.h"
 
 #include "component/Button1.h"
-#include "trade/common/CapacityBar.h"
 #include "trade/common/TradeSupport.h"
 #include "trade/storage/ItemStore.h"
 
 namespace {
-constexpr Point kBarAt{0, 266};
-constexpr Size kBarSize{300, 38};
-constexpr Point kFillAt{1, 0};  // from the bar's centre
 constexpr Point kTitleAt{-120, 266};
 constexpr Point kCountAt{5, 266};
 constexpr Point kUpgradeAt{175, 263};
@@ -24,6 +20,13 @@ constexpr ui::TextStyle kCountStyle{.size = 25,
                                     .outline = 1,
                                     .outlineColor = colors::kBlack,
                                     .anchor = anchor::kLeft};
+constexpr ui::BarLook kBar{.back = "ui_hd_2050_0.png",
+                           .backSize = {300, 38},
+                           .backAt = {0, 266},
+                           .fill = "ui_hd_2050_4.png",
+                           .fillAt = {1, 266},
+                           .labelAt = kCountAt,
+                           .label = kCountStyle};
 }  // namespace
 
 bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* list, Point listAt,
@@ -32,9 +35,8 @@ bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* l
     initFramed(kTradeSize);
     addTradeFrame();
     add(list, listAt);
-    bar_ = add(CapacityBar::create("ui_hd_2050_0.png", kBarSize, "ui_hd_2050_4.png", kFillAt), kBarAt);
+    bar_ = ui::addBar(this, kBar);
     ui::addText(this, titleKey, kTitleAt, kTitleStyle);
-    countLabel_ = ui::addLabel(this, "", kCountAt, kCountStyle);
     upgradeButton_ = ui::addGreyButton(this, "ui_hd_2051.png", kUpgradeAt, std::move(upgrade));
     updateNum();
     return true;
@@ -42,6 +44,5 @@ bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* l
 
 void StorePanel::updateNum() {
     const int used = store_->getCurrentNum();
-    bar_->show(used, store_->getMaxNum());
-    countLabel_->setString(format("%d/%d", used, store_->getMaxNum()));
+    bar_.show(used, store_->getMaxNum(), format("%d/%d", used, store_->getMaxNum()));
 }

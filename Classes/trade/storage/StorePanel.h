@@ -1,8 +1,8 @@
 #pragma once
 
 #include "component/Panel.h"
+#include "component/Ui.h"
 
-class CapacityBar;
 class ItemStore;
 
 // What the barn's and the warehouse's panels share: the fill bar, the upgrade button and the list of the stock.
@@ -18,6 +18,5 @@ protected:
 
 private:
     const ItemStore* store_ = nullptr;
-    CapacityBar* bar_ = nullptr;
-    Label* countLabel_ = nullptr;
+    ui::Bar bar_;
 };
