@@ -8,12 +8,14 @@ namespace {
 constexpr Point kTitleAt{-120, 266};
 constexpr Point kCountAt{5, 266};
 constexpr Point kUpgradeAt{175, 263};
+// The title ends where the count begins.
 constexpr ui::TextStyle kTitleStyle{.size = 25,
                                     .color = colors::kWhite,
                                     .font = kTextFont,
                                     .outline = 1,
                                     .outlineColor = colors::kBlack,
-                                    .anchor = anchor::kLeft};
+                                    .anchor = anchor::kLeft,
+                                    .maxWidth = kCountAt.x - kTitleAt.x - 6};
 constexpr ui::TextStyle kCountStyle{.size = 25,
                                     .color = colors::kWhite,
                                     .font = kBoldFont,
