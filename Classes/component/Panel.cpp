@@ -71,7 +71,8 @@ void Panel::setSize(int width, int height) {
 void Panel::setBack() { changeBG(CommonTools::add9ScaleSprite("ui_hd_1041.png", 0, 0)); }
 
 void Panel::changeBG(NineSlice* sprite) {
-    sprite->setContentSize(Size(panelWidth, panelHeight));
+    // The new background takes the old one's size; the first takes the panel's.
+    sprite->setContentSize(background ? background->getContentSize() : Size(panelWidth, panelHeight));
     if (background) removeChild(background);
     // Behind the other children, yet in front of the panel itself, whose listener must not hear its touches.
     const auto content = getChildren();
