@@ -7,8 +7,9 @@ class CountdownLabel;
 // The check box that says whether goods are to be advertised. It starts ticked.
 class TickBox : public Sprite {
 public:
-    static TickBox* create(std::string_view tickName) { return make<TickBox>(tickName); }
-    bool init(std::string_view tickName);
+    // The tick is placed from the box's lower left corner.
+    static TickBox* create(std::string_view tickName, Point tickAt) { return make<TickBox>(tickName, tickAt); }
+    bool init(std::string_view tickName, Point tickAt);
 
     bool isTicked() const { return tick_->isVisible(); }
 

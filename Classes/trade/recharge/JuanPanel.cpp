@@ -6,13 +6,15 @@
 
 namespace {
 constexpr Size kPanelSize{863, 570};
-constexpr Point kFirstTileAt{-273, -50};
+constexpr Point kInfoAt{0, 145};
+constexpr ui::TextStyle kInfoStyle{.size = 32, .font = kTextFont, .wrap = 640};
+constexpr Point kFirstTileAt{-273, -20};
 constexpr int kTileStep = 180;
 }  // namespace
 
 bool JuanPanel::init() {
     initFramed(kPanelSize, "youBaoShi");
-    ui::addText(this, "youBaoShiInfo", {0, 145}, {.size = 28, .wrap = 680});
+    ui::addText(this, "youBaoShiInfo", kInfoAt, kInfoStyle);
     for (int i = 0; i < static_cast<int>(rechargeRules::kGemTiles.size()); ++i) {
         add(JuanOne::create(), kFirstTileAt + Point{i * kTileStep, 0})->setAll(i);
     }

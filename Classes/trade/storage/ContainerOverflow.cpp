@@ -1,5 +1,7 @@
 #include "trade/storage/ContainerOverflow.h"
 
+#include "component/Button1.h"
+
 #include "component/PanelManager.h"
 #include "trade/common/TradeSupport.h"
 
@@ -9,6 +11,13 @@ struct Wording {
     const char* title;
     const char* message;
 };
+constexpr Point kTitleAt{0, 270};
+constexpr Point kMessageAt{0, -125};
+constexpr Point kButtonAt{0, -180};
+constexpr ui::TextStyle kTitleStyle{
+    .size = 40, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kCaptionStyle{
+    .size = 26, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = {170, 75, 31}};
 constexpr Wording kWordings[] = {
     {StoreKind::Barn, "warehousesfull", "pleaseupgradewarehouseswarehousesfullaccesstomorereserves"},
     {StoreKind::Warehouse, "cangkuisfull", "pleaseUpgradeCangku"},
@@ -28,12 +37,15 @@ void ContainerOverflow::initContainerOverflow(int kind) {
     addTradeFrame();
     for (const Wording& wording : kWordings) {
         if (wording.kind != kind) continue;
-        setTitle2(wording.title);
-        ui::addText(this, wording.message, {0, -125}, {.size = 30, .color = ui::kBrown, .maxWidth = 760});
+        ui::addText(this, wording.title, kTitleAt, kTitleStyle);
+        ui::addText(this, wording.message, kMessageAt,
+                    {.size = 30, .color = CommonTools::getColor(0), .font = kTextFont, .maxWidth = 760});
     }
     ui::addClip(this, "lc");
-    ui::addGreyButton(
-        this, "ui_hd_2026_3.png", {0, -195}, [this] { viewUpLevelHandler(); }, "shengji1");
+    Button1* button = ui::addGreyButton(this, "ui_hd_2026_3.png", kButtonAt, [this] { viewUpLevelHandler(); });
+    button->setName("shengji1");
+    button->label = ui::addText(button, "shengji1", {}, kCaptionStyle);
+    button->label->setZOrder(1);
 }
 
 void ContainerOverflow::viewUpLevelHandler() {

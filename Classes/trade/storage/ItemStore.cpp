@@ -21,7 +21,7 @@ std::vector<Item> ItemStore::sortedByCount() const {
 }
 
 int ItemStore::storageItem(Item item) {
-    if (item.count > 0 && getCurrentNum() + item.count > capacity_) return kFull;
+    if (getCurrentNum() + item.count > capacity_) return kFull;
     const int stock = setStock(item.id, getItem(item.id) + item.count);
     if (item.count > 0) received(item.count);
     return stock;
