@@ -47,7 +47,7 @@ void ItemTips::showTips(ItemBase* icon) {
     }
     const ConfigFileModel* first = tables->getFileMode(itemId);
     const TipsStyle style = icon->getTipsStyle();
-    if (!row || !first) {
+    if (!first) {
         removeAllChildren();  // nothing in any table to tell of it
         return;
     }
@@ -94,11 +94,7 @@ void ItemTips::addDuration(int minutes) {
 }
 
 void ItemTips::addDescription(const ConfigFileModel& row) {
-    // Our descriptions are single lines: they break at the card's width.
-    ui::addLabel(this, row.description, {},
-                 ui::style(kTextFont, 22, kDescriptionColor)
-                     .aligned(Align::Center)
-                     .wrapped(getContentSize().width - 2 * kMargin));
+    ui::addLabel(this, row.description, {}, ui::style(kTextFont, 22, kDescriptionColor));
 }
 
 void ItemTips::addScore(int score) {

@@ -44,12 +44,13 @@ void MovieClip::setMovieClipData(const MovieClipData* data) {
 Size MovieClip::getClipSize() const { return data_ ? Size(data_->width, data_->height) : Size(); }
 
 void MovieClip::removeAll() {
+    // Without frames there is nothing to show: the pool of an earlier description stays hidden.
+    for (Node* child : content_->getChildren()) child->setVisible(totalFrames() > 0 || child == sequence_);
     while (data_ && std::ssize(pool_) < data_->maxCells) {
-        auto* sprite = content_->add(Sprite::create(), {}, static_cast<int>(pool_.size()));
+        auto* sprite = content_->add(Sprite::create(), {}, static_cast<int>(content_->getChildrenCount()));
         sprite->setColor(clipColor_);
         pool_.emplace_back(sprite);
     }
-    for (const auto& sprite : pool_) sprite->setVisible(totalFrames() > 0);
     elements_.clear();
 }
 

@@ -47,6 +47,7 @@ bool PX_ScrollView::init(Size viewSize, Node* container) {
     container_->setPosition({});
     addChild(container_);
     setViewSize(viewSize);
+    updateInset();  // a container may come with its size already set
     setClipping(true);
     setTouchEnabled(true);
     return true;
@@ -54,6 +55,13 @@ bool PX_ScrollView::init(Size viewSize, Node* container) {
 
 void PX_ScrollView::setContentSize(Size size) {
     if (container_) container_->setContentSize(size);
+    updateInset();
+}
+
+void PX_ScrollView::updateInset() {
+    if (!container_) return;
+    maxInset_ = maxContainerOffset() + Point(getViewSize().width, getViewSize().height);
+    minInset_ = minContainerOffset() - Point(getViewSize().width, getViewSize().height);
 }
 
 void PX_ScrollView::addChild(Node* child, int zOrder, int tag) {
@@ -97,7 +105,13 @@ void PX_ScrollView::setContentOffset(Point offset, bool animated) {
     mapMoved = true;
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
     if (animated) return setContentOffsetInDuration(offset, kAnimatedSeconds);
-    container_->setPosition(getCanMovePoint(offset));
+    if (!bounceable) {
+        const Point low = minContainerOffset();
+        const Point high = maxContainerOffset();
+        offset = {keepWithin(offset.x, low.x, high.x), keepWithin(offset.y, low.y, high.y)};
+    }
+    container_->setPosition(offset);
+    borderDetection();
 }
 
 void PX_ScrollView::setContentOffsetInDuration(Point offset, float seconds) {
@@ -105,11 +119,13 @@ void PX_ScrollView::setContentOffsetInDuration(Point offset, float seconds) {
 }
 
 void PX_ScrollView::setZoomScale(float scale) {
-    if (scale == getZoomScale()) return;
-    const Point centre = convertToWorldSpace(touchLength_ != 0 ? touchPoint_ : getViewSize().center());
-    const Point onMap = container_->convertToNodeSpace(centre);
-    container_->setScale(keepWithin(scale, minScale, maxScale));
-    setContentOffset(getContentOffset() + centre - container_->convertToWorldSpace(onMap));
+    if (scale != getZoomScale()) {
+        const Point centre = convertToWorldSpace(touchLength_ != 0 ? touchPoint_ : getViewSize().center());
+        const Point onMap = container_->convertToNodeSpace(centre);
+        container_->setScale(keepWithin(scale, minScale, maxScale));
+        setContentOffset(getContentOffset() + centre - container_->convertToWorldSpace(onMap));
+    }
+    updateInset();
 }
 
 void PX_ScrollView::setZoomScaleInDuration(float scale, float seconds) {
@@ -124,11 +140,13 @@ void PX_ScrollView::updateTweenAction(float value, std::string_view key) {
 
 bool PX_ScrollView::onTouchBegan(const Touch& touch) {
     touchMayScroll = true;
-    // A finger whose release was never heard must not count as a second one.
-    std::erase_if(touches_, [&touch](const Touch& tracked) { return tracked.id == touch.id; });
     if (!isVisible() || touches_.size() >= kMaxTouches || !getViewRect().contains(touch.location)) return false;
 
-    touches_.push_back(touch);
+    if (Touch* tracked = trackedTouch(touch.id)) {
+        *tracked = touch;  // a finger already tracked is not a second one
+    } else {
+        touches_.push_back(touch);
+    }
     if (touches_.size() == 1) {
         touchPoint_ = convertToNodeSpace(touch.location);
         dragging_ = true;  // which also ends a glide, at its next frame
@@ -159,7 +177,7 @@ void PX_ScrollView::onTouchMoved(const Touch& touch) {
     if (!touchMayScroll || mapIsBusy() || !trackedTouch(touch.id)) return;
 
     if (touches_.size() == 1 && dragging_) return pan(touch);
-    if (touches_.size() != 2) return;
+    if (touches_.size() != 2 || dragging_) return;
     if (touchLength_ == 0) touchLength_ = fingerDistance();  // the fingers came down on one point
     if (fingerDistance() > 0) setZoomScale(getZoomScale() * fingerDistance() / touchLength_);
 }
@@ -196,10 +214,16 @@ void PX_ScrollView::onTouchCancelled(const Touch& touch) {
 
 void PX_ScrollView::deaccelerateScrolling() {
     if (dragging_) return unschedule(kGlideTimer);
-    setContentOffset(getContentOffset() + scrollDistance_);
+    container_->setPosition(getContentOffset() + scrollDistance_);
+    const Point high = bounceable ? maxInset_ : maxContainerOffset();
+    const Point low = bounceable ? minInset_ : minContainerOffset();
+    const Point at = getContentOffset();
     scrollDistance_ = scrollDistance_ * kGlideFriction;
-    if (std::abs(scrollDistance_.x) <= kGlideRestSpeed && std::abs(scrollDistance_.y) <= kGlideRestSpeed) {
+    setContentOffset(at);
+    const bool slow = std::abs(scrollDistance_.x) <= kGlideRestSpeed && std::abs(scrollDistance_.y) <= kGlideRestSpeed;
+    if (slow || at.x >= high.x || at.x <= low.x || at.y >= high.y || at.y <= low.y) {
         unschedule(kGlideTimer);
+        relocateContainer(true);
     }
 }
 

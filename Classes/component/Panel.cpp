@@ -68,7 +68,10 @@ void Panel::setSize(int width, int height) {
     panelHeight = height;
 }
 
-void Panel::setBack() { changeBG(CommonTools::add9ScaleSprite("ui_hd_1041.png", 0, 0)); }
+void Panel::setBack() {
+    changeBG(CommonTools::add9ScaleSprite("ui_hd_1041.png", 0, 0));
+    background->setContentSize(Size(panelWidth, panelHeight));  // the panel's size, whatever the one before was
+}
 
 void Panel::changeBG(NineSlice* sprite) {
     // The new background takes the old one's size; the first takes the panel's.
@@ -94,7 +97,10 @@ void Panel::setCloseBtn() {
 }
 
 void Panel::setTitle(std::string_view text) {
-    if (!titleLabel) titleLabel = ui::addLabel(this, {}, {0, panelHeight / 2 - 25}, {.size = 26, .color = ui::kBrown});
+    if (!titleLabel) {
+        titleLabel =
+            add(CommonTools::addLabel3({}, 26, kTextFont, CommonTools::getColor(0)), {0, panelHeight / 2 - 25});
+    }
     titleLabel->setString(text);
 }
 

@@ -47,10 +47,7 @@ void PanelManager::showWaitingPanel() {
     const Ref<Panel> panel = std::move(waiting_);
     if (panel->isOpen) return;
     panel->maskShown = !isChat(panel);
-    if (panel->closeOthersFirst) {
-        closeChatFor(panel);
-        removeShownPanels();
-    }
+    if (panel->closeOthersFirst) closeAllPanel();
     if (auto* hud = GameUILayer::current(); hud && panel->maskShown) hud->openBlack(panelLayer);
 
     panel->isOpen = anyOpen = true;
@@ -93,23 +90,20 @@ void PanelManager::ClosePanel(Panel* panel) {
     currentNumber = topPanel ? topPanel->panelNumber : PanelEnum::None;
 }
 
-void PanelManager::removeShownPanels() {
+void PanelManager::closeAllPanel() {
     if (auto* hud = GameUILayer::current()) hud->closeBlack(GameUILayer::kAllMasks);
-    ItemTips::getInstance()->close();
     openFlags.clear();
     anyOpen = false;
-    topPanel = nullptr;
-    currentNumber = PanelEnum::None;
+    logLine("222222222-------------%d", addressOf(pendingPanel.get()));
+    closeChatFor(pendingPanel);
+    // The card of an item on a panel that is swept away would stay behind on its own.
+    ItemTips::getInstance()->close();
     for (const auto& panel : std::exchange(panelStack, {})) {
         panel->isOpen = false;
         panel->removeFromParent();
     }
-}
-
-void PanelManager::closeAllPanel() {
-    logLine("222222222-------------%d", addressOf(pendingPanel.get()));
-    closeChatFor(pendingPanel);
-    removeShownPanels();
+    topPanel = nullptr;
+    currentNumber = PanelEnum::None;
     cancelWaitingPanel();
     pendingPanel = nullptr;
 }

@@ -208,6 +208,23 @@ TEST_F(WidgetTouchTest, PressedIconShowsItsRecipeCardBesideItUntilReleased) {
     EXPECT_EQ(tips->getContentSize(), Size(355, 234));
     EXPECT_EQ(decoration->getTipsStyle(), TipsStyle::Decoration);
     finger(TouchPhase::Ended, {480, 320});
+
+    // Neither in the item table nor among the decorations: told from the table that has it.
+    constexpr int kShed = 39911;
+    tables->addConfigFileModel(TableName::kBuildings, {.id = kShed, .name = "shed", .type = 3, .description = "dry"});
+    auto* shed = scene->add(ItemBase::create(kShed), {480, 320});
+    shed->setTipsStyle(TipsStyle::Plain);
+    shed->showsTips = true;
+    shed->registerTouchEvent(true);
+    finger(TouchPhase::Began, {480, 320});
+    ASSERT_TRUE(tips->shown);
+    EXPECT_EQ(tips->getContentSize(), Size(289, 192));
+    std::vector<std::string> words;
+    for (Node* child : tips->getChildren()) {
+        if (auto* label = dynamic_cast<Label*>(child)) words.push_back(label->getString());
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"shed", "dry"}));
+    finger(TouchPhase::Ended, {480, 320});
 }
 
 TEST_F(WidgetTouchTest, HeldStepperRepeatsFasterAfterEveryFifthRepeat) {
