@@ -85,6 +85,5 @@ void PlayerDataManager::gotoMainScene() {
     clearFarm();
     dropHud();
     CommonTools::playMusic("back.mp3");
-    spriteFrames().removeFile("secretGarden.plist");
-    textures().remove("secretGarden.png");
+    textures().remove("secretGarden.png.png");
 }
