@@ -128,8 +128,8 @@ void LoadingScreen::start() {
 
 void LoadingScreen::openBanQuanLogoDelay() {
     scheduleOnce("rightsNotice", kRightsNoticeSeconds, [this] {
-        if (stage_ != Stage::StartUp) return;
-        if (showsRightsNotice_) setAllDisplay();
+        if (stage_ != Stage::StartUp) return;  // a late notice must not load the game again under the player
+        setAllDisplay();
         showsRightsNotice_ = false;
         logLine("LoadingScreen::delayCallbackFunction");
         EventManager::dispatchEvent(events::kLoadReady);

@@ -89,6 +89,9 @@ void GameExecuter::gameReLogin() {
     cleraPlayerData();
 
     director().replaceScene(HelloWorld::getInstance());
-    if (player->reloginSignIn) HelloWorld::getInstance()->reEntryGame();
+    if (player->reloginSignIn) {
+        logLine("HelloWorld::getInstance()->reEntryGame");
+        HelloWorld::getInstance()->reEntryGame();
+    }
     player->errorPanelOnLoss = player->loginSceneSignIn = player->reloginSignIn = true;
 }

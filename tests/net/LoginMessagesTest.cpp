@@ -146,7 +146,8 @@ TEST_F(LoginMessagesTest, ThePushedAnnouncementLogsInOnceFromItsButtonAndStaysOp
     ASSERT_TRUE(peer.accept());
     EXPECT_EQ(next(kGameLogin), kGameLogin);
     EXPECT_EQ(popup(), shown);
-    EXPECT_FALSE(shown->getChildByName("iknow"));
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "a second tap would log in again";
 }
 
 TEST_F(LoginMessagesTest, DiamondsCarryTheDaysLeftOnlyWithAMonthlyCard) {

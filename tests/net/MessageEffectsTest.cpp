@@ -80,7 +80,7 @@ TEST_F(MessageEffectsTest, VisitorsOrdersAndTheMarketFillTheirSlots) {
     EXPECT_EQ(player.marketList[2]->buyerHead, 0) << "the number as it comes";
 }
 
-TEST_F(MessageEffectsTest, HelpAskedForABalloonBoxIsToldEvenBeforeTheBoxIsKnown) {
+TEST_F(MessageEffectsTest, HelpAskedForOrGivenToABalloonBoxIsToldEvenBeforeTheBoxIsKnown) {
     player.fireBalloon.CleanUp();
     std::vector<int> told;
     const ListenerId listener = notifications().listen(
@@ -89,6 +89,14 @@ TEST_F(MessageEffectsTest, HelpAskedForABalloonBoxIsToldEvenBeforeTheBoxIsKnown)
     receive(MessageId::SeekHelp, Byte{1}, 5, Byte{0});
     notifications().remove(listener);
     EXPECT_EQ(told, std::vector{4});
+
+    // So is a friend's fill of it, which the panel marks as done.
+    std::vector<int> filled;
+    const ListenerId fills = notifications().listen(
+        events::kFriendHelpSucc, nullptr, [&filled](const Event& event) { filled.push_back(event.valueOr(-1)); });
+    receive(MessageId::GiveHelp, 1, 1, Byte{1}, 6, 77, player.playerId + 1, Text{"3"});
+    notifications().remove(fills);
+    EXPECT_EQ(filled, std::vector{6});
 }
 
 TEST_F(MessageEffectsTest, TheBalloonKeepsTwelveBoxesEachOfItsItem) {

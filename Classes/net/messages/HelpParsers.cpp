@@ -58,8 +58,8 @@ void helpBox(const Help& help) {
     if (BoxInfo* box = balloonBox(help.target)) {
         box->helperId = help.helperId;
         box->headNumber = help.helperHead;
-        post(events::kFriendHelpSucc, help.target);
     }
+    post(events::kFriendHelpSucc, help.target);
     if (help.actingPlayerId != player().playerId) return;
     rewardFilledBox(std::exchange(player().friendFill, {}));
     gainFriendship(help, visibleSize().center());

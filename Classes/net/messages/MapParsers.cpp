@@ -88,11 +88,14 @@ Point screenPointOf(Source source, int onlyId) {
 
 void SocketSendReturnController::receiveMapInfo(Buffer& in) {
     BuildingLayer* buildings = LayerManager::buildings();
+    int scores = 0;
     for (const BuildingServerData& record : readList(in, in.readInt(), readMapObject)) {
         if (buildings) buildings->addChildBuilding(record);
         const ConfigFileModel* decoration = Tools::seekConfigModel(TableName::kDecorations, record.modelId);
-        if (decoration) player().decorationValue += decoration->score;
+        if (decoration) scores += decoration->score;
     }
+    player().decorationValue += scores;
+    logLine("decorationValue:%d  add:%d", player().decorationValue, scores);
     emit(events::kDecorationChange);
 }
 

@@ -99,12 +99,12 @@ void onPutOnSale(Buffer& in) {
 
 void markSold(Buffer& in) {
     MarketInfo sold = readSale(in);
-    MarketInfo* sale = saleAt(sold.index);
-    if (!sale) return;
-    sold.value6 = sale->value6;
-    sold.advertEnd = sale->advertEnd;
-    sold.buyerHead = sale->buyerHead;
-    *sale = sold;
+    if (MarketInfo* sale = saleAt(sold.index)) {
+        sold.value6 = sale->value6;
+        sold.advertEnd = sale->advertEnd;
+        sold.buyerHead = sale->buyerHead;
+        *sale = sold;
+    }
     if (sold.buyerId == player().playerId) emit(events::kBuyGoodSuccess, sold.index);
     emit(events::kMarketRefresh);
     emit(events::kIsShowTanHao);

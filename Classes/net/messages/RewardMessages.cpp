@@ -37,7 +37,11 @@ void onDailyReward(Buffer& in) {
 void onGiftCode(Buffer& in) {
     const int result = in.readByte();
     if (result == 0) EveryDayPanel::openGiftPack(readItems(in, in.readByte()));
-    if (result > 0 && result <= std::ssize(kGiftCodeTips)) GameUILayer::showTip(kGiftCodeTips[result - 1]);
+    if (result > 0 && result <= std::ssize(kGiftCodeTips)) {
+        GameUILayer::showTip(kGiftCodeTips[result - 1]);
+    } else if (GameUILayer* hud = LayerManager::hud(); hud && result != 0) {
+        hud->playLabelTips("", {});
+    }
 }
 
 ChengJiuData readAchievement(Buffer& in) {
@@ -248,6 +252,7 @@ void GameExecuter::getActivityData(Buffer& in, ActivityData& record, bool full) 
     if (full) {
         event.claimed = in.readInt();
         event.ownCount = in.readInt();
+        logLine("activity value %d", event.ownCount);
     }
     record = std::move(event);
 }
