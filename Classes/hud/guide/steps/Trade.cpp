@@ -77,7 +77,8 @@ bool NewbieGuideController::resumeVisitor() {
             nowSingleStepIndex = guest::kSowPlots + 1;
             return true;
         case 5: nowSingleStepIndex = guest::kSowPlots + 1; return true;
-        default: nowSingleStepIndex = guest::kSowPlots + 2; return true;
+        case 6: nowSingleStepIndex = guest::kSowPlots + 2; return true;
+        default: return true;
     }
 }
 
@@ -86,7 +87,7 @@ void NewbieGuideController::newbieGuideVisitor() {
     if (resuming() && !resumeVisitor()) return;
     isFirstDetection = false;
     switch (nowSingleStepIndex) {
-        case 0: return hideArrow();
+        case 0: return;
         case guest::kWalksIn: hud()->setDisplay(false); return cameraOn(firstVisitor());
         case 2: hud()->setDisplay(true); return overlay("newbieGuideVisitorInfo", "newbieGuide_GuestInfo.mp3");
         case guest::kServe:
@@ -215,7 +216,7 @@ void NewbieGuideController::newbieGuideOrderForm() {
 }
 
 void NewbieGuideController::newbieGuideCameraFollowShip() {
-    if (isStep(GuideStep::OrderForm) && nowSingleStepIndex == 0) advanceAfter(order::kSettingOutSeconds);
+    if (isStep(GuideStep::OrderForm)) advanceAfter(order::kSettingOutSeconds);
 }
 
 bool NewbieGuideController::isSendOrderFormSubmit() { return getUserData(GuideStep::OrderForm) == 0; }
