@@ -36,8 +36,8 @@ constexpr Spot kHomestead[] = {
     {ModelId::kGardenGate, 31, 14},
     {ModelId::kChickenCoop, 4, 20},
 };
-constexpr Spot kFirstPlots{ModelId::kLand, 4, 29, 2, 3};
-constexpr Spot kGuidePlots{ModelId::kLand, 6, 29, 1, 3};
+constexpr Spot kFirstPlots{ModelId::kLand, 6, 28, 2, 3};
+constexpr Spot kGuidePlots{ModelId::kLand, 8, 28, 1, 3};
 constexpr Spot kBakerySpot{ModelId::kBakery, 16, 28};
 constexpr Spot kFeedMillSpot{ModelId::kFeedMill, 4, 13};
 
@@ -73,9 +73,9 @@ constexpr Spot kOrnaments[] = {
     {kPath, 14, 5, 1, 29},
     {kPath, 15, 26, 16, 1},
     {kPath, 15, 13, 15, 1},
-    {kFence, 3, 28, 1, 5},
-    {kFence, 4, 33, 4, 1},
-    {kFence, 3, 33},
+    {kFence, 5, 27, 1, 5},
+    {kFence, 6, 32, 3, 1},
+    {kFence, 5, 32},
     {kFence, 16, 19, 1, 6},
     {kFence, 17, 19, 12, 1},
     {kFence, 28, 20, 1, 5},
@@ -87,7 +87,7 @@ constexpr Spot kOrnaments[] = {
     {50003, 8, 22, 1, 2},
     {50003, 22, 15, 1, 2},
     {50005, 20, 22},
-    {50005, 7, 30},
+    {50005, 4, 30},
     {50006, 13, 28},
     {50009, 24, 21},
     {50010, 13, 32},
