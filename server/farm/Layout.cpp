@@ -36,8 +36,12 @@ constexpr Spot kHomestead[] = {
     {ModelId::kGardenGate, 31, 14},
     {ModelId::kChickenCoop, 4, 20},
 };
-constexpr Spot kFirstPlots{ModelId::kLand, 6, 28, 2, 3};
-constexpr Spot kGuidePlots{ModelId::kLand, 8, 28, 1, 3};
+constexpr Spot kFirstPlots{ModelId::kLand, 4, 29, 2, 3};
+constexpr Spot kGuidePlots{ModelId::kLand, 6, 29, 1, 3};
+// A new farm's fields lie further right, so that the guide's figure, on its own cell beside them, speaks on the
+// screen while the camera shows the first field.
+constexpr Spot kNewFirstPlots{ModelId::kLand, 6, 28, 2, 3};
+constexpr Spot kNewGuidePlots{ModelId::kLand, 8, 28, 1, 3};
 constexpr Spot kBakerySpot{ModelId::kBakery, 16, 28};
 constexpr Spot kFeedMillSpot{ModelId::kFeedMill, 4, 13};
 
@@ -73,9 +77,9 @@ constexpr Spot kOrnaments[] = {
     {kPath, 14, 5, 1, 29},
     {kPath, 15, 26, 16, 1},
     {kPath, 15, 13, 15, 1},
-    {kFence, 5, 27, 1, 5},
-    {kFence, 6, 32, 3, 1},
-    {kFence, 5, 32},
+    {kFence, 3, 28, 1, 5},
+    {kFence, 4, 33, 4, 1},
+    {kFence, 3, 33},
     {kFence, 16, 19, 1, 6},
     {kFence, 17, 19, 12, 1},
     {kFence, 28, 20, 1, 5},
@@ -87,7 +91,7 @@ constexpr Spot kOrnaments[] = {
     {50003, 8, 22, 1, 2},
     {50003, 22, 15, 1, 2},
     {50005, 20, 22},
-    {50005, 4, 30},
+    {50005, 7, 30},
     {50006, 13, 28},
     {50009, 24, 21},
     {50010, 13, 32},
@@ -195,7 +199,7 @@ bool isNextToSomething(const Farm& farm, int row, int column) {
 }  // namespace
 
 void layOutHomestead(Context& c) {
-    place(c, kFirstPlots, [&c](MapObject& plot) {
+    place(c, c.farm.origin == Origin::New ? kNewFirstPlots : kFirstPlots, [&c](MapObject& plot) {
         plot.crop = kWheat;
         plot.readyAt = c.now - 1;
     });
@@ -214,7 +218,7 @@ void layOutGuideWork(Context& c) {
     if (c.farm.level > 2) place(c, kBakerySpot);
     if (c.farm.level <= 3) return;
     place(c, kFeedMillSpot);
-    place(c, kGuidePlots);
+    place(c, kNewGuidePlots);
     c.farm.animals.clear();
     if (coop != 0) populate(c, coop, false);
 }

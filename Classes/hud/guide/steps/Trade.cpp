@@ -127,10 +127,10 @@ void NewbieGuideController::guideNewPlots() {
     if (std::ranges::none_of(bought, &Land::whetherCanSow)) goToSubStep(guest::kSowPlots + 1);
 }
 
-// Only the first visitor starts the step: a later one would send the player back to buy fields that the level no
-// longer has room for, with the farm shut.
+// Once the new fields are bought, a later visitor no longer starts the step again: it would send the player back
+// to buy a field that the level has no more room for, with the farm shut.
 void NewbieGuideController::visitorIntoScene() {
-    if (isStep(GuideStep::Visitor) && nowSingleStepIndex == 0) goToSubStep(guest::kWalksIn);
+    if (isStep(GuideStep::Visitor) && nowSingleStepIndex < guest::kSowPlots) goToSubStep(guest::kWalksIn);
 }
 
 // The level-up panel of level 3 runs no detection: the step starts when its visitor is on the map.
