@@ -74,4 +74,26 @@ TEST_F(GuideTest, ALevelWithoutAStepOpensTheGates) {
     EXPECT_TRUE(guide->newbieGUideLegalOperation(GuideOperationCode::TouchLand));
 }
 
+// Which stored progress counts as finished: "not 0" takes any other value, even one below 0 that the server sent
+// back; the decoration step only its own 3, so that a step marked 99 on entering the farm still runs.
+TEST_F(GuideTest, EachStepCountsItsOwnProgressAsFinished) {
+    struct Case {
+        int level;
+        const char* step;
+        int stored;
+        bool runs;
+    };
+    for (const Case& c : {Case{10, GuideStep::SpinWheel, 0, true}, Case{10, GuideStep::SpinWheel, -1, false},
+                          Case{15, GuideStep::Gacha, 2, false}, Case{8, GuideStep::Decoration, 99, true},
+                          Case{8, GuideStep::Decoration, 3, false}, Case{24, GuideStep::Mine, 2, true},
+                          Case{24, GuideStep::Mine, 3, false}}) {
+        SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.stored));
+        guide->nowStepName.clear();
+        guide->setUesrData(c.step, c.stored, false);
+        player->level = c.level;
+        guide->newbieGuideDetectionStep();
+        EXPECT_EQ(guide->isStep(c.step), c.runs);
+    }
+}
+
 }  // namespace

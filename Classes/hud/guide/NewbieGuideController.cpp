@@ -168,11 +168,13 @@ void NewbieGuideController::finishStep(int finalProgress) {
     newbieGuideDetectionStep();
 }
 
+void NewbieGuideController::cameraOn(Node* target) {
+    if (target) LayerManager::getInstance()->dragScaleLayer->registerCameraTrackingNode(target);
+}
+
 void NewbieGuideController::cameraOn(Node* target, float panSeconds) {
-    if (!target) return;
-    DragScaleLayer* camera = LayerManager::getInstance()->dragScaleLayer;
-    camera->moveSeconds = panSeconds;
-    camera->registerCameraTrackingNode(target);
+    LayerManager::getInstance()->dragScaleLayer->moveSeconds = panSeconds;
+    cameraOn(target);
 }
 
 void NewbieGuideController::resumeAfterPan(int subStep, Node* target) {

@@ -66,7 +66,8 @@ void NewbieGuideController::newbieGuideMarket() {
     if (resuming()) {
         if (progress() == 1) return resumeAfterPan(2, firstOf(ModelId::kMarket));
         if (progress() == 3) return resumeAfterPan(6, firstOf(ModelId::kAdvertBoard));
-        nowSingleStepIndex = progress() == 0 ? 1 : 5;
+        if (progress() == 0) nowSingleStepIndex = 1;
+        if (progress() == 2) nowSingleStepIndex = 5;
     }
     switch (nowSingleStepIndex) {
         case 0: return overlay("newbieGuide7LvTips");
@@ -77,9 +78,8 @@ void NewbieGuideController::newbieGuideMarket() {
         case 5: return cameraOn(firstOf(ModelId::kAdvertBoard));
         case 6: hideBubble(); return overlay("newbieGuideAdvert", "newbieGuide_advert.mp3");
         case 7: setProgress(3); return openPlayFlashPanel(8);
-        default:
-            nowSingleStepIndex = 8;
-            return pointAt(ModelId::kAdvertBoard, kAboveAdvertBoard, "newbieGUide7Lv2Tips");
+        case 8: return pointAt(ModelId::kAdvertBoard, kAboveAdvertBoard, "newbieGUide7Lv2Tips");
+        default: return;
     }
 }
 

@@ -73,8 +73,8 @@ void NewbieGuideController::newbieGuideBuyAnimal() {
         case 0: return overlay("newbieGuideBuyAnimalFull", "newbieGuide_AnimalBuy.mp3");
         case 1:
             setProgress(1);
-            hideArrow();
-            return openPlayFlashPanel(3);
+            openPlayFlashPanel(3);
+            return hideArrow();
         case 2:
             offerHens();
             nowSingleStepIndex = 3;
@@ -99,15 +99,20 @@ void NewbieGuideController::newbieGuideBuyAnimal2() {
     }
     switch (nowSingleStepIndex) {
         case 0: return overlay("newbieGuideBuyAnimal2Full", "newbieGuide_AnimalBuy_1.mp3");
-        case 1: cameraOn(henHouse()); [[fallthrough]];
+        case 1:
+            cameraOn(henHouse());
+            nowSingleStepIndex = 2;
+            return newbieGuideBuyAnimal2();
         case 2:
             setProgress(1);
-            hideArrow();
-            [[fallthrough]];
+            nowSingleStepIndex = 3;
+            newbieGuideBuyAnimal2();
+            // The arrow that sub-step 3 put over the house goes again: from here the bubbles tell the way.
+            return hideArrow();
         case 3:
             offerHens();
             nowSingleStepIndex = 4;
-            [[fallthrough]];
+            return newbieGuideBuyAnimal2();
         case 4: {
             const int hens = henCount();
             if (hens == kFullHouse) return finishStep(kFullHouse);
@@ -123,7 +128,11 @@ void NewbieGuideController::playBuyAnimal2() {
     if (isStep(GuideStep::BuyAnimal2)) newbieGuideDetectionStep();
 }
 
-void NewbieGuideController::resumeAtAnimalHouse() { resumeAfterPan(progress() > 0 ? 0 : -1, henHouse()); }
+// Where a resumed step of the hens starts: at its film, or before it when nothing of it was done.
+void NewbieGuideController::resumeAtAnimalHouse(bool orLess) {
+    const int done = progress();
+    resumeAfterPan(done == 0 || (orLess && done < 0) ? -1 : 0, henHouse());
+}
 
 // Counts one more hen; the step is over early when no hen is left in the state that it works on.
 void NewbieGuideController::countAnimal(AnimalBase::State remainingState, int finishedProgress) {
@@ -139,14 +148,14 @@ void NewbieGuideController::guideFeeding() {
 }
 
 void NewbieGuideController::newbieGuideFeedAnimal() {
-    if (resuming()) return resumeAtAnimalHouse();
+    if (resuming()) return resumeAtAnimalHouse(true);
     if (nowSingleStepIndex > 0) return guideFeeding();
     hud()->closeShopPanel();
     openPlayFlashPanel(4);
 }
 
 void NewbieGuideController::newbieGuideFeedAnimal2() {
-    if (resuming()) return resumeAtAnimalHouse();
+    if (resuming()) return resumeAtAnimalHouse(true);
     if (nowSingleStepIndex == 0) {
         hud()->closeShopPanel();
         GameUILayer::stopTwinkle(hud()->shopButton);

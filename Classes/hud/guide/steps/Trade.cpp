@@ -77,7 +77,8 @@ bool NewbieGuideController::resumeVisitor() {
             nowSingleStepIndex = guest::kSowPlots + 1;
             return true;
         case 5: nowSingleStepIndex = guest::kSowPlots + 1; return true;
-        default: nowSingleStepIndex = guest::kSowPlots + 2; return true;
+        case 6: nowSingleStepIndex = guest::kSowPlots + 2; return true;
+        default: return true;
     }
 }
 
@@ -86,7 +87,7 @@ void NewbieGuideController::newbieGuideVisitor() {
     if (resuming() && !resumeVisitor()) return;
     isFirstDetection = false;
     switch (nowSingleStepIndex) {
-        case 0: return hideArrow();
+        case 0: return;
         case guest::kWalksIn: hud()->setDisplay(false); return cameraOn(firstVisitor());
         case 2: hud()->setDisplay(true); return overlay("newbieGuideVisitorInfo", "newbieGuide_GuestInfo.mp3");
         case guest::kServe:
@@ -126,10 +127,10 @@ void NewbieGuideController::guideNewPlots() {
     if (std::ranges::none_of(bought, &Land::whetherCanSow)) goToSubStep(guest::kSowPlots + 1);
 }
 
-// Only the first visitor starts the step: a later one would send the player back to buy fields that the level no
-// longer has room for, with the farm shut.
+// Once the new fields are bought, a later visitor no longer starts the step again: it would send the player back
+// to buy a field that the level has no more room for, with the farm shut.
 void NewbieGuideController::visitorIntoScene() {
-    if (isStep(GuideStep::Visitor) && nowSingleStepIndex == 0) goToSubStep(guest::kWalksIn);
+    if (isStep(GuideStep::Visitor) && nowSingleStepIndex < guest::kSowPlots) goToSubStep(guest::kWalksIn);
 }
 
 // The level-up panel of level 3 runs no detection: the step starts when its visitor is on the map.
@@ -215,7 +216,7 @@ void NewbieGuideController::newbieGuideOrderForm() {
 }
 
 void NewbieGuideController::newbieGuideCameraFollowShip() {
-    if (isStep(GuideStep::OrderForm) && nowSingleStepIndex == 0) advanceAfter(order::kSettingOutSeconds);
+    if (isStep(GuideStep::OrderForm)) advanceAfter(order::kSettingOutSeconds);
 }
 
 bool NewbieGuideController::isSendOrderFormSubmit() { return getUserData(GuideStep::OrderForm) == 0; }
