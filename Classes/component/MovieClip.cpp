@@ -32,6 +32,8 @@ void MovieClip::setMovieClipDataByName(std::string_view name) {
     if (!data_) reportMissing("clip " + clipName_);
 }
 
+void MovieClip::setMovieClipData(std::shared_ptr<const MovieClipData> data) { setMovieClipData(data.get()); }
+
 void MovieClip::setMovieClipData(const MovieClipData* data) {
     data_ = data ? data->shared_from_this() : nullptr;
     frameRate_ = data_ ? data_->frameRate : 0;
@@ -79,7 +81,7 @@ void MovieClip::showCell(Sprite* sprite, const onecelldata& cell, bool collectEl
     sprite->setRotation(cell.rotation);
     sprite->setScale(cell.scaleX, cell.scaleY);
     sprite->setOpacity(static_cast<int>(std::clamp(cell.alpha, 0.0f, 1.0f) * 255));
-    sprite->setAnchorPoint(cell.anchor);
+    sprite->setAnchorPoint({cell.anchorX, cell.anchorY});
 }
 
 void MovieClip::play(int code) {

@@ -15,9 +15,9 @@
 
 namespace {
 constexpr char kGlideTimer[] = "glide";
-constexpr size_t kMaxTouches = 2;
+constexpr std::string_view kZoomKey = "zoomScale";
+constexpr size_t kMaxTouches = 3;  // a fourth finger is refused; three hold the map still
 constexpr float kMoveInches = 0.035f;
-constexpr float kPixelsPerInch = 160;
 constexpr float kGlideFriction = 0.95f;
 constexpr float kGlideRestSpeed = 2;
 constexpr float kAnimatedSeconds = 1;
@@ -115,7 +115,11 @@ void PX_ScrollView::setZoomScale(float scale) {
 void PX_ScrollView::setZoomScaleInDuration(float scale, float seconds) {
     if (seconds <= 0) return setZoomScale(scale);
     if (scale == getZoomScale()) return;
-    runAction(act::tween(seconds, getZoomScale(), scale, [this](float value) { setZoomScale(value); }));
+    runAction(act::tween(seconds, getZoomScale(), scale, [this](float value) { updateTweenAction(value, kZoomKey); }));
+}
+
+void PX_ScrollView::updateTweenAction(float value, std::string_view key) {
+    if (key == kZoomKey) setZoomScale(value);
 }
 
 bool PX_ScrollView::onTouchBegan(const Touch& touch) {
@@ -125,18 +129,18 @@ bool PX_ScrollView::onTouchBegan(const Touch& touch) {
     if (!isVisible() || touches_.size() >= kMaxTouches || !getViewRect().contains(touch.location)) return false;
 
     touches_.push_back(touch);
-    dragging_ = touches_.size() == 1;
-    if (dragging_) {
+    if (touches_.size() == 1) {
         touchPoint_ = convertToNodeSpace(touch.location);
+        dragging_ = true;  // which also ends a glide, at its next frame
         touchMoved_ = false;
         scrollDistance_ = {};
         touchLength_ = 0;
-    } else {
+    } else if (touches_.size() == 2) {
         touchPoint_ = convertToNodeSpace((touches_[0].location + touches_[1].location) / 2);
         touchLength_ = fingerDistance();
+        dragging_ = false;
         if (LayerManager::existing()) BuildingTouchController::getInstance()->closeBuildingDragTime();
     }
-    unschedule(kGlideTimer);
     mapMoved = false;
     return true;
 }
@@ -166,7 +170,7 @@ void PX_ScrollView::pan(const Touch& touch) {
     if (direction_ == Direction::Vertical) move.x = 0;
     if (direction_ == Direction::Horizontal) move.y = 0;
     if (!touchMoved_) {
-        if (move.length() * director().getPixelsPerPoint() / kPixelsPerInch < kMoveInches) return;
+        if (move.length() * director().getPixelsPerPoint() / director().getScreenDpi() < kMoveInches) return;
         move = {};
     }
     touchPoint_ = point;
@@ -191,6 +195,7 @@ void PX_ScrollView::onTouchCancelled(const Touch& touch) {
 }
 
 void PX_ScrollView::deaccelerateScrolling() {
+    if (dragging_) return unschedule(kGlideTimer);
     setContentOffset(getContentOffset() + scrollDistance_);
     scrollDistance_ = scrollDistance_ * kGlideFriction;
     if (std::abs(scrollDistance_.x) <= kGlideRestSpeed && std::abs(scrollDistance_.y) <= kGlideRestSpeed) {

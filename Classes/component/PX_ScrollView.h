@@ -42,6 +42,8 @@ public:
     float getZoomScale() const { return container_->getScale(); }
     void setZoomScale(float scale);
     void setZoomScaleInDuration(float scale, float seconds);
+    /// A step of a tween: of the key "zoomScale", the zoom.
+    void updateTweenAction(float value, std::string_view key);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -54,16 +54,20 @@ void PanelManager::showWaitingPanel() {
     if (auto* hud = GameUILayer::current(); hud && panel->maskShown) hud->openBlack(panelLayer);
 
     panel->isOpen = anyOpen = true;
+    // Closing the others swept the open marks and the number too: a numbered panel keeps its own, so that it never
+    // opens twice and the number names it while it is on top. A panel opened as an object leaves the number be.
+    if (panel->panelNumber != PanelEnum::None) {
+        openFlags.insert(panel->panelNumber);
+        currentNumber = panel->panelNumber;
+    }
     panel->setPosition(visibleSize().center() + Point(panel->offsetX, panel->offsetY));
-    topPanel = panel.get();
-    currentNumber = panel->panelNumber;
-    if (currentNumber != PanelEnum::None) openFlags.insert(currentNumber);
-    panelStack.push_back(panel);
     CommonTools::addChildByZ(panelLayer, panel);
     if (panel->popIn) {
         panel->setScale(0);
         panel->runAction(act::easeBackOut(act::scaleTo(kPopInSeconds, 1)));
     }
+    topPanel = panel.get();
+    panelStack.push_back(panel);
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
 }
 
@@ -75,11 +79,16 @@ void PanelManager::cancelWaitingPanel() {
 
 void PanelManager::ClosePanel(Panel* panel) {
     if (waiting_ == panel) cancelWaitingPanel();
-    // A panel that is no longer on the stack has no mask left to remove.
-    if (std::erase_if(panelStack, [panel](const Ref<Panel>& open) { return open == panel; }) == 0) return;
-    if (auto* hud = GameUILayer::current(); hud && panel->maskShown) hud->closeBlack(1);
+    const bool wasOpen = std::ranges::find(panelStack, panel, &Ref<Panel>::get) != panelStack.end();
+    // A panel swept away before it closes has no mask left: the newest one is another panel's.
+    if (auto* hud = GameUILayer::current(); hud && panel->maskShown && wasOpen) hud->closeBlack(1);
     anyOpen = false;
     openFlags.erase(panel->panelNumber);
+    if (!wasOpen) {
+        topPanel = nullptr;
+        return;
+    }
+    std::erase_if(panelStack, [panel](const Ref<Panel>& open) { return open == panel; });
     topPanel = panelStack.empty() ? nullptr : panelStack.back().get();
     currentNumber = topPanel ? topPanel->panelNumber : PanelEnum::None;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "Prelude.h"
 #include "data/ConfigFileModel.h"
@@ -36,7 +37,7 @@ public:
 
     // The clip cache, defined with the clip runtime. Null when there is no such clip.
     const MovieClipData* getMcDataByName(const std::string& name);
-    const MovieClipData* getShouHuoMcData(int itemId);  // shouhuo: harvest
+    std::shared_ptr<const MovieClipData> getShouHuoMcData(int itemId);  // shouhuo: harvest
     std::map<std::string, std::shared_ptr<MovieClipData>, std::less<>> clips;
 
 private:

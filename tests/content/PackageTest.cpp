@@ -226,13 +226,25 @@ TEST_F(PackageTest, EveryAtlasTableAndFontReads) {
     }
 }
 
+// Each harvest clip builds its own description, which goes when nothing holds it any longer.
+TEST_F(PackageTest, AHarvestDescriptionIsNewForEachClipAndGoesWithIt) {
+    auto* tables = ConfigFileManager::getInstance();
+    std::weak_ptr<const MovieClipData> first = tables->getShouHuoMcData(1001);
+    EXPECT_TRUE(first.expired());
+    const auto second = tables->getShouHuoMcData(1001);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->ownedByClip);
+    EXPECT_NE(second, tables->getShouHuoMcData(1001));
+    EXPECT_EQ(second->imageNames.back(), "sh_1001.png");
+}
+
 TEST_F(PackageTest, EveryClipReadsAndFindsItsPictures) {
     size_t clips = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(GLENFOLD_CONTENT_DIR) / "jsonfile")) {
         const std::string name = entry.path().stem().string();
         // The harvest clip's cells point past its own pictures, at the crop's two.
-        const MovieClipData* clip = name == "shouhuo" ? ConfigFileManager::getInstance()->getShouHuoMcData(1001)
-                                                      : ConfigFileManager::getInstance()->getMcDataByName(name);
+        const auto harvest = name == "shouhuo" ? ConfigFileManager::getInstance()->getShouHuoMcData(1001) : nullptr;
+        const MovieClipData* clip = harvest ? harvest.get() : ConfigFileManager::getInstance()->getMcDataByName(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->frameRate, 0) << name;
         EXPECT_GT(clip->frameCount(), 0) << name;
