@@ -17,7 +17,7 @@ using namespace stage;
 namespace {
 constexpr Point kAboveBalloonBase{50, 200};
 constexpr Point kAboveMine{0, 200};
-constexpr Point kAboveGardenGate{-25, 215};  // over the arch, which stands on the left of the yard
+constexpr Point kAboveGardenGate{-150, 300};
 constexpr Point kAboveGardenPlot{0, 60};
 constexpr Point kAboveGardenTree{0, 180};
 constexpr GridCell kFirstGardenPlot{3, 4};
