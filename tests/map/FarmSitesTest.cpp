@@ -69,6 +69,38 @@ TEST_F(FarmSitesTest, EachSiteHasItsOwnScaffoldAndGiftBoxPlaces) {
     }
 }
 
+// With our own offsets and clips, the scaffold and the gift box stand over the site's footprint (3 x 3 cells, whose
+// bottom corner is the cell's point), not beside it: the rules above place them from the drawing offset.
+TEST_F(FarmSitesTest, TheScaffoldAndTheGiftBoxStandOnTheSite) {
+    constexpr float kHalfWidth = 180;  // three cells to each side of the bottom corner
+    for (const int modelId : {ModelId::kMine, ModelId::kFireBalloon, ModelId::kGardenGate}) {
+        SynthetiseBuliding* building = site(modelId);
+        ASSERT_NE(building, nullptr) << modelId;
+        const Node* layer = building->getParent();
+        const Point corner{(building->buildingData.currentRow - building->buildingData.currentColumn) * 60.f,
+                           (building->buildingData.currentRow + building->buildingData.currentColumn) * 30.f};
+        const auto fromCorner = [&](const Node* child) {
+            return layer->convertToNodeSpace(building->convertToWorldSpace(child->getPosition())) - corner;
+        };
+
+        building->startEstablishBuilding(600);
+        const Node* scaffold = childShowing(building, "90126.png");
+        ASSERT_NE(scaffold, nullptr) << modelId;
+        EXPECT_LE(std::abs(fromCorner(scaffold).x), 60) << modelId << ": the scaffold stands over the middle";
+        EXPECT_LE(std::abs(fromCorner(scaffold).y - 40), 40) << modelId;
+
+        building->establishOverWaitStart();
+        const MovieClip* box = giftBoxOf(building);
+        ASSERT_NE(box, nullptr) << modelId;
+        EXPECT_LE(std::abs(fromCorner(box).x), kHalfWidth / 2) << modelId << ": the gift box stands on the site";
+        EXPECT_LE(std::abs(fromCorner(box).y - 20), 40) << modelId;
+
+        building->startUseBuildnig();
+        ASSERT_NE(giftBoxOf(building), nullptr) << modelId;
+        EXPECT_LE(std::abs(fromCorner(giftBoxOf(building)).x), kHalfWidth / 2) << modelId << ": and opens there";
+    }
+}
+
 TEST_F(FarmSitesTest, TheGardenGateTakesTouchesOnItsScaffold) {
     SynthetiseBuliding* gate = site(ModelId::kGardenGate);
     ASSERT_NE(gate, nullptr);

@@ -1,5 +1,6 @@
 #include "map/layers/IncreaseItemProgress.h"
 
+#include "component/CommonTools.h"
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
 #include "garden/GardenDataManager.h"
@@ -11,6 +12,7 @@ constexpr int kTicks = 5;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kLingerSeconds = 1;
 constexpr float kEdgeShift = 40;
+constexpr ui::TextStyle kCountStyle = ui::style(kTextFont, 20, colors::kBlack).anchored(anchor::kBottom);
 
 const char* iconOf(int storeType) {
     if (storeType == IncreaseItemProgress::Barn) return "90066.png";
@@ -35,8 +37,7 @@ bool IncreaseItemProgress::init(int storeType) {
     storeIcon = ui::addPicture(this, iconOf(storeType), {(storeType == Warehouse ? 11 : 9.5f) - back.width / 2, 10});
     storeIcon->setAnchorPoint(anchor::kRight);
     CommonTools::setSpriteMinSize(storeIcon, {110, 110});
-    countLabel_ = ui::addLabel(this, "9999/9999", {0, back.height / 2 + 5},
-                               {.size = 20, .color = colors::kBlack, .anchor = anchor::kBottom});
+    countLabel_ = ui::addLabel(this, "9999/9999", {0, back.height / 2 + 5}, kCountStyle);
     const Size icon = storeIcon->getBoundingBox().size;
     setContentSize({icon.width + back.width, icon.height});
     return true;

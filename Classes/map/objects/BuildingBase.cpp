@@ -67,6 +67,7 @@ void BuildingBase::analyzeBuildingConfigData(const ConfigFileModel& row) {
 bool BuildingBase::init() {
     if (!configModel) configModel = CommonTools::getCurrentModel(getModelId());
     initSkin();
+    if (!footprintOverlay_) footprintOverlay_ = add(Sprite::create("empty.png"));
     setAnchorPoint(anchor::kBottom);
     setFlippedX(isTurned());
     setBuildingRCPoint(buildingData.currentRow, buildingData.currentColumn);

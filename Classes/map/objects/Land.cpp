@@ -37,6 +37,7 @@ int Land::stateFor(double remaining, int growSeconds) {
 }
 
 void Land::initSkin() {
+    setPicture("empty.png");
     soil_ = Sprite::create(format("c%d.png", getModelId()));
     setContentSize(soil_->getContentSize());
     add(soil_, getContentSize().center())->setScaleX(facing());
