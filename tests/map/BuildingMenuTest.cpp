@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "FarmSceneTest.h"
+#include "map/layers/BuildingLayer.h"
 #include "map/menu/BuildingMenu.h"
+#include "map/objects/BuildingBase.h"
+#include "map/objects/BuildingServerData.h"
+#include "map/touch/DragScaleLayer.h"
 
 TEST(BuildingMenuTest, TheMenuIsBroughtOntoTheScreenEdgeByEdge) {
     const Size screen{1136, 640};
@@ -26,4 +31,28 @@ TEST(BuildingMenuTest, TheMenuIsBroughtOntoTheScreenEdgeByEdge) {
     // Wider than the screen, its right edge wins over its left.
     const BuildingMenu::Bounds wide{.left = {1400, 10}, .top = {10, 10}, .rightAndBottom = {1400, 10}};
     EXPECT_EQ(BuildingMenu::keptOnScreen({300, 300}, wide, screen).x, 1136 - 700);
+}
+
+namespace {
+using BuildingMenuSlideTest = FarmSceneTest;
+}  // namespace
+
+// A menu opened at the screen's top slides the map down; closed halfway, as a finger on the map closes it, it leaves
+// the map where it stands, or the slide would go on wresting the map from the finger.
+TEST_F(BuildingMenuSlideTest, AClosedMenuLeavesTheMapToTheFinger) {
+    DragScaleLayer* map = LayerManager::getInstance()->dragScaleLayer;
+    BuildingBase* building = BuildingLayer::buildingFactory(
+        BuildingServerData{.onlyId = 900, .modelId = 31005, .column = 24, .row = 12, .direction = 1, .state = 0});
+    LayerManager::getInstance()->buildingLayer->addChild(building);
+    map->setPosition(map->getPosition() + Point{0, visibleSize().height - 10 - building->getWorldPosition().y});
+    frames(1);
+
+    BuildingMenu* menu = BuildingMenu::getInstance();
+    menu->showRotationMenu(building);
+    ASSERT_NE(menu->getMapShift(), Point{});
+    frames(10);
+    menu->close();
+    const Point left = map->getPosition();
+    seconds(3);
+    EXPECT_EQ(map->getPosition(), left);
 }

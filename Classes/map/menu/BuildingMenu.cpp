@@ -21,6 +21,7 @@
 #include "map/objects/Land.h"
 #include "map/objects/SynthetiseBuliding.h"
 #include "map/pets/PetHouse.h"
+#include "map/touch/DragScaleLayer.h"
 
 namespace {
 constexpr int kStorable = 2;  // a row's "opt"
@@ -237,6 +238,11 @@ void BuildingMenu::close() {
     rotateButton_.reset();
     strip_.reset();
     gardenStrip_.reset();
+    // The map slides only to bring the menu into view: closed, the menu leaves the map to the finger.
+    if (mapShift_ != Point{}) {
+        if (const LayerManager* layers = LayerManager::existing(); layers && layers->dragScaleLayer)
+            layers->dragScaleLayer->stopSlide();
+    }
     mapShift_ = {};
 
     removeTouchListeners();

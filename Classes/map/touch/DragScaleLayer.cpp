@@ -92,16 +92,26 @@ bool DragScaleLayer::moveDragScaleLayer(Point point, float seconds) {
         return false;
     }
     moveAction(point, seconds);
+    sliding_ = true;
     return true;
 }
 
+void DragScaleLayer::stopSlide() {
+    if (!std::exchange(sliding_, false)) return;
+    stopAllActions();
+    BuildingTouchController* controller = BuildingTouchController::getInstance();
+    if (controller->cameraPending) controller->dragScaleMoveOver();
+}
+
 void DragScaleLayer::moveAction(Point point, float seconds) {
+    sliding_ = false;
     stopAllActions();
     runAction(
         act::sequence(act::easeExponentialOut(act::moveTo(seconds, point)), act::call([this] { actionMoveOver(); })));
 }
 
 void DragScaleLayer::actionMoveOver() {
+    sliding_ = false;
     EventManager::dispatchEvent(events::kJingTouMoveOver1);
     if (moveSeconds != 0) {
         moveSeconds = 0;
