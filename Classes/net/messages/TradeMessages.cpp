@@ -93,7 +93,6 @@ void onRefreshOrder(Buffer& in) {
 
 void onCancelOrder(Buffer& in) {
     if (DingDanData* order = player().getDingDanDataById(in.readInt())) {
-        order->cancelled = false;
         order->setResetTime(in.readInt());
     }
     refreshOrderBoard();

@@ -9,9 +9,10 @@
 #include "trade/common/TradeSupport.h"
 #include "trade/market/MarketRules.h"
 
-bool TickBox::init(std::string_view tickName, Point tickAt) {
+bool TickBox::init(std::string_view tickName, Point tickAt, From from) {
     Sprite::init("90080.png");
     setName("advertBox");
+    if (from == From::Middle) tickAt = tickAt + Point{getContentSize().width / 2, getContentSize().height / 2};
     tick_ = ui::addPicture(this, tickName, tickAt);
     ui::onTap(this, [this] { toggle(); }, {.scale = 0.9f, .allowed = [this] { return enabled; }});
     return true;

@@ -72,7 +72,7 @@ void MarketChangeSalePanel::addGoods(int itemId, int count, int price) {
 void MarketChangeSalePanel::addAdvertControls() {
     advertLabel_ = add(CountdownLabel::create(kAdvertStyle), kAdvertLabelAt);
     advertLabel_->setString(ui::text("posted3hoursad"));
-    advertBox_ = add(TickBox::create("90052_1.png", kTickAt), kAdvertBoxAt);
+    advertBox_ = add(TickBox::create("90052_1.png", kTickAt, TickBox::From::Middle), kAdvertBoxAt);
     advertBox_->onToggle = [this] { onTouchEnded(); };
     coolDownButton_ = ui::addGreyButton(this, "ui_hd_2057.png", kCoolDownAt, [this] { clearAdCD(); });
     ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), kPriceOnButtonAt, ui::bold(24))

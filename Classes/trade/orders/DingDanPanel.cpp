@@ -285,9 +285,8 @@ void DingDanPanel::cancelFun() {
     CommonTools::playSoundEffect("add_to_queue_3.mp3");
     if (!NewbieGuideController::getInstance()->newbieGUideLegalOperation(GuideOperationCode::CancelOrder)) return;
     DingDanData* order = shownOrder();
-    if (!order || order->isWaiting()) return;
+    if (!order || order->getResetTime() - Tools::getServerTimer() >= 1) return;
     trade::server().sendCancelOrder(order->id);
-    order->cancelled = true;
     order->setResetTime(Tools::getServerTimer() + orderRules::waitMinutes(trade::player().level) * 60);
     if (selected_) selected_->cancelOrderEffect();
     setRight(*order);

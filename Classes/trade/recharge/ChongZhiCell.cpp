@@ -1,6 +1,7 @@
 #include "trade/recharge/ChongZhiCell.h"
 
 #include "component/BackLabel.h"
+#include "component/LeftCellOne.h"
 
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
@@ -23,7 +24,9 @@ const ui::TextStyle kNameStyle{.size = 16, .color = CommonTools::getColor(5), .f
 constexpr Point kRibbonAt{-94, 70};
 constexpr Point kGiftBoxAt{100, 78};
 constexpr Color kFooterColor{82, 80, 67};
-constexpr Point kAmountAt{18 - 75, -33 - 47};  // the value label of a chip at (18, -33)
+constexpr Point kAmountRowAt{18, -33};
+constexpr int kAmountRowWidth = 140;
+constexpr Point kAmountAt{-75, -47};
 constexpr ui::TextStyle kAmountStyle{
     .size = 18, .color = kFooterColor, .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 89};
 constexpr Point kUnitAt{-88, -80};
@@ -83,7 +86,14 @@ void ChongZhiCell::setData(int page, int position) {
 void ChongZhiCell::addPrice(const ChongZhiData& product) {
     const bool coins = page_ == ChongZhiPanel::kCoinPage;
     const int amount = coins ? product.getNumByLv(rechargeRules::packAtPosition(position_)) : product.number;
-    ui::addLabel(content_, std::to_string(amount), kAmountAt, kAmountStyle);
+    // A chip of which only the figure shows.
+    auto* row = content_->add(LeftCellOne::create(), kAmountRowAt);
+    row->setAll(coins ? "2020.png" : "2019.png", kAmountRowWidth, "ui_hd_2074.png");
+    row->background->setVisible(false);
+    row->icon->setVisible(false);
+    ui::applyStyle(row->valueLabel, kAmountStyle);
+    row->valueLabel->setPosition(kAmountAt);
+    row->valueLabel->setString(std::to_string(amount));
     ui::addText(content_, coins ? "jingbix" : "zuanshix", kUnitAt, kUnitStyle);
     auto* plate = content_->add(BackLabel::create(), kPricePlateAt);
     plate->setAll(kPricePlateWidth, "ui_hd_2053.png", kPriceStyle.size);

@@ -14,6 +14,7 @@ constexpr Point kBackAt{0, -43};
 constexpr Size kBackSize{144, 202};
 constexpr Point kStockAt{30, -83};
 constexpr ui::TextStyle kStockStyle{.size = 18, .color = {83, 79, 68}, .font = kBoldFont};
+constexpr ui::TextStyle kBoughtStockStyle = ui::style(kBoldFont, 18, colors::kWhite);
 constexpr Point kTickAt{0, -119};
 constexpr float kTickScale = 0.4f;
 constexpr Point kBuyAt{4, -120};
@@ -78,6 +79,9 @@ void ContainerUpLvElements::buyShortfall() {
 void ContainerUpLvElements::eventFunction(const Event& event) {
     if (leadingInt(event.text()) != toolId_) return;
     buying_ = false;
+    // Once a buy has come back, the whole count reads in white.
+    stock_->removeFromParent();
+    stock_ = add(HaveNeedLabel::create(0, need_, kBoughtStockStyle, colors::kWhite), kStockAt);
     showStock();
     if (isSatisfied()) customEvents().dispatch(events::kUpdateContainerUpLvPanel);
 }

@@ -27,7 +27,11 @@ int ItemStore::storageItem(Item item) {
     return stock;
 }
 
-void ItemStore::compulsorySave(Item item) { setStock(item.id, getItem(item.id) + item.count); }
+void ItemStore::compulsorySave(Item item) {
+    const bool existed = contents_.contains(item.id);
+    setStock(item.id, getItem(item.id) + item.count);
+    if (existed) forcedIntoEntry();
+}
 
 int ItemStore::useItem(Item item) {
     const int left = getItem(item.id) - item.count;

@@ -34,6 +34,8 @@ protected:
     void setCounts(const std::vector<int>& pairs);
     // Goods have come in through `storageItem`.
     virtual void received(int /*count*/) {}
+    // An item already stored has been added to whatever the capacity.
+    virtual void forcedIntoEntry() {}
 
     std::map<int, int>& contents_;
 
