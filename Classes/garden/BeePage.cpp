@@ -26,6 +26,7 @@ constexpr Cup kCups[] = {
     {"ui_ikona_beec.png", "mc_beec", 1}, {"ui_ikona_bees.png", "mc_bees", 2}, {"ui_ikona_beeg.png", "mc_beeg", 3}};
 
 void claimCup(Node* picture, int beeId, int cup) {
+    picture->stopAllActions();
     picture->removeAllChildren();
     picture->removeTouchListeners();
     GardenDataManager::getInstance()->setBeeCupInfo(beeId, cup);

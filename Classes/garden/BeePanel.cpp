@@ -84,13 +84,21 @@ void BeePanel::addPage(Node* side) {
     foot->setScaleY(-1);
 }
 
+// The two halves that take a turn are each as large as the back cover, on either side of the spine.
+Size BeePanel::backCoverSize() const {
+    const Node* back =
+        leaves_.front().back->getChildren().empty() ? nullptr : leaves_.front().back->getChildren().front();
+    return back ? back->getContentSize() : Size{kPaperSize.width, kPaperSize.height};
+}
+
 void BeePanel::listenForTurns() {
     TouchListener* touch = add(Node::create(), {}, 0)->addTouchListener();
     touch->swallows = true;
     // A touch on the book is taken where the book may turn, and while it turns (then to no effect).
-    touch->began = [this](const Touch& t) {
+    const Size cover = backCoverSize();
+    touch->began = [this, cover](const Touch& t) {
         const Point at = convertToNodeSpace(t.location);
-        const bool onBook = std::abs(at.x) <= kPaperSize.width && std::abs(at.y) <= kPaperSize.height / 2;
+        const bool onBook = std::abs(at.x) <= cover.width && std::abs(at.y) <= cover.height / 2;
         const bool forward = at.x >= 0;
         turnRequested_.reset();
         if (!onBook) return false;

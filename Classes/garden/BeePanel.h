@@ -25,6 +25,7 @@ private:
     void setAngle(int leaf, int degrees);
     void loadBee();
     int currentLeaf() const;
+    Size backCoverSize() const;
 
     std::vector<Leaf> leaves_;
     int spread_ = 0;  // also how many leaves lie on the left
