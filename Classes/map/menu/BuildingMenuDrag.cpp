@@ -133,14 +133,12 @@ void BuildingMenu::applyToMine(const Touch& touch) {
     if (isOverOwnObject(touch)) actions()->operateTouchMine(selectedItemId, object_->getOnlyId());
 }
 
-// Fruit hangs far from a tree's footprint, so the picking hand tries every tree of the kind.
+// Every tree of the menu tree's kind under the finger takes the tool.
 void BuildingMenu::applyToTrees(const Touch& touch) {
     const int tool = dragged_->getTag();
-    for (int onlyId : farmMap()->getMapBuildingBaseModleId(object_->getModelId())) {
-        auto* tree = placed<FruitTree>(onlyId);
-        if (!tree || !dragged_) continue;
-        const Point point = objects()->convertToNodeSpace(touch.location) - tree->getPosition();
-        if (tool != ToolCode::kPickFruit && !tree->containsTouchLocation(point)) continue;
+    for (BuildingBase* building : BuildingTouchController::seekTouchBuildingVector(touch)) {
+        auto* tree = dynamic_cast<FruitTree*>(building);
+        if (!tree || !dragged_ || !object_ || tree->getModelId() != object_->getModelId()) continue;
         lastResult = actions()->operateFruit(tree, tool, selectedItemId, touch);
     }
 }
