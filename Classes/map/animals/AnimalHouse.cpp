@@ -113,7 +113,12 @@ int AnimalHouse::getAnimalHouseAnimalMaxTime() const {
 }
 
 AnimalBase* AnimalHouse::harvestAnimal(const Touch& touch) const {
-    return firstOf(animals_, [&](const AnimalBase* animal) { return animal->containsTouchLocation(touch); });
+    // A ripe animal comes first: one that stands still behind another could never be collected otherwise, and the
+    // guide waits for every egg.
+    const auto touched = [&](const AnimalBase* animal) { return animal->containsTouchLocation(touch); };
+    AnimalBase* ripe =
+        firstOf(animals_, [&](const AnimalBase* animal) { return animal->isharvestAnimal() && touched(animal); });
+    return ripe ? ripe : firstOf(animals_, touched);
 }
 
 AnimalBase* AnimalHouse::addAnimalForage(const Touch& touch) const {
