@@ -67,6 +67,8 @@ void ChatPanel::addInputRow() {
     input_->setFont(kTextFont, 24);
     input_->setFontColor(colors::kWhite);
     input_->setPlaceholderColor(colors::kWhite);
+    input_->setInputMode(EditBox::InputMode::SingleLine);
+    input_->setReturnType(EditBox::ReturnType::Done);
     sendButton_ = ui::addButton(this, "ui_hd_2032_0.png", {kPanelSize.width / 2 - 42, bottom + 40},
                                 [this] { sendTextMessage(); });
     sendButton_->setName("chat_send");

@@ -7,6 +7,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
+#include "hud/guide/GuideArrow.h"
 #include "hud/guide/NewbieGuideController.h"
 #include "hud/panels/SetGameNamePanel.h"
 #include "net/SocketSendController.h"
@@ -39,7 +40,12 @@ CheckSetInfo* makeChooser(Size size, float firstX = 0, float gap = 0) {
 }  // namespace
 
 bool HeadPortrait::init() {
-    if (GameUILayer* hud = GameUILayer::current(); hud && guide().isGuiding) hud->newbieGuideUIArrowInvisible();
+    // The arrow's next pointing sets its way again.
+    GameUILayer* hud = GameUILayer::current();
+    if (GuideArrow* arrow = hud && guide().isGuiding ? hud->existingUIArrow() : nullptr) {
+        arrow->setScaleY(-1);
+        hud->newbieGuideUIArrowInvisible();
+    }
     atOpening_ = card();
     closeCallback = [this] { closeHeadPortrait(); };
 

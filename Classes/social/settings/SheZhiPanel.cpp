@@ -74,6 +74,8 @@ void SheZhiPanel::addGiftCodeRow(Node* box) {
     code->setFont(kBoldFont, 20);
     code->setFontColor(CommonTools::getColor(5));
     code->setMaxLength(kMaxCodeLength);
+    code->setReturnType(EditBox::ReturnType::Done);
+    code->setInputMode(EditBox::InputMode::SingleLine);
     // The prompt is both the placeholder and the text: an untouched box sends it, a cleared one sends nothing.
     code->setPlaceholder(ui::text("qingshuduihuan"));
     code->setText(ui::text("qingshuduihuan"));
