@@ -57,5 +57,4 @@ private:
 
     std::deque<std::unique_ptr<Buffer>> receiveQueue;
     std::mutex queueMutex;
-    Weak<Node> errorPanel_;
 };
