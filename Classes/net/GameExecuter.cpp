@@ -50,12 +50,15 @@ void GameExecuter::handleLostLink() {
     isHeratBack = false;
     if (!isAccepted) return;
 
+    auto* panels = PanelManager::getInstance();
     // The notice is shown on the HUD's panel layer: without one (the garden, a farm still loading) it would never
     // open, and the player would wait on a dead link.
     if (!PlayerDataManager::getInstance()->errorPanelOnLoss || !LayerManager::hud()) {
         gameReLogin();
-    } else {
-        PanelManager::getInstance()->OpenPanel(NetworkErrorPanel::create());
+    } else if (!errorPanel_) {
+        auto* panel = NetworkErrorPanel::create();
+        errorPanel_ = panel;
+        panels->OpenPanel(panel);
     }
 }
 

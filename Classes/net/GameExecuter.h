@@ -57,4 +57,5 @@ private:
 
     std::deque<std::unique_ptr<Buffer>> receiveQueue;
     std::mutex queueMutex;
+    Weak<Node> errorPanel_;
 };

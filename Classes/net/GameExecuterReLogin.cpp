@@ -77,6 +77,7 @@ void GameExecuter::gameReLogin() {
     if (std::exchange(player->inSecretGarden, false)) EventManager::dispatchEvent(events::kLeaveSecretGardenScene);
     leaveChat();
     isAccepted = false;
+    errorPanel_.reset();
     removeSchedule();
 
     // What the old connection still brings belongs to a farm that is gone.
