@@ -42,11 +42,6 @@ LoadingScreen* LoadingScreen::getInstance() {
 
 LoadingScreen* LoadingScreen::existing() { return instance; }
 
-void LoadingScreen::dismiss() {
-    forget();
-    GameEventController::getInstance()->cancel();
-}
-
 Sprite* LoadingScreen::createBackdrop(std::string_view pictureName) {
     Sprite* backdrop = Sprite::create(pictureName);
     backdrop->setPosition(visibleSize().center());

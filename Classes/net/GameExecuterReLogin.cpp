@@ -1,5 +1,4 @@
 #include "app/HelloWorld.h"
-#include "app/LoadingScreen.h"
 #include "chat/GotyeAPI.h"
 #include "component/PanelManager.h"
 #include "data/EventManager.h"
@@ -33,8 +32,6 @@ void clearScreen() {
     BuildingMenu::getInstance()->close();
     PX_Progress::getInstance()->close();
     PanelManager::getInstance()->closeAllPanel();
-    // The loading screen keeps itself: a farm still loading would hand its stage and bar to the next login.
-    LoadingScreen::dismiss();
 
     LayerManager* layers = LayerManager::existing();
     if (layers && layers->gameUILayer) layers->gameUILayer->cleanGameUILayer();

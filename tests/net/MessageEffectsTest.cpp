@@ -7,6 +7,7 @@
 #include "data/EventManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
+#include "hud/tasks/NewerTaskController.h"
 #include "net/BufferIO.h"
 #include "net/GameExecuter.h"
 #include "social/events/ActivityData.h"
@@ -150,6 +151,34 @@ TEST_F(MessageEffectsTest, SocialAndRewardListsTakeWhatTheServerSends) {
     receive(MessageId::AchievementProgress, 987654, 2, 3000);
     EventManager::removeEventListener(listener);
     EXPECT_EQ(checks, 1) << "an achievement that is not held still asks for the check";
+}
+
+TEST_F(MessageEffectsTest, EachLoginsCalendarHoldsTheStateOfEveryDayOnce) {
+    // The calendar comes again at every login; the day states are read by their place, day 1 first, so the
+    // second login's states must stand in place of the first's, not after them.
+    player.signedToday = false;
+    receive(MessageId::SignCalendar, 0, 1, Text{"1,0,0"});
+    receive(MessageId::SignCalendar, 1, 2, Text{"1,,1,0"});
+    EXPECT_EQ(player.signDays, (std::vector<int>{1, 1, 0})) << "empty parts are skipped";
+    EXPECT_EQ(player.signBadges, 2);
+    EXPECT_TRUE(player.signedToday);
+    receive(MessageId::SignCalendar, 0, 2, Text{"1,1,0"});
+    EXPECT_TRUE(player.signedToday) << "a flag other than 1 leaves it";
+}
+
+TEST_F(MessageEffectsTest, ATaskTheServerLeftUncountedIsCountedFromTheFarmOnceItsDataAreIn) {
+    // After a claim the server keeps the next task's progress as -1; only the farm can tell it.
+    auto* tasks = NewerTaskController::getInstance();
+    player.level = 7;
+    constexpr int kGainLevelTask = 5;  // counts the player's level
+    receive(MessageId::TaskState, kGainLevelTask, -1);
+    receive(MessageId::FarmComplete);
+    EXPECT_EQ(tasks->index, kGainLevelTask - 1);
+    EXPECT_EQ(tasks->progress, 7);
+
+    receive(MessageId::TaskState, kGainLevelTask, 2);
+    receive(MessageId::FarmComplete);
+    EXPECT_EQ(tasks->progress, 2) << "a progress the server knows stands";
 }
 
 TEST_F(MessageEffectsTest, AnEndedEventIsKeptAsTheSecondRecordUnlessAnotherFollows) {
