@@ -97,7 +97,6 @@ private:
 
     bool harvestLand(Land* land);
     bool sowLand(Land* land, int seedId, bool showLack);
-    void plant(Land* land, int seedId);
     bool collectFromAnimal(AnimalHouse* house, int itemId, const Touch& touch);
     bool feedAnimal(AnimalHouse* house, int itemId, const Touch& touch);
     bool pickFruit(FruitTree* tree, const Touch& touch);

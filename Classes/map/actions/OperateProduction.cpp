@@ -48,8 +48,9 @@ void payForSlot(int& slots) { player()->moneyChangeType(MoneyType::kDiamonds, -k
 }  // namespace
 
 bool OperateDataController::operateUseSynthetiseHandl(SynthetiseBuliding* building, int itemId) {
+    if (!hasFreeSlot(building->getIdleBoxNum(), building)) return false;
     const ConfigFileModel* product = Tools::getItem(itemId);
-    if (!product || !hasFreeSlot(building->getIdleBoxNum(), building)) return false;
+    if (!product) return false;
     const std::vector<int> lastOnes = Tools::useCangKuItemDetecion(product->ingredients);
     if (lastOnes.empty()) return orderProduct(building, itemId);
 
@@ -58,11 +59,6 @@ bool OperateDataController::operateUseSynthetiseHandl(SynthetiseBuliding* buildi
     LastItemPanel* panel = LastItemPanel::create();
     panel->setItemId(lastOnes);
     panel->setEventName(events::kSynthetiseBuliding, {building->getOnlyId(), itemId});
-    // A frame later, as OK may close the panel before it raises the event.
-    panel->closeCallback = [controller = Weak<OperateDataController>(this)] {
-        if (!controller) return;
-        controller->after(0, [controller] { controller->stopListening(events::kSynthetiseBuliding); });
-    };
     panel->openPanel();
     return false;
 }

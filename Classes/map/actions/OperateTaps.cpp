@@ -235,9 +235,10 @@ void OperateDataController::openGiftBox(SynthetiseBuliding* building) {
 }
 
 void OperateDataController::tapGardenGate() {
-    auto* gate = dynamic_cast<SynthetiseBuliding*>(farmMap()->firstBuildingOf(ModelId::kGardenGate));
-    if (!gate || !guideAllows(GuideOperationCode::SecretGardenEntrance)) return;
+    if (!guideAllows(GuideOperationCode::SecretGardenEntrance)) return;
     if (!player()->openSys10) return tellNotOpen(kGarden);
+    auto* gate = dynamic_cast<SynthetiseBuliding*>(farmMap()->firstBuildingOf(ModelId::kGardenGate));
+    if (!gate) return;
     switch (gate->getBuildingNowType()) {
         case Life::NotBuilt:
             return offerConstruction(gate, OpenBlloonPanel::SecretGarden, "secretGardenTitle", "secretGarden1");
@@ -264,8 +265,9 @@ void OperateDataController::tapBalloonStation(SynthetiseBuliding* station, bool 
     if (!player()->openSys9) return tellNotOpen(kBalloon);
     const Life life = station->getBuildingNowType();
     const Balloon* balloon = objects()->balloon;
-    if (life == Life::NotBuilt && own) {
-        offerConstruction(station, OpenBlloonPanel::Balloon, nullptr, "balloonName1");
+    if (life == Life::NotBuilt) {
+        if (own) return offerConstruction(station, OpenBlloonPanel::Balloon, nullptr, "balloonName1");
+        if (guide()->isStep(GuideStep::Balloon)) objects()->setNewbieGuideArrowVisible(false);
     } else if (life == Life::GiftBox && own) {
         objects()->ballonIntoMainScene(false);
         openGiftBox(station);

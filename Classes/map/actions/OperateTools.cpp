@@ -37,12 +37,12 @@ bool OperateDataController::operateLandHandler(Land* land, int tool, int seedId,
 bool OperateDataController::harvestLand(Land* land) {
     const int cropId = land->getCropId();
     if (!land->whetherCanHarvest() || !Tools::itemSvaeDetection(cropId, Land::kCropsPerHarvest, false)) return false;
-    GameDataCrops::getInstance()->setWillArriveNum(Land::kCropsPerHarvest);
     land->harvestCrop();
     server()->sendHarvestLand(land->getOnlyId());
     guide()->playHarvestLand();
     countAchievement(AchievementId::PlotsHarvested);
     countTask(TaskAction::HarvestCrop, cropId);
+    GameDataCrops::getInstance()->setWillArriveNum(Land::kCropsPerHarvest);
     return true;
 }
 
@@ -53,19 +53,15 @@ bool OperateDataController::sowLand(Land* land, int seedId, bool showLack) {
         return false;
     }
     server()->sendFarmingLand(land->getOnlyId(), seedId);
-    objects()->mascotExecutionStateAction(MascotAction::kSow, besideBuilding(land));
-    refreshHeldIcon();
-    plant(land, seedId);
-    countTask(TaskAction::SowCrop, seedId);
-    return true;
-}
-
-void OperateDataController::plant(Land* land, int seedId) {
     playSound("crops_seeding_2.mp3");
     land->addCrop(seedId, 0);
     land->useCropOwnTime();
+    objects()->mascotExecutionStateAction(MascotAction::kSow, besideBuilding(land));
+    refreshHeldIcon();
     effects()->playLandItemEffect(seedId, land);
     guide()->playCropLadn();
+    countTask(TaskAction::SowCrop, seedId);
+    return true;
 }
 
 bool OperateDataController::operateUseAnimalHandl(AnimalHouse* house, int tool, int itemId, const Touch& touch) {
@@ -104,8 +100,9 @@ void OperateDataController::achievementHarvest(int productId) {
 }
 
 bool OperateDataController::feedAnimal(AnimalHouse* house, int itemId, const Touch& touch) {
+    if (!guideAllows(GuideOperationCode::FeedAnimal)) return false;
     AnimalBase* animal = house->addAnimalForage(touch);
-    if (!animal || animal->fedId != itemId || !guideAllows(GuideOperationCode::FeedAnimal)) return false;
+    if (!animal || animal->fedId != itemId) return false;
     if (GameDataGoods::getInstance()->useItem({itemId, 1}) < 0) {
         offerMissing(ShortageKind::FeedAnimal, animal->onlyId, itemId, {itemId, 1});
         return false;
@@ -172,9 +169,17 @@ bool OperateDataController::pickFruit(FruitTree* tree, const Touch& touch) {
 
 bool OperateDataController::cutTree(FruitTree* tree, int toolItemId) {
     const int onlyId = tree->getOnlyId();
-    if (!tree->withered || !useToolOrOffer(ShortageKind::CutTree, onlyId, toolItemId)) return false;
+    if (!tree->withered) return false;
+    if (Tools::getItemNumById(toolItemId) < 1) {
+        offerMissing(ShortageKind::CutTree, onlyId, toolItemId, {toolItemId, 1});
+        return false;
+    }
+    Tools::useItemNumById(toolItemId, 1);
     server()->sendRemoveFruitTree(onlyId);
+    closeMenus();
+    menu()->actionDone = true;
     removeMapBuilding(onlyId);
+    EventManager::dispatchEventData(events::kItemNumChange, toolItemId);
     return true;
 }
 
@@ -209,9 +214,15 @@ bool OperateDataController::operateTouchMine(int toolItemId, int onlyId) {
         GameUILayer::showTip("youFrequentOperation");
         return false;
     }
-    if (!useToolOrOffer(ShortageKind::Mine, onlyId, toolItemId)) return false;
+    if (Tools::getItemNumById(toolItemId) < 1) {
+        offerMissing(ShortageKind::Mine, onlyId, toolItemId, {toolItemId, 1});
+        return false;
+    }
+    Tools::useItemNumById(toolItemId, 1);
     server()->sendMineCreateItem(toolItemId);
     mineCreateItemHandler(toolItemId, onlyId);
+    closeMenus();
+    menu()->actionDone = true;
     return true;
 }
 
@@ -222,7 +233,8 @@ void OperateDataController::mineCreateItemHandler(int toolItemId, int onlyId) {
     std::vector<int>& prepared = player()->mineItemQueue[toolItemId];
     const auto count =
         static_cast<int>(std::min(static_cast<size_t>(rules::oresPerBlast(toolItemId)), prepared.size()));
-    mine->mineItemCreate({prepared.begin(), prepared.begin() + count});
+    const std::vector<int> taken(prepared.begin(), prepared.begin() + count);
     prepared.erase(prepared.begin(), prepared.begin() + count);
     countAchievement(AchievementId::ItemsMined, count);
+    mine->mineItemCreate(taken);
 }

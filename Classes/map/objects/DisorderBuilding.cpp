@@ -78,9 +78,9 @@ bool DisorderBuilding::removeBuilding() {
 
     MovieClip* clip = add(MovieClip::create());
     clip->setMovieClipData(removal);
-    clip->setScaleX(facing());
+    clip->playOverEvent = false;
     clip->playCallback = [this] { leaveMap(); };
-    clip->play(1);
+    clip->play(MovieClip::kOnce);
     return true;
 }
 

@@ -65,6 +65,7 @@ void FruitTree::applyHelpState() {
     if (helpState_ == kMayAskHelp && endTime_ == 0) {
         withered = mayAskHelp = true;
     } else if (helpState_ == kHelpAsked) {
+        withered = helpAsked = true;
         fruitHelp();
     } else if (helpState_ > 0 && OperationValidate::validataNowSceneMe()) {
         thankPending = true;
@@ -143,11 +144,9 @@ void FruitTree::fruiteQuickSuccess() {
 void FruitTree::resetFruiteBool() { withered = mayAskHelp = helpAsked = thankPending = false; }
 
 void FruitTree::fruitHelp() {
-    helpState_ = kHelpAsked;
-    withered = helpAsked = true;
-    mayAskHelp = false;
     changeFruiteMcStyle(Style::Withered, true);
     if (!helpSign_) helpSign_ = add(Sprite::create("9131.png"), crownPoint());
+    mayAskHelp = false;
 }
 
 void FruitTree::friendHelp(int friendId, int headNumber) {

@@ -89,7 +89,8 @@ void Land::updataTime() {
 void Land::changeState(int state) {
     if (!crop_ || state == cropState_) return;
     cropState_ = state;
-    crop_->setPicture(format("%d_%d.png", cropId_, std::clamp(state, 0, cropStateMaxNum()) + 1));
+    const int frame = state >= 1 && state <= cropStateMaxNum() ? state + 1 : 1;
+    crop_->setPicture(format("%d_%d.png", cropId_, frame));
     crop_->stopAllActions();
     crop_->setScale(1);
     if (whetherCanHarvest()) bounceRipeCrop();
