@@ -48,7 +48,7 @@ constexpr ui::TextStyle kHelpCaptionStyle{
 constexpr Point kIconAt{70, 180};
 // The departure reward, on the own farm.
 constexpr Point kAwardTextAt{195, -100};
-const ui::TextStyle kAwardTextStyle{.size = 28, .color = CommonTools::getColor(0), .font = kTextFont};
+constexpr ui::TextStyle kAwardTextStyle = ui::style(kTextFont, 28, ui::palette(0));
 constexpr Point kOrnamentAt{100, -97};
 constexpr Point kMirroredOrnamentAt{287, -97};
 constexpr float kDepartureRowWidth = 140;

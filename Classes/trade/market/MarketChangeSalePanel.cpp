@@ -23,10 +23,11 @@ constexpr Point kPriceAt{85, 112};
 constexpr Size kPricePlate{175, 41};
 constexpr Point kCoinAt{-65, 0};
 constexpr float kCoinScale = 0.6f;
-constexpr ui::TextStyle kPriceStyle{.size = 28, .color = {83, 86, 76}, .font = kBoldFont};
+constexpr ui::TextStyle kPriceStyle = ui::style(kBoldFont, 28, {83, 86, 76});
 constexpr Point kAdvertLabelAt{-170, 0};
 constexpr Point kCoolingLabelAt{-145, -25};
-constexpr ui::TextStyle kAdvertStyle{.size = 26, .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 250};
+// Dark letters: white would not read on the light panel.
+constexpr ui::TextStyle kAdvertStyle = ui::style(kTextFont, 26, ui::kDark).anchored(anchor::kLeft);
 constexpr Point kAdvertBoxAt{108, -18};
 constexpr Point kTickAt{25, 5};
 constexpr Point kCoolDownAt{105, -30};
@@ -34,11 +35,14 @@ constexpr Point kAdvertiseAt{-80, -188};
 constexpr Point kRemoveAt{120, -188};
 constexpr Point kRemoveAloneAt{0, -188};
 constexpr Point kPriceOnButtonAt{-14, -22};
+// The figure on the cool-down and remove buttons: the engine's white label.
+constexpr ui::TextStyle kPriceOnButton = ui::style(kTextFont, 24, colors::kWhite);
 }  // namespace
 
 bool MarketChangeSalePanel::init() {
     closeOthersFirst = false;  // the market stays open behind it
-    initFramed(kPanelSize, "modificationsinthesaleofgoods");
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    setTitle2("modificationsinthesaleofgoods");
     return true;
 }
 
@@ -49,7 +53,7 @@ void MarketChangeSalePanel::init2(int counterNumber) {
     addGoods(goods->itemId, goods->count, goods->price);
     addAdvertControls();
     Node* remove = ui::addGreyButton(this, "ui_hd_1072.png", kRemoveAt, [this] { delItem(); });
-    ui::addLabel(remove, std::to_string(marketRules::kRemovePrice), kPriceOnButtonAt, ui::bold(24))->setZOrder(1);
+    ui::addLabel(remove, std::to_string(marketRules::kRemovePrice), kPriceOnButtonAt, kPriceOnButton)->setZOrder(1);
     // Goods that are advertised already can only be taken off.
     advertised_ = goods->advertEnd != 0;
     if (advertised_) {
@@ -75,7 +79,7 @@ void MarketChangeSalePanel::addAdvertControls() {
     advertBox_ = add(TickBox::create("90052_1.png", kTickAt, TickBox::From::Middle), kAdvertBoxAt);
     advertBox_->onToggle = [this] { onTouchEnded(); };
     coolDownButton_ = ui::addGreyButton(this, "ui_hd_2057.png", kCoolDownAt, [this] { clearAdCD(); });
-    ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), kPriceOnButtonAt, ui::bold(24))
+    ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), kPriceOnButtonAt, kPriceOnButton)
         ->setZOrder(1);
     advertButton_ = ui::addGreyButton(this, "ui_hd_1068.png", kAdvertiseAt, [this] { advertise(); });
     listen(events::kClearCd, [this] { clearCdFun(); });

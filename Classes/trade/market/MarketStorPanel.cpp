@@ -27,26 +27,23 @@ constexpr int kBarnTab = 1;
 constexpr Point kCloseAt{430, 256};
 constexpr Point kTabsAt{-403, 145};
 constexpr float kTabStep = 93;
+constexpr int kTabIconX = 2;
 constexpr Point kLeftFrameAt{-166, -30};
 constexpr Size kLeftFrameSize{410, 480};
 constexpr Point kRightFrameAt{230, 15};
 constexpr Size kRightFrameSize{344, 384};
 constexpr Point kHint1At{230, 36};
 constexpr Point kHintAt{230, -40};
-constexpr ui::TextStyle kHint{.size = 20, .color = {155, 152, 130}, .font = kTextFont};
-constexpr ui::BarLook kCapacity{.back = "ui_hd_2050_0.png",
-                                .backSize = {300, 38},
-                                .backAt = {0, 266},
-                                .fill = "ui_hd_2050_4.png",
-                                .fillAt = {1, 266},
-                                .labelAt = {-90, 265},
-                                .label = {.size = 28,
-                                          .color = colors::kWhite,
-                                          .font = kTextFont,
-                                          .outline = 1,
-                                          .outlineColor = colors::kBlack,
-                                          .anchor = anchor::kLeft,
-                                          .maxWidth = 220}};
+constexpr ui::TextStyle kHint = ui::style(kTextFont, 20, {155, 152, 130});
+constexpr ui::BarLook kCapacity{
+    .back = "ui_hd_2050_0.png",
+    .backSize = {300, 38},
+    .backAt = {0, 266},
+    .fill = "ui_hd_2050_4.png",
+    .fillAt = {1, 266},
+    .labelAt = {-90, 265},
+    // Narrowed to end before the expand button: at full width "Warehouse 267/500" runs under it.
+    .label = ui::style(kTextFont, 28, colors::kWhite).anchored(anchor::kLeft).narrowed(220)};
 constexpr Point kExpandAt{175, 263};
 constexpr Point kTableAt{-342, -266};
 constexpr float kCellStep = 190;
@@ -63,21 +60,26 @@ constexpr Point kCountAt{132, 5};
 constexpr Point kPriceAt{109, -68};
 constexpr Point kCoinAt{72, -70};
 constexpr float kCoinScale = 0.7f;
-constexpr ui::TextStyle kCountStyle{.size = 28, .color = colors::kWhite, .font = kBoldFont};
-constexpr ui::TextStyle kPriceStyle{.size = 28, .color = trade::kFigure, .font = kBoldFont};
+constexpr ui::TextStyle kCountStyle = ui::style(kBoldFont, 28, colors::kWhite);
+// Dark figures: the price frame is light paper, as in the change-sale panel.
+constexpr ui::TextStyle kPriceStyle = ui::style(kBoldFont, 28, trade::kFigure);
 constexpr Point kAdvertBoxAt{222, -185};
 constexpr Point kAdvertTickAt{108, 35};
 constexpr Point kCoolDownAt{240, -165};
 constexpr Point kPriceOnButtonAt{-14, -22};
 constexpr Point kAdvertLabelAt{62, -175};
-constexpr ui::TextStyle kAdvertStyle{.size = 28, .font = kTextFont, .maxWidth = 200};
+// Dark letters: white would not read on the light frame.
+constexpr ui::TextStyle kAdvertStyle = ui::style(kTextFont, 28, ui::kDark);
+// The figure on the cool-down button: the engine's white label.
+constexpr ui::TextStyle kPriceOnButton = ui::style(kTextFont, 24, colors::kWhite);
+constexpr ui::TextStyle kSaleCaption = ui::style(kTextFont, 26, colors::kWhite);
 constexpr Point kSaleAt{132, -310};
 }  // namespace
 
 bool MarketStorPanel::init() {
     tab_ = trade::player().marketSaleTab;
     closeOthersFirst = false;  // the market stays open behind it
-    initFramed(kPanelSize);
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     closeButton->setPosition(kCloseAt);
     addTradeFrame();
     addTabs();
@@ -92,8 +94,9 @@ bool MarketStorPanel::init() {
     side_ = ui::addNode(this, kSideAt);
     addSteppers();
     addAdvertControls();
-    saleButton_ = ui::addGreyButton(
-        side_, "ui_hd_2026_2.png", kSaleAt, [this] { saleClick(); }, "added");
+    saleButton_ = ui::addGreyButton(side_, "ui_hd_2026_2.png", kSaleAt, [this] { saleClick(); });
+    saleButton_->label = ui::addCaption(saleButton_, "added", {0, 2}, kSaleCaption);
+    saleButton_->label->setZOrder(1);
     listen(events::kClickMarket, [this](const Event& event) { clickOne(event.valueOr(Item{})); });
     shopTabChangeFun(tab_);
     showOffer();
@@ -104,8 +107,8 @@ void MarketStorPanel::addTabs() {
     auto* tabs = add(MyTabNav::create(), kTabsAt);
     tabs->tabStep = kTabStep;
     tabs->initialTab = tab_;
-    tabs->addMyTab1("ui_hd_2084_0.png");
-    tabs->addMyTab2("ui_hd_2084_1.png");
+    tabs->addIconTab("ui_hd_25.png", "ui_hd_2055.png", "ui_hd_2084_0.png", kTabIconX, kTabIconX);
+    tabs->addIconTab("ui_hd_25.png", "ui_hd_2055.png", "ui_hd_2084_1.png", kTabIconX, kTabIconX);
     tabs->tabChanged = [this, tabs] {
         tabs->resetAll();
         shopTabChangeFun(tabs->currentIndex);
@@ -143,7 +146,7 @@ void MarketStorPanel::addSteppers() {
 void MarketStorPanel::addAdvertControls() {
     advertBox_ = side_->add(TickBox::create("90052_2.png", kAdvertTickAt), kAdvertBoxAt);
     coolDownButton_ = ui::addGreyButton(side_, "ui_hd_1070.png", kCoolDownAt, [this] { clearAdCD(); });
-    ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), kPriceOnButtonAt, ui::bold(24))
+    ui::addLabel(coolDownButton_, std::to_string(marketRules::kCoolDownPrice), kPriceOnButtonAt, kPriceOnButton)
         ->setZOrder(1);
     advertLabel_ = side_->add(CountdownLabel::create(kAdvertStyle), kAdvertLabelAt);
     advertBox_->setVisible(false);

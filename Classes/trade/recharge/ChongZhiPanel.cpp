@@ -12,7 +12,8 @@ constexpr Size kPanelSize{862, 570};
 constexpr Point kRibbonAt{-225, 250};
 constexpr Point kMirroredRibbonAt{230, 250};
 constexpr Point kNoteAt{0, -35};
-constexpr ui::TextStyle kNoteStyle{.size = 26, .font = kTextFont};
+// Dark letters: white would not read on the light paper of the panel.
+constexpr ui::TextStyle kNoteStyle = ui::style(kTextFont, 26, ui::kDark);
 constexpr Point kHeaderAt{0, 264};
 constexpr Size kGridSize{820, 510};
 constexpr Size kCellSize{275, 250};
@@ -34,7 +35,7 @@ ChongZhiPanel::~ChongZhiPanel() { PanelManager::getInstance()->rechargeOpen = --
 
 bool ChongZhiPanel::init() {
     PanelManager::getInstance()->rechargeOpen = ++liveShops > 0;
-    initFramed(kPanelSize);
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     // The second ribbon is turned about its left end, so that the two meet behind the header.
     ui::addPicture(this, "ui_hd_1052.png", kRibbonAt)->setAnchorPoint(anchor::kLeft);
     Sprite* mirrored = ui::addPicture(this, "ui_hd_1052.png", kMirroredRibbonAt);

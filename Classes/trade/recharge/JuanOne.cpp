@@ -14,15 +14,14 @@ namespace {
 constexpr Size kBackSize{144, 202};
 constexpr Point kGemAt{70, 135};  // on the back, from its lower left corner
 constexpr Point kCountAt{0, -35};
-const ui::TextStyle kCountStyle{
-    .size = 28, .color = CommonTools::getColor(1), .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kCountStyle = ui::style(kBoldFont, 28, ui::palette(1)).outlined(colors::kBlack, 1);
 constexpr Point kPlateAt{10, -76};
 constexpr Size kPlateSize{115, 30};
 // On the plate, from its lower left corner.
 constexpr Point kBuyAt{0, 10};
 constexpr Point kDiamondAt{95, 15};
 constexpr Point kPriceAt{50, 15};
-constexpr ui::TextStyle kPriceStyle{.size = 28, .color = colors::kWhite, .font = kTextFont};
+constexpr ui::TextStyle kPriceStyle = ui::style(kTextFont, 28, colors::kWhite);
 }  // namespace
 
 void JuanOne::setAll(int index) {

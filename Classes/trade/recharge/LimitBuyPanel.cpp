@@ -18,7 +18,7 @@ constexpr Size kPanelSize{740, 358};  // 9-slice "ui_hd_1041_1.png"
 constexpr Point kCloseAt{360, 155};
 constexpr float kRibbonY = 159;
 constexpr Point kTitleAt{0, 147};
-const ui::TextStyle kTitleStyle{.size = 24, .color = CommonTools::getColor(5), .font = kTextFont};
+constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 24, ui::palette(5));
 constexpr Point kPlusAt[] = {{-175, 0}, {17, 0}};
 constexpr Point kEqualsAt{205, 0};
 constexpr Point kSaleMarkAt{291, 55};
@@ -26,19 +26,15 @@ constexpr Point kSaleMarkAt{291, 55};
 constexpr Point kDiamondAt{252, 0};
 constexpr float kDiamondScale = 0.6f;
 constexpr Point kPriceAt{270, 0};
-constexpr ui::TextStyle kPriceStyle{.size = 28,
-                                    .color = {251, 244, 226},
-                                    .font = kBoldFont,
-                                    .outline = 2,
-                                    .outlineColor = {130, 73, 13},
-                                    .anchor = anchor::kLeft,
-                                    .maxWidth = 80};
+constexpr ui::TextStyle kPriceStyle =
+    ui::style(kBoldFont, 28, {251, 244, 226}).outlined({130, 73, 13}, 2).anchored(anchor::kLeft).narrowed(80);
 constexpr Point kWasAt{252, -40};
-constexpr ui::TextStyle kWasStyle{.size = 18, .font = kTextFont};
+// Dark letters: white would not read on the light paper of the panel.
+constexpr ui::TextStyle kWasStyle = ui::style(kTextFont, 18, ui::kDark);
 constexpr Point kWasDiamondAt{285, -40};
 constexpr float kWasDiamondScale = 0.35f;
 constexpr Point kWasPriceAt{298, -40};
-constexpr ui::TextStyle kWasPriceStyle{.size = 18, .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 50};
+constexpr ui::TextStyle kWasPriceStyle = kWasStyle.anchored(anchor::kLeft).narrowed(50);
 constexpr Point kStrikeAt{305, -40};
 constexpr float kStrikeScale = 0.5f;
 // The three goods.
@@ -48,25 +44,24 @@ constexpr float kFirstGoodsX = -268;
 constexpr Point kIconAt{0, 30};
 constexpr Color kGoodsColor{83, 79, 68};
 constexpr Point kTimesAt{28, -35};
-constexpr ui::TextStyle kTimesStyle{.size = 18, .color = kGoodsColor, .font = kTextFont};
+constexpr ui::TextStyle kTimesStyle = ui::style(kTextFont, 18, kGoodsColor);
 constexpr float kTimesScaleY = 0.8f;
 constexpr Point kCountAt{35, -35};
-constexpr ui::TextStyle kCountStyle{.size = 18, .color = kGoodsColor, .font = kTextFont, .anchor = anchor::kLeft};
+constexpr ui::TextStyle kCountStyle = ui::style(kTextFont, 18, kGoodsColor).anchored(anchor::kLeft);
 constexpr Point kGoodsDiamondAt{42, -74};
 constexpr float kGoodsDiamondScale = 0.5f;
 constexpr Point kGoodsPriceAt{25, -76};
-constexpr ui::TextStyle kGoodsPriceStyle{
-    .size = 21, .color = {251, 244, 226}, .font = kTextFont, .anchor = anchor::kRight, .maxWidth = 70};
+constexpr ui::TextStyle kGoodsPriceStyle =
+    ui::style(kTextFont, 21, {251, 244, 226}).anchored(anchor::kRight).narrowed(70);
 // The footer: the time left and the buy button.
 constexpr Point kClockAt{-330, -145};
 constexpr Color kTimeColor{123, 73, 82};
 constexpr Point kTimeCaptionAt{-285, -145};
 constexpr Point kTimeAt{-165, -145};
-constexpr ui::TextStyle kTimeStyle{.size = 25, .color = kTimeColor, .font = kTextFont, .anchor = anchor::kLeft};
+constexpr ui::TextStyle kTimeStyle = ui::style(kTextFont, 25, kTimeColor).anchored(anchor::kLeft);
 constexpr Point kBuyAt{276, -145};
 constexpr float kBuyCaptionY = 2;
-constexpr ui::TextStyle kBuyCaptionStyle{
-    .size = 24, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kBuyCaptionStyle = ui::style(kTextFont, 24, colors::kWhite);
 constexpr char kTick[] = "remainTime";
 
 LimitOffer& offer() { return trade::player().limitOffer; }

@@ -12,13 +12,12 @@ constexpr Point kCloseAt{433, 272};
 constexpr float kTopY = 288;
 constexpr float kHeaderDrop = 20;  // the header's middle, below the top by half its height less this
 constexpr float kTitleDrop = 18;
-const ui::TextStyle kTitleStyle{.size = 24, .color = CommonTools::getColor(5), .font = kTextFont};
+constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 24, ui::palette(5));
 constexpr float kButtonDrop = 256;  // the button's top, below the middle
-constexpr ui::TextStyle kButtonStyle{
-    .size = 24, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kButtonStyle = ui::style(kTextFont, 24, colors::kWhite);
 constexpr float kButtonLabelScale = 2;
 constexpr Point kTipAt{-32, -213};
-constexpr ui::TextStyle kTipStyle{.size = 20, .color = {155, 152, 130}, .font = kTextFont};
+constexpr ui::TextStyle kTipStyle = ui::style(kTextFont, 20, {155, 152, 130});
 constexpr float kPackStep = 249;
 constexpr Point kFirstPackAt{-253, 177};
 constexpr Point kBulbAt{-326, 268};

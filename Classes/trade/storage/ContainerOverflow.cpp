@@ -14,10 +14,10 @@ struct Wording {
 constexpr Point kTitleAt{0, 270};
 constexpr Point kMessageAt{0, -125};
 constexpr Point kButtonAt{0, -180};
-constexpr ui::TextStyle kTitleStyle{
-    .size = 40, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
-constexpr ui::TextStyle kCaptionStyle{
-    .size = 26, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = {170, 75, 31}};
+constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 40, colors::kWhite).outlined(colors::kBlack, 1);
+// Narrowed to the panel's inside, so the longest message stays on the paper.
+constexpr ui::TextStyle kMessageStyle = ui::style(kTextFont, 30, ui::palette(0)).narrowed(760);
+constexpr ui::TextStyle kCaptionStyle = ui::style(kTextFont, 26, colors::kWhite).outlined({170, 75, 31}, 1);
 constexpr Wording kWordings[] = {
     {StoreKind::Barn, "warehousesfull", "pleaseupgradewarehouseswarehousesfullaccesstomorereserves"},
     {StoreKind::Warehouse, "cangkuisfull", "pleaseUpgradeCangku"},
@@ -38,8 +38,7 @@ void ContainerOverflow::initContainerOverflow(int kind) {
     for (const Wording& wording : kWordings) {
         if (wording.kind != kind) continue;
         ui::addText(this, wording.title, kTitleAt, kTitleStyle);
-        ui::addText(this, wording.message, kMessageAt,
-                    {.size = 30, .color = CommonTools::getColor(0), .font = kTextFont, .maxWidth = 760});
+        ui::addText(this, wording.message, kMessageAt, kMessageStyle);
     }
     ui::addClip(this, "lc");
     Button1* button = ui::addGreyButton(this, "ui_hd_2026_3.png", kButtonAt, [this] { viewUpLevelHandler(); });
