@@ -8,6 +8,7 @@
 #include "data/LayerManager.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
+#include "garden/GardenDataManager.h"
 #include "hud/guide/NewbieGuideController.h"
 #include "map/actions/OperateDataController.h"
 #include "map/menu/BuildingMenu.h"
@@ -37,6 +38,10 @@ class FreshSingletons : public testing::EmptyTestEventListener {
         LayerManager::cleanLayerManagerInstance();
         MapDataManager::cleanMapDataManagetInstance();
         PlayerDataManager::resetInstance();
+        GardenDataManager& garden = *GardenDataManager::getInstance();
+        garden.clearGardenLandData();
+        garden.clearGardenSynthesis();
+        garden.beeList.clear();
         ConfigFileManager::getInstance()->clear();
         settings().open("");
     }
