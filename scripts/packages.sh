@@ -2,7 +2,7 @@
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build ccache mold pkgconf
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libcurl4-openssl-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libcurl4-openssl-dev
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     rapidjson-dev libfmt-dev librapidxml-dev libcli11-dev
     libasio-dev libcpp-httplib-dev libsqlite3-dev

@@ -46,6 +46,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto* chat = gotyeapi::GotyeAPI::getInstance();
     chat->setJVM(java::vm());
     chat->init(hosts::chatKey(), kPackageName);
+    GameConfig::getInstance();
 
     NotificationManager::getInstance()->removeNotification();
     if (director().getTitle().empty()) director().setTitle("Glenfold");

@@ -10,7 +10,6 @@ public:
 
     // Whether the data are all in and only the loading screen stands before the farm scene.
     bool isFarmReady() const { return farmReady_; }
-    void cancel() { farmReady_ = false; }
 
 private:
     void dataArrived();

@@ -97,7 +97,7 @@ void HelloWorld::menuCloseCallback(const std::string& name, const std::string& u
 void HelloWorld::menuCloseDeviceLoginCallback(const std::string& deviceId) {
     const int count = settings().getInt(settingKeys::kDeviceLogins) + 1;
     settings().setInt(settingKeys::kDeviceLogins, count);
-    if (GameServer::getInstance()->reConnect(hosts::serverHost(), kLoginPort)) {
+    if (GameServer::getInstance()->reConnect(hosts::deviceLoginHost(), kLoginPort)) {
         SocketSendController::getInstance()->sendDeviceAccount(format("qor%s%d", deviceId, count));
     }
 }

@@ -10,6 +10,8 @@ std::string serverHost() { return settings().getString(settingKeys::kServerHost,
 
 std::string webHost() { return settings().getString(settingKeys::kWebHost, serverHost()); }
 
+std::string deviceLoginHost() { return settings().getString(settingKeys::kDeviceLoginHost, serverHost()); }
+
 std::string chatKey() { return settings().getString(settingKeys::kChatKey, "00000000-0000-0000-0000-000000000000"); }
 
 std::string advertLink() {

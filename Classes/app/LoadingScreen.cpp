@@ -42,11 +42,6 @@ LoadingScreen* LoadingScreen::getInstance() {
 
 LoadingScreen* LoadingScreen::existing() { return instance; }
 
-void LoadingScreen::dismiss() {
-    forget();
-    GameEventController::getInstance()->cancel();
-}
-
 Sprite* LoadingScreen::createBackdrop(std::string_view pictureName) {
     Sprite* backdrop = Sprite::create(pictureName);
     backdrop->setPosition(visibleSize().center());
@@ -128,8 +123,8 @@ void LoadingScreen::start() {
 
 void LoadingScreen::openBanQuanLogoDelay() {
     scheduleOnce("rightsNotice", kRightsNoticeSeconds, [this] {
-        if (stage_ != Stage::StartUp) return;
-        if (showsRightsNotice_) setAllDisplay();
+        if (stage_ != Stage::StartUp) return;  // a late notice must not load the game again under the player
+        setAllDisplay();
         showsRightsNotice_ = false;
         logLine("LoadingScreen::delayCallbackFunction");
         EventManager::dispatchEvent(events::kLoadReady);

@@ -9,8 +9,6 @@ public:
     static LoadingScreen* getInstance();
     // The screen while there is one, else null.
     static LoadingScreen* existing();
-    // Takes the screen away wherever it stands, as when the link is lost.
-    static void dismiss();
     // The backdrop that the login scene shares.
     static Sprite* createBackdrop(std::string_view picture = "gameLoading1.jpg");
 

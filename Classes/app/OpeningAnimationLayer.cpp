@@ -10,6 +10,7 @@ namespace {
 constexpr int kPages = 4;
 constexpr float kAutoAdvanceSeconds = 3;
 constexpr float kBleed = 100;
+constexpr Point kClipAnchor{1, 0};
 
 std::string seenKey() { return format("%d_%s", PlayerDataManager::getInstance()->playerId, "openingAnimation"); }
 
@@ -22,6 +23,7 @@ bool OpeningAnimationLayer::init(std::function<void()> finished) {
     setName("openingComic");
     ui::addSlice(this, "ui_hei.png", {visibleSize().width + kBleed, visibleSize().height + kBleed});
     clip_ = add(MovieClip::create());
+    clip_->setAnchorPoint(kClipAnchor);
     listen(events::kMovieClipPlayOver, [this](const Event& event) {
         if (event.object<MovieClip>() == clip_) pageEnded();
     });

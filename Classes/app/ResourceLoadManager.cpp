@@ -39,6 +39,7 @@ void ResourceLoadManager::startLoadResource() {
 void ResourceLoadManager::statLoad() {
     stopListening(events::kLoadReady);  // the signal can come twice
     logLine("Start loading resources");
+    logLine("Finish loading resources");  // the names are listed
     imageloadok(nullptr);
 }
 
@@ -54,7 +55,6 @@ void ResourceLoadManager::imageloadok(Texture* texture) {
 void ResourceLoadManager::finishLoading() {
     loadTables();
     for (const std::string& name : atlasNames()) spriteFrames().addFile(name + ".plist");
-    logLine("Finish loading resources");
     LoadingScreen::getInstance()->end();
     EventManager::dispatchEvent(events::kResourceLoadOver);
 }
@@ -81,7 +81,8 @@ void ResourceLoadManager::loadTables() {
                         loadBeeInfoConfig,
                         loadSignItemInfoConfig,
                         loadNewerTaskConfig,
-                        loadNiuDanConfig}) {
+                        loadNiuDanConfig,
+                        loadYueBing}) {
         logLine("load Normal File!!");
         reader();
     }

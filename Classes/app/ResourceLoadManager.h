@@ -39,6 +39,7 @@ public:
     static void loadSignItemInfoConfig();
     static void loadNewerTaskConfig();
     static void loadNiuDanConfig();
+    static void loadYueBing() {}  // yuebing, the moon cakes: the game ships no table for them
     static void loadLoadingTips();
     static void loadGardenLandBoxMoney();
 

@@ -64,10 +64,12 @@ void SystemNotifications::addText(const std::string& text) {
     view->setTouchEnabled(height > kTextView.size.height);
 }
 
-void SystemNotifications::confirm(Node* button) {
-    // A pushed announcement always leads on; a stored one only while the server is open.
+void SystemNotifications::confirm(Button1* button) {
+    // A pushed announcement always leads on and stays; a stored one leads on only while the server is open.
     if (staysOpen || PlayerDataManager::getInstance()->gongGaoShown) SocketSendController::getInstance()->login();
-    (staysOpen ? button : this)->removeFromParent();
+    if (!staysOpen) return removeFromParent();
+    button->setEnabled(false);
+    button->setVisible(false);
 }
 
 // For testers: enough taps on the top left corner open a field for another login host.

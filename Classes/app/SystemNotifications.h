@@ -2,6 +2,8 @@
 
 #include "Prelude.h"
 
+class Button1;
+
 // The announcement shown over the login scene.
 class SystemNotifications : public Node {
 public:
@@ -15,7 +17,7 @@ public:
 private:
     void addText(const std::string& text);
     void addHiddenSpot();
-    void confirm(Node* button);
+    void confirm(Button1* button);
     void tapHiddenSpot();
     void switchHost(const std::string& host);
 

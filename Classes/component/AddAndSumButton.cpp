@@ -25,9 +25,9 @@ SpriteGrey* AddAndSumButton::addSide(std::string_view frame, int tag, Point at, 
         if (!side->isShown() || !side->containsWorldPoint(touch.location)) return false;
         interval_ = kFirstInterval;
         addNumber_ = direction;
+        if (callback) callback();
         side->setScale(1.1f);
         startRepeating();
-        if (callback) callback();
         return true;
     };
     listener->ended = listener->cancelled = [this, side](const Touch&) {

@@ -29,18 +29,23 @@ void BaseTableViewNode::setAll(ScrollView* tableView, Node* node, Node* visual, 
         logLine("listener->onToucheBegan---------------------------");
         self->moved = false;
         if (table && !table->clipRect().contains(table->convertToNodeSpace(touch.location))) return false;
-        rest(pressed);
-        if (pressed) pressed->runAction(act::scaleTo(kPressSeconds, pressScale));
+        if (pressed) {
+            pressed->stopAllActions();
+            pressed->runAction(act::scaleTo(kPressSeconds, pressScale));
+        }
         return true;
     };
     listener->moved = [=](const Touch& touch) {
         if (!awake() || self->moved || touch.location.distanceTo(touch.startLocation) <= kDragDistance) return;
-        rest(pressed);
+        if (pressed) pressed->setScale(1);
         self->moved = true;
     };
     listener->ended = [=](const Touch& touch) {
+        if (!awake()) return;
         rest(pressed);
-        if (awake() && !self->moved && callback && CommonTools::testRect(touch, node)) callback();
+        if (!self->moved && callback && CommonTools::testRect(touch, node)) callback();
     };
-    listener->cancelled = [=](const Touch&) { rest(pressed); };
+    listener->cancelled = [=](const Touch&) {
+        if (awake()) rest(pressed);
+    };
 }

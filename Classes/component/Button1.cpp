@@ -88,13 +88,28 @@ void Button1::ef() {
     setScale(1);
     unschedule(kRedrawTimer);
 
-    const bool active = enabled_ && selected_;
-    const File shown = toggled_ && files_[Toggled] ? Toggled : !active && files_[Disabled] ? Disabled : Normal;
-    for (size_t i = 0; i < files_.size(); ++i) {
-        if (files_[i]) files_[i]->setVisible(i == shown);
+    const auto show = [this](File file, bool shown) {
+        if (files_[file]) files_[file]->setVisible(shown);
+    };
+    // A toggled button shows its third picture and nothing else changes. One without a third picture shows as
+    // untoggled.
+    if (toggled_ && files_[Toggled]) {
+        show(Toggled, true);
+        show(Normal, false);
+        return;
     }
-    if (frameSprite_) frameSprite_->setPicture(active || disabledFrame_.empty() ? normalFrame_ : disabledFrame_);
-    if (greySprite_) greySprite_->setDisabled(!active);
+    show(Toggled, false);
+    show(Normal, true);
+    const bool active = enabled_ && selected_;
+    const std::string& frame = active ? normalFrame_ : disabledFrame_;
+    if (frameSprite_ && !frame.empty()) {
+        frameSprite_->setPicture(frame);
+    } else if (greySprite_) {
+        greySprite_->setDisabled(!active);
+    } else if (files_[Disabled]) {
+        show(Normal, active);
+        show(Disabled, !active);
+    }
 }
 
 void Button1::listenToTouches() {

@@ -44,8 +44,7 @@ void CheckSetInfo::setBackS9(std::string_view name, Size size) {
 void CheckSetInfo::setBrithdayEditBox(std::string_view backFrame, Size size, Point monthAt, Point dayAt) {
     monthBox = addNumberBox(backFrame, size, monthAt, 2, kMonthTag);
     dayBox = addNumberBox(backFrame, size, dayAt, 2, kDayTag);
-    // Dark like the values on the same pale plates: the palette's cream would vanish on them.
-    const ui::TextStyle unit{.size = 20, .color = ui::kDark};
+    const ui::TextStyle unit = ui::style(kTextFont, 20, ui::palette(2));
     ui::addText(monthBox, "yue", {47, 17}, unit);
     ui::addText(dayBox, "ri", {47, 17}, unit);
 }

@@ -28,13 +28,12 @@ const MovieClipData* ConfigFileManager::getMcDataByName(const std::string& name)
     return clips.at(name).get();
 }
 
-const MovieClipData* ConfigFileManager::getShouHuoMcData(int itemId) {
+std::shared_ptr<const MovieClipData> ConfigFileManager::getShouHuoMcData(int itemId) {
     const auto* harvest = getMcDataByName("shouhuo");
     if (!harvest) {
         reportMissing("clip shouhuo");
         return nullptr;
     }
-    auto& built = clips[format("shouhuo/%d", itemId)];
-    if (!built) built = harvest->withHarvestPictures(itemId);
-    return built.get();
+    // A new one each time, not cached: the clip that takes it is its only owner.
+    return harvest->withHarvestPictures(itemId);
 }

@@ -48,6 +48,8 @@ public:
     // Pictures
     /// A picture without a row in the table of insets stretches its middle third.
     static NineSlice* add9ScaleSprite(std::string_view name, float width, float height);
+    /// The part of a 9-slice picture that stretches, as `add9ScaleSprite` uses it.
+    static Rect get9ScaleInsets(std::string_view name);
     static Sprite* addSprite(std::string_view name, std::string_view fallbackName = kFallbackPicture);
     static Sprite* getFormatSprite(std::string_view frame, float x, float y);
     static std::string getSpriteName(int itemId);

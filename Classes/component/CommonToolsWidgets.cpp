@@ -1,5 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
-#include <map>
+#include <vector>
 
 #include "component/CommonTools.h"
 #include "component/Ui.h"
@@ -10,21 +11,116 @@ constexpr Color kCaptionShadow{30, 97, 59, 165};
 constexpr std::string_view kGreenButton = "button_long_green.png";
 constexpr std::string_view kGreyButton = "button_long_nc.png";
 
-/// The part of a picture that stretches, from its top left. Pictures without a row stretch their middle third.
+/// The table of 9-slice pictures, in the order the game fills it: the part of each picture that stretches, from its
+/// top left. An empty rectangle stretches the middle third, as does a picture without a row.
 Rect capInsetsOf(std::string_view name) {
-    static const std::map<std::string_view, Rect> kInsets = {
-        {"90055.png", {30, 30, 80, 25}},          {"ui_hd_1041.png", {34, 70, 76, 43}},
-        {"ui_hd_2048.png", {30, 30, 53, 53}},     {"90014_30.png", {15, 0, 15, 30}},
-        {"ui_hd_2026_0.png", {30, 0, 180, 0}},    {"ui_zhongqiu_panel.png", {40, 0, 10, 508}},
-        {"ui_ikona_paper.png", {0, 5, 438, 33}},  {"blackrect.png", {1, 1, 98, 98}},
-        {"ui_hei.png", {1, 1, 28, 28}},           {"ui_hd_2068.png", {25, 15, 50, 20}},
-        {"ui_hd_21.png", {20, 20, 50, 40}},       {"ui_hd_1041_1.png", {34, 70, 76, 43}},
+    static const std::vector<std::pair<std::string_view, Rect>> kInsets = {
+        {"90055.png", {30, 30, 80, 25}},
+        {"ui_hd_2068.png", {25, 15, 50, 20}},
+        {"90055_1.png", {}},
+        {"90055_4.png", {}},
+        {"90010.png", {}},
+        {"90010_30.png", {}},
+        {"90010_43.png", {}},
+        {"90010_35.png", {}},
+        {"90014_30.png", {15, 0, 15, 30}},
+        {"90014_43.png", {}},
+        {"90014_35.png", {}},
+        {"ui_hd_1041.png", {34, 70, 76, 43}},
+        {"90049.png", {}},
+        {"button_orange.png", {}},
+        {"button_yellow.png", {}},
+        {"button_blue.png", {}},
+        {"ui_hd_2024_0.png", {}},
+        {"ui_hd_2024_1.png", {}},
+        {"ui_hd_2024_2.png", {}},
+        {"ui_hd_2024_3.png", {}},
+        {"ui_hd_2024_4.png", {}},
+        {"ui_hd_2022.png", {}},
+        {"ui_hd_2026_0.png", {30, 0, 180, 0}},
+        {"ui_hd_2026_1.png", {}},
+        {"ui_hd_2029.png", {}},
+        {"ui_hd_2028.png", {}},
+        {"ui_hd_2059.png", {}},
+        {"ui_hd_2060.png", {}},
+        {"ui_hd_2052.png", {}},
+        {"ui_hd_2067.png", {}},
+        {"ui_hd_2035.png", {}},
+        {"ui_hd_1064.png", {}},
+        {"ui_hd_2038.png", {}},
+        {"ui_hd_2039.png", {}},
+        {"ui_hd_2046.png", {}},
+        {"ui_hd_2042.png", {}},
+        {"ui_hd_2026_2.png", {}},
+        {"ui_hd_2030.png", {}},
+        {"ui_hd_2031.png", {}},
+        {"ui_hd_2053.png", {}},
+        {"ui_hd_2048.png", {30, 30, 53, 53}},
+        {"ui_hd_1052.jpg", {}},
+        {"90051.png", {}},
+        {"ui_achievement_show.png", {}},
+        {"ui_set3.png", {}},
+        {"ui_newcomer.png", {}},
+        {"ui_niudan_panel.png", {}},
+        {"ui_zhuan_lv.png", {}},
+        {"ui_zhuan_yellow.png", {}},
+        {"ui_zhongqiu_panel.png", {40, 0, 10, 508}},
+        {"ui_booth_name.png", {}},
+        {"ui_11_panel.png", {}},
+        {"ui_notice_panel.png", {}},
+        {"ui_notice_panel2.png", {}},
+        {"ui_gift_showb.png", {}},
+        {"90151.png", {}},
+        {"ui_hd_1.png", {}},
+        {"ui_hd_21.png", {20, 20, 50, 40}},
+        {"ui_hd_27.png", {}},
+        {"ui_hd_28.png", {}},
+        {"ui_hd_6.png", {}},
+        {"ui_hd_5.png", {}},
+        {"ui_hd_311.png", {}},
+        {"ui_hd_31_2.png", {}},
+        {"ui_hd_2011.png", {}},
+        {"ui_hd_2012.png", {}},
+        {"ui_hd_1042.png", {}},
+        {"ui_hd_2050_0.png", {}},
+        {"ui_hd_2050_1.png", {}},
+        {"ui_hd_2023_0.png", {}},
+        {"123456789.png", {}},
+        {"ui_hd_2050_3.png", {}},
+        {"button_tall_green.png", {}},
+        {"button_tall_greay.png", {}},
+        {"90029.png", {}},
         {"ui_helper_tall.png", {45, 22, 30, 30}},
+        {"button_red.png", {}},
+        {"ui_hd_1041_1.png", {34, 70, 76, 43}},
+        {"ui_hd_39.png", {}},
+        {"ui_ikona_paper.png", {0, 5, 438, 33}},
+        {"ui_hd_2072.png", {}},
+        {"ui_hd_2073.png", {}},
+        {"ui_hd_2074.png", {}},
+        {"ui_hd_2047.png", {}},
+        {"ui_hd_2026_6.png", {}},
+        {"ui_hd_2026_7.png", {}},
+        {"ui_hd_1091.png", {}},
+        {"ui_hd_2104.png", {}},
+        {"ui_hd_2105.png", {}},
+        {"ui_hd_2106.png", {}},
+        {"ui_hd_2092.png", {}},
+        {"ui_hd_2093.png", {}},
+        {"ui_hd_2094.png", {}},
+        {"ui_hd_2081_0.png", {}},
+        {"ui_hd_2095.png", {}},
+        {"blackrect.png", {1, 1, 98, 98}},
+        {"ui_hei.png", {1, 1, 28, 28}},
+        {"ui_hd_1094.png", {}},
+        {"ui_hd_2129_7.png", {}},
+        {"ui_hd_2140.png", {}},
     };
-    const auto found = kInsets.find(name);
+    const auto found = std::ranges::find(kInsets, name, &std::pair<std::string_view, Rect>::first);
     if (found == kInsets.end()) return {};
     Rect insets = found->second;
-    if (insets.size.height == 0) insets.size.height = picture(name).size.height;  // it has no top or bottom cap
+    if (insets.size.width > 0 && insets.size.height == 0)
+        insets.size.height = picture(name).size.height;  // no caps above and below
     return insets;
 }
 
@@ -111,6 +207,8 @@ NineSlice* CommonTools::add9ScaleSprite(std::string_view name, float width, floa
     return NineSlice::create(name, {width, height}, capInsetsOf(name));
 }
 
+Rect CommonTools::get9ScaleInsets(std::string_view name) { return capInsetsOf(name); }
+
 Sprite* CommonTools::addSprite(std::string_view name, std::string_view fallbackName) {
     if (hasPicture(name)) return Sprite::create(name);
     logLine("-------------------- not have texture %s", name);
@@ -140,11 +238,7 @@ std::string CommonTools::getMoneyString(int moneyType) {
     return moneyType >= 0 && moneyType < std::ssize(kIcons) ? kIcons[moneyType] : "";
 }
 
-Color CommonTools::getColor(int index) {
-    static constexpr Color kPalette[] = {ui::kBrown, {125, 125, 125}, {228, 233, 190}, {200, 0, 0},
-                                         ui::kDark,  colors::kWhite,  {255, 242, 207}, {83, 80, 73}};
-    return index >= 0 && index < std::ssize(kPalette) ? kPalette[index] : colors::kBlack;
-}
+Color CommonTools::getColor(int index) { return ui::palette(index); }
 
 void CommonTools::setSpriteMinSize(Node* node, Size box) {
     const float width = std::trunc(node->getContentSize().width);

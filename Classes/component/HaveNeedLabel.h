@@ -5,9 +5,17 @@
 /// "have/need", with the have part red while it is short.
 class HaveNeedLabel : public Label {
 public:
+    /// Old form, to go once its callers pass their style: `ui::bold(22)` unless told.
     static HaveNeedLabel* create(int have, int need, const ui::TextStyle& style = ui::bold(22)) {
-        return make<HaveNeedLabel>(have, need, style);
+        return make<HaveNeedLabel>(have, need, style, colors::kRed);
     }
-    bool init(int have, int need, const ui::TextStyle& style);
+    /// In the style given, the have part in `shortColor` while it is short.
+    static HaveNeedLabel* create(int have, int need, const ui::TextStyle& style, Color shortColor) {
+        return make<HaveNeedLabel>(have, need, style, shortColor);
+    }
+    bool init(int have, int need, const ui::TextStyle& style, Color shortColor);
     void setNum(int have, int need);
+
+private:
+    Color shortColor_;
 };

@@ -17,13 +17,14 @@ ItemBase* ItemBase::create(int itemId) {
     return icon;
 }
 
-std::string ItemBase::pictureNameOf(int itemId) {
+std::string ItemBase::pictureNameByRule(int itemId) {
     const char* prefix = itemId == ModelId::kLand ? "b" : itemId > kLastItemId ? "c" : "";
-    const std::string name =
-        itemId == ItemId::kLovePoints ? "ui_niudan_friend.png" : format("%s%d.png", prefix, itemId);
-    if (spriteFrames().find(name)) return name;
-    // Experience and the brand coin have large ids, but an item's picture.
-    return CommonTools::getSpriteName(itemId);
+    return itemId == ItemId::kLovePoints ? "ui_niudan_friend.png" : format("%s%d.png", prefix, itemId);
+}
+
+std::string ItemBase::pictureNameOf(int itemId) {
+    std::string name = pictureNameByRule(itemId);
+    return spriteFrames().find(name) ? name : std::string(kFallbackPicture);
 }
 
 void ItemBase::setItemModelId(int itemId) {

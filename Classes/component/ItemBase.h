@@ -16,6 +16,8 @@ public:
     static ItemBase* create(int itemId);
     /// The frame that shows an id, or the fallback picture.
     static std::string pictureNameOf(int itemId);
+    /// The name of that frame, whether we have it or not.
+    static std::string pictureNameByRule(int itemId);
 
     void setItemModelId(int itemId);
     /// Shows another item at the same content size.

@@ -14,6 +14,7 @@ constexpr Size kRecipeSize{355, 234};
 constexpr Size kPlainSize{289, 192};
 constexpr Color kTextColor{63, 60, 60};
 constexpr Color kDescriptionColor{124, 106, 96};
+constexpr ui::TextStyle kText = ui::style(kTextFont, 26, kTextColor);
 constexpr int kTipsZ = 99999;
 constexpr float kMargin = 15;
 }  // namespace
@@ -32,28 +33,37 @@ std::string ItemTips::getTimeStr(int minutes) {
 }
 
 void ItemTips::showTips(ItemBase* icon) {
+    // One card at a time, even when a second finger presses another icon.
     close();
+    const int itemId = icon->getItemModelID();
+    // The card takes the size of the style it was asked in, before a missing row turns it into a decoration's.
+    setContentSize(icon->getTipsStyle() == TipsStyle::Recipe ? kRecipeSize : kPlainSize);
+    ui::addSlice(this, "ui_hd_2046.png", getContentSize());
     const auto* tables = ConfigFileManager::getInstance();
-    const auto* row = tables->getFileModeFileName(TableName::kItems, icon->getItemModelID());
+    const ConfigFileModel* row = tables->getFileModeFileName(TableName::kItems, itemId);
     if (!row) {
-        row = tables->getFileMode(icon->getItemModelID());
+        row = tables->getFileModeFileName(TableName::kDecorations, itemId);
         icon->setTipsStyle(TipsStyle::Decoration);
     }
-    if (!row) return;
-
+    const ConfigFileModel* first = tables->getFileMode(itemId);
     const TipsStyle style = icon->getTipsStyle();
-    setContentSize(style == TipsStyle::Recipe ? kRecipeSize : kPlainSize);
-    ui::addSlice(this, "ui_hd_2046.png", getContentSize());
+    if (!first) {
+        removeAllChildren();  // nothing in any table to tell of it
+        return;
+    }
+
     if (style == TipsStyle::Recipe && icon->greyed) {
-        ui::addLabel(this, ui::text("TipsLvNotEnough", row->level), {},
-                     {.size = 28, .color = ui::kBrown, .wrap = kRecipeSize.width - 2 * kMargin});
+        ui::addLabel(this, ui::text("TipsLvNotEnough", row->level), {}, ui::style(kTextFont, 28, ui::palette(0)));
     } else if (style == TipsStyle::Recipe) {
         addRecipe(*row);
-    } else {
-        addName(*row);
+    } else if (style == TipsStyle::Plain) {
+        addName(*first);
+        if (row->duration != 0) addDuration(row->duration);
         addDescription(*row);
-        if (style == TipsStyle::Plain) addDuration(row->duration);
-        if (style == TipsStyle::Decoration && row->type == ShopType::kDecoration) addScore(row->score);
+    } else {
+        addName(*first);
+        addDescription(*first);
+        if (first->type == ShopType::kDecoration) addScore(first->score);
     }
 
     shown = true;
@@ -64,7 +74,7 @@ void ItemTips::showTips(ItemBase* icon) {
 void ItemTips::addRecipe(const ConfigFileModel& row) {
     addName(row);
     ui::addLabel(this, std::to_string(Tools::getItemNumById(row.id)), kRecipeSize.center() - Point(40, 20),
-                 ui::bold(22));
+                 ui::style(kBoldFont, 22, colors::kWhite).outlined(colors::kBlack, 2).aligned(Align::Right));
     addDuration(row.duration);
     for (int i = 0; 2 * i + 1 < std::ssize(row.ingredients); ++i) {
         const auto* ingredient = Tools::getItem(row.ingredients[2 * i]);
@@ -75,26 +85,24 @@ void ItemTips::addRecipe(const ConfigFileModel& row) {
 }
 
 void ItemTips::addName(const ConfigFileModel& row) {
-    ui::addLabel(this, row.name, {0, getContentSize().height / 2 - kMargin},
-                 {.size = 26, .color = kTextColor, .anchor = anchor::kTop, .maxWidth = 230});
+    ui::addLabel(this, row.name, {0, getContentSize().height / 2 - kMargin}, kText.anchored(anchor::kTop));
 }
 
 void ItemTips::addDuration(int minutes) {
     ui::addLabel(this, getTimeStr(minutes), {0, kMargin - getContentSize().height / 2},
-                 {.size = 18, .color = kTextColor, .anchor = anchor::kBottom});
+                 ui::style(kTextFont, 18, kTextColor).anchored(anchor::kBottom));
 }
 
 void ItemTips::addDescription(const ConfigFileModel& row) {
-    ui::addLabel(this, row.description, {},
-                 {.size = 22, .color = kDescriptionColor, .wrap = getContentSize().width - 2 * kMargin});
+    ui::addLabel(this, row.description, {}, ui::style(kTextFont, 22, kDescriptionColor));
 }
 
 void ItemTips::addScore(int score) {
     auto* group = ui::addNode(this);
     ui::addPicture(group, "ui_decorate.png", {19, 0}, 0.8f);
     auto* label = ui::addLabel(group, std::to_string(score), {45, 0},
-                               {.size = 20, .color = kTextColor, .font = kBoldFont, .anchor = anchor::kLeft});
-    group->setPosition(-(label->getContentSize().width + 45) / 2, -59);
+                               ui::style(kBoldFont, 20, kTextColor).anchored(anchor::kLeft));
+    group->setPosition(-(label->getContentSize().width + 7 + 38) / 2, -59);
 }
 
 void ItemTips::resetTipsPoint(ItemBase* icon) {
@@ -105,9 +113,6 @@ void ItemTips::resetTipsPoint(ItemBase* icon) {
 
     const bool below = at.y + size.height / 2 > screen.height;
     if (below) at.y -= 25 + icon->getContentSize().height / 2 + 155;
-    // A tall card below an icon in the middle of the screen would hang off its foot.
-    const float bottom = at.y - (below ? size.height : 0) - size.height / 2;
-    if (bottom < 0) at.y -= bottom;
     setAnchorPoint(below ? anchor::kTopLeft : anchor::kBottomLeft);
     setPosition(at);
 }

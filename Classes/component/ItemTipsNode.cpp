@@ -32,12 +32,7 @@ void ItemTipsNode::setSprite(std::string_view name) {
     };
 }
 
-void ItemTipsNode::onExit() {
-    // Not at once: the tooltip's parent may be walking its children to take them all out of the scene.
-    auto* display = ItemTipsNodeDisplay::getInstance();
-    if (display->isTipsShown()) display->runAction(act::removeSelf());
-    Node::onExit();
-}
+ItemTipsNode::~ItemTipsNode() { ItemTipsNodeDisplay::getInstance()->closeTips(); }
 
 ItemTipsNodeDisplay* ItemTipsNodeDisplay::getInstance() {
     Ref<ItemTipsNodeDisplay>& instance = engine::immortal<Ref<ItemTipsNodeDisplay>>();
@@ -45,14 +40,23 @@ ItemTipsNodeDisplay* ItemTipsNodeDisplay::getInstance() {
     return instance;
 }
 
-void ItemTipsNodeDisplay::showTips(std::string_view text, std::string_view title, Point position) {
-    closeTips();
-    removeAllChildren();
+bool ItemTipsNodeDisplay::init() {
     ui::addSlice(this, "ui_hd_2048.png", kCardSize);
-    ui::addLabel(this, title, {0, 40}, {.size = 18, .color = {63, 60, 60}, .maxWidth = kTextWidth});
-    ui::addLabel(this, text, {-kTextWidth / 2, 20},
-                 {.size = 12, .color = {124, 106, 96}, .anchor = anchor::kTopLeft, .wrap = kTextWidth});
-    if (auto* hud = GameUILayer::current()) hud->add(this, position, kTipsZ);
+    text_ = ui::addLabel(this, {}, {-kTextWidth / 2, 20},
+                         ui::style(kTextFont, 12, {124, 106, 96}).anchored(anchor::kTopLeft).wrapped(kTextWidth));
+    title_ = ui::addLabel(this, {}, {0, 40}, ui::style(kTextFont, 18, {63, 60, 60}));
+    return true;
 }
 
-void ItemTipsNodeDisplay::closeTips() { removeFromParent(); }
+void ItemTipsNodeDisplay::showTips(std::string_view text, std::string_view title, Point position) {
+    text_->setString(text);
+    title_->setString(title);
+    setPosition(position);
+    shown_ = true;
+    if (getParent()) return;
+    if (auto* hud = GameUILayer::current()) hud->addChild(this, kTipsZ);
+}
+
+void ItemTipsNodeDisplay::closeTips() {
+    if (std::exchange(shown_, false)) removeFromParent();
+}

@@ -13,7 +13,7 @@ public:
     /// Where the tooltip's centre stands on the screen.
     void setTipsPosition(float x, float y) { tipsAt_ = {x, y}; }
     void setSprite(std::string_view name);
-    void onExit() override;
+    ~ItemTipsNode() override;
 
     Sprite* sprite = nullptr;
 
@@ -27,8 +27,14 @@ private:
 class ItemTipsNodeDisplay : public Node {
 public:
     static ItemTipsNodeDisplay* getInstance();
+    bool init();
 
     void showTips(std::string_view text, std::string_view title, Point position);
     void closeTips();
-    bool isTipsShown() const { return getParent() != nullptr; }
+    bool isTipsShown() const { return shown_; }
+
+private:
+    Label* text_ = nullptr;
+    Label* title_ = nullptr;
+    bool shown_ = false;
 };

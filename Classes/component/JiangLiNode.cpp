@@ -1,6 +1,7 @@
 #include "component/JiangLiNode.h"
 
 #include "component/BackLabel.h"
+#include "component/ItemDisplayObject.h"
 #include "component/LightNode.h"
 #include "component/Ui.h"
 #include "hud/GameUILayer.h"
@@ -8,6 +9,7 @@
 namespace {
 constexpr int kExtraSpin = 1;  // the wheel's prize that is no item
 constexpr float kCollectSeconds = 3;
+constexpr Size kPictureBox{80, 80};
 }  // namespace
 
 void JiangLiNode::setId(int itemId, int count) {
@@ -22,8 +24,13 @@ void JiangLiNode::setId(int itemId, int count) {
     auto* holder = ui::addNode(this, visibleSize().center());
     light_ = holder->add(LightNode::create());
     light_->play();
-    picture_ =
-        itemId == kExtraSpin ? holder->add(CommonTools::addSprite("90043_1.png")) : ui::addItem(holder, itemId, {}, 80);
+    if (itemId == kExtraSpin) {
+        picture_ = holder->add(CommonTools::addSprite("90043_1.png"));
+    } else {
+        auto* item = holder->add(ItemDisplayObject::create());
+        item->setId(itemId, kPictureBox.width, kPictureBox.height);
+        picture_ = item;
+    }
     auto* amount = holder->add(BackLabel::create(), {0, -60});
     amount->setAll(100, "90014_30.png", 28);
     amount->label->setString(std::to_string(count));

@@ -10,7 +10,13 @@ bool JinDuTiao::init() {
 
 void JinDuTiao::setBackSprite(std::string_view name, Size size) { background = ui::addSlice(this, name, size); }
 
-void JinDuTiao::setProgressSprite(std::string_view name) { progressTimer = add(ProgressTimer::create(name)); }
+void JinDuTiao::setProgressSprite(std::string_view name) {
+    progressTimer = add(ProgressTimer::create(name));
+    progressTimer->setMidpoint({0, 1});  // fills from the left
+    progressTimer->setBarChangeRate({1, 0});
+    progressTimer->setCascadeColor(true);
+    progressTimer->setCascadeOpacity(true);
+}
 
 void JinDuTiao::setProgressTimer(float percent) {
     if (progressTimer) progressTimer->setPercentage(percent);

@@ -12,6 +12,11 @@ public:
     void setType2(std::string_view mask);
     void setFlash(bool on);
 
+    // What the object layer asks of everything it places: a marker has no rectangle, no selection and always goes.
+    virtual Rect getBuildingRect() const { return {}; }
+    virtual void playSelectEffect() {}
+    virtual bool removeBuilding() { return true; }
+
     int areaId = 0;
 
 private:

@@ -5,6 +5,6 @@
 /// Anything that plays and stops like a clip.
 class McFather : public Node {
 public:
-    virtual void stop() = 0;
-    virtual void play(int code) = 0;
+    virtual void stop() {}
+    virtual void play(int /*code*/) {}
 };

@@ -32,6 +32,8 @@ void MovieClip::setMovieClipDataByName(std::string_view name) {
     if (!data_) reportMissing("clip " + clipName_);
 }
 
+void MovieClip::setMovieClipData(std::shared_ptr<const MovieClipData> data) { setMovieClipData(data.get()); }
+
 void MovieClip::setMovieClipData(const MovieClipData* data) {
     data_ = data ? data->shared_from_this() : nullptr;
     frameRate_ = data_ ? data_->frameRate : 0;
@@ -42,12 +44,13 @@ void MovieClip::setMovieClipData(const MovieClipData* data) {
 Size MovieClip::getClipSize() const { return data_ ? Size(data_->width, data_->height) : Size(); }
 
 void MovieClip::removeAll() {
+    // Without frames there is nothing to show: the pool of an earlier description stays hidden.
+    for (Node* child : content_->getChildren()) child->setVisible(totalFrames() > 0 || child == sequence_);
     while (data_ && std::ssize(pool_) < data_->maxCells) {
-        auto* sprite = content_->add(Sprite::create(), {}, static_cast<int>(pool_.size()));
+        auto* sprite = content_->add(Sprite::create(), {}, static_cast<int>(content_->getChildrenCount()));
         sprite->setColor(clipColor_);
         pool_.emplace_back(sprite);
     }
-    for (const auto& sprite : pool_) sprite->setVisible(totalFrames() > 0);
     elements_.clear();
 }
 
@@ -79,7 +82,7 @@ void MovieClip::showCell(Sprite* sprite, const onecelldata& cell, bool collectEl
     sprite->setRotation(cell.rotation);
     sprite->setScale(cell.scaleX, cell.scaleY);
     sprite->setOpacity(static_cast<int>(std::clamp(cell.alpha, 0.0f, 1.0f) * 255));
-    sprite->setAnchorPoint(cell.anchor);
+    sprite->setAnchorPoint({cell.anchorX, cell.anchorY});
 }
 
 void MovieClip::play(int code) {

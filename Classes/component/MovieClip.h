@@ -25,6 +25,8 @@ public:
     /// Binding shows frame 0, and neither starts nor stops the playing.
     void setMovieClipDataByName(std::string_view name);
     void setMovieClipData(const MovieClipData* data);
+    /// A description built for this clip alone (`ownedByClip`), which goes with it.
+    void setMovieClipData(std::shared_ptr<const MovieClipData> data);
     const MovieClipData* getData() const { return data_.get(); }
     const std::string& getClipName() const { return clipName_; }
     /// The description's width and height.

@@ -26,8 +26,24 @@ std::optional<onecelldata> parseCell(const Json& values, int version) {
     const auto at = [&values](rapidjson::SizeType index, float fallback) {
         return index < values.Size() && values[index].IsNumber() ? values[index].GetFloat() : fallback;
     };
-    onecelldata cell{values[1].GetInt(), at(2, 0), at(3, 0), at(6, 1), at(7, 1), at(8, 1), at(9, 0)};
-    if (version == 0 || version == 1) cell.anchor = {at(10, 0), at(11, 1)};
+    onecelldata cell{.id = values[0].IsInt() ? values[0].GetInt() : 0,
+                     .pictureIndex = values[1].GetInt(),
+                     .x = at(2, 0),
+                     .y = at(3, 0),
+                     .kept4 = at(4, 0),
+                     .kept5 = at(5, 0),
+                     .alpha = at(6, 1),
+                     .scaleX = at(7, 1),
+                     .scaleY = at(8, 1),
+                     .rotation = at(9, 0)};
+    if (version == 0 || version == 1) {
+        cell.anchorX = at(10, cell.anchorX);
+        cell.anchorY = at(11, cell.anchorY);
+    }
+    if (version == 1) {
+        cell.kept12 = at(12, cell.kept12);
+        cell.kept13 = at(13, cell.kept13);
+    }
     return cell;
 }
 
@@ -88,5 +104,6 @@ std::shared_ptr<MovieClipData> MovieClipData::withHarvestPictures(int itemId) co
     auto copy = std::make_shared<MovieClipData>(*this);
     addPicture(*copy, format("%d.png", itemId));
     addPicture(*copy, format("sh_%d.png", itemId));
+    copy->ownedByClip = true;
     return copy;
 }

@@ -7,15 +7,22 @@
 #include "Prelude.h"
 
 /// One picture of one frame. y runs down.
+/// The fourteen values of a cell, in the order of the description's arrays.
 struct onecelldata {
+    int id = 0;  // kept, not played
     int pictureIndex = 0;
     float x = 0;
-    float y = 0;
+    float y = 0;  // downwards
+    float kept4 = 0;
+    float kept5 = 0;
     float alpha = 1;
     float scaleX = 1;
     float scaleY = 1;
-    float rotation = 0;
-    Point anchor = anchor::kTopLeft;
+    float rotation = 0;  // degrees, clockwise
+    float anchorX = 0;   // so that a picture hangs from its top left corner
+    float anchorY = 1;
+    float kept12 = 1;
+    float kept13 = 1;
 };
 
 struct oneframedata {
@@ -39,4 +46,5 @@ struct MovieClipData : std::enable_shared_from_this<MovieClipData> {
     std::vector<std::string> imageNames;
     std::vector<SpriteFrame> spriteFrames;  // one for each name; without a texture when there is none
     int maxCells = 0;
+    bool ownedByClip = false;  // built for one clip, and freed with it
 };

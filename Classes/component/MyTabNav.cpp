@@ -21,6 +21,21 @@ void MyTabNav::addMyTab1(std::string_view icon, bool enabled) {
     tab->setEnabled(false);
 }
 
+Button1* MyTabNav::addIconTab(std::string_view normal, std::string_view current, std::string_view icon, int offsetOff,
+                              int offsetOn, float iconScale, bool enabled) {
+    iconOffsetOff = offsetOff;
+    iconOffsetOn = offsetOn;
+    auto* tab = addTab(normal, current);
+    Node* picture = addIcon(tab, icon);
+    picture->setScale(iconScale);
+    picture->setVisible(enabled);
+    if (!enabled) {
+        tab->setSpriteGreyName(icon);
+        tab->setEnabled(false);
+    }
+    return tab;
+}
+
 void MyTabNav::addMyTab2(std::string_view icon) {
     iconOffsetOff = iconOffsetOn = 2;
     addIcon(addTab("ui_hd_26.png", "ui_hd_2055.png"), icon);

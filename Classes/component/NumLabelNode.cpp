@@ -5,15 +5,9 @@
 void NumLabelNode::setNum(int have, int need) {
     if (!haveLabel) {
         ui::addSlice(this, "90014_30.png", {105, 30});
-        ui::TextStyle style{.size = static_cast<float>(fontSize),
-                            .color = colors::kWhite,
-                            .font = kBoldFont,
-                            .anchor = anchor::kRight,
-                            .maxWidth = 42};
-        haveLabel = ui::addLabel(this, {}, {-8, 0}, style);
-        style.anchor = anchor::kLeft;
-        style.maxWidth = 54;
-        needLabel = ui::addLabel(this, {}, {-5, 0}, style);
+        const ui::TextStyle style = ui::style(kBoldFont, static_cast<float>(fontSize), colors::kWhite);
+        haveLabel = ui::addLabel(this, {}, {-8, 0}, style.anchored(anchor::kRight).aligned(Align::Right));
+        needLabel = ui::addLabel(this, {}, {-5, 0}, style.anchored(anchor::kLeft).aligned(Align::Left));
     }
     haveLabel->setString(std::to_string(have));
     haveLabel->setTextColor(have < need ? colors::kRed : colors::kWhite);

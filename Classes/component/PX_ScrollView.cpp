@@ -15,9 +15,9 @@
 
 namespace {
 constexpr char kGlideTimer[] = "glide";
-constexpr size_t kMaxTouches = 2;
+constexpr std::string_view kZoomKey = "zoomScale";
+constexpr size_t kMaxTouches = 3;  // a fourth finger is refused; three hold the map still
 constexpr float kMoveInches = 0.035f;
-constexpr float kPixelsPerInch = 160;
 constexpr float kGlideFriction = 0.95f;
 constexpr float kGlideRestSpeed = 2;
 constexpr float kAnimatedSeconds = 1;
@@ -47,6 +47,7 @@ bool PX_ScrollView::init(Size viewSize, Node* container) {
     container_->setPosition({});
     addChild(container_);
     setViewSize(viewSize);
+    updateInset();  // a container may come with its size already set
     setClipping(true);
     setTouchEnabled(true);
     return true;
@@ -54,6 +55,13 @@ bool PX_ScrollView::init(Size viewSize, Node* container) {
 
 void PX_ScrollView::setContentSize(Size size) {
     if (container_) container_->setContentSize(size);
+    updateInset();
+}
+
+void PX_ScrollView::updateInset() {
+    if (!container_) return;
+    maxInset_ = maxContainerOffset() + Point(getViewSize().width, getViewSize().height);
+    minInset_ = minContainerOffset() - Point(getViewSize().width, getViewSize().height);
 }
 
 void PX_ScrollView::addChild(Node* child, int zOrder, int tag) {
@@ -97,7 +105,13 @@ void PX_ScrollView::setContentOffset(Point offset, bool animated) {
     mapMoved = true;
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
     if (animated) return setContentOffsetInDuration(offset, kAnimatedSeconds);
-    container_->setPosition(getCanMovePoint(offset));
+    if (!bounceable) {
+        const Point low = minContainerOffset();
+        const Point high = maxContainerOffset();
+        offset = {keepWithin(offset.x, low.x, high.x), keepWithin(offset.y, low.y, high.y)};
+    }
+    container_->setPosition(offset);
+    borderDetection();
 }
 
 void PX_ScrollView::setContentOffsetInDuration(Point offset, float seconds) {
@@ -105,38 +119,46 @@ void PX_ScrollView::setContentOffsetInDuration(Point offset, float seconds) {
 }
 
 void PX_ScrollView::setZoomScale(float scale) {
-    if (scale == getZoomScale()) return;
-    const Point centre = convertToWorldSpace(touchLength_ != 0 ? touchPoint_ : getViewSize().center());
-    const Point onMap = container_->convertToNodeSpace(centre);
-    container_->setScale(keepWithin(scale, minScale, maxScale));
-    setContentOffset(getContentOffset() + centre - container_->convertToWorldSpace(onMap));
+    if (scale != getZoomScale()) {
+        const Point centre = convertToWorldSpace(touchLength_ != 0 ? touchPoint_ : getViewSize().center());
+        const Point onMap = container_->convertToNodeSpace(centre);
+        container_->setScale(keepWithin(scale, minScale, maxScale));
+        setContentOffset(getContentOffset() + centre - container_->convertToWorldSpace(onMap));
+    }
+    updateInset();
 }
 
 void PX_ScrollView::setZoomScaleInDuration(float scale, float seconds) {
     if (seconds <= 0) return setZoomScale(scale);
     if (scale == getZoomScale()) return;
-    runAction(act::tween(seconds, getZoomScale(), scale, [this](float value) { setZoomScale(value); }));
+    runAction(act::tween(seconds, getZoomScale(), scale, [this](float value) { updateTweenAction(value, kZoomKey); }));
+}
+
+void PX_ScrollView::updateTweenAction(float value, std::string_view key) {
+    if (key == kZoomKey) setZoomScale(value);
 }
 
 bool PX_ScrollView::onTouchBegan(const Touch& touch) {
     touchMayScroll = true;
-    // A finger whose release was never heard must not count as a second one.
-    std::erase_if(touches_, [&touch](const Touch& tracked) { return tracked.id == touch.id; });
     if (!isVisible() || touches_.size() >= kMaxTouches || !getViewRect().contains(touch.location)) return false;
 
-    touches_.push_back(touch);
-    dragging_ = touches_.size() == 1;
-    if (dragging_) {
+    if (Touch* tracked = trackedTouch(touch.id)) {
+        *tracked = touch;  // a finger already tracked is not a second one
+    } else {
+        touches_.push_back(touch);
+    }
+    if (touches_.size() == 1) {
         touchPoint_ = convertToNodeSpace(touch.location);
+        dragging_ = true;  // which also ends a glide, at its next frame
         touchMoved_ = false;
         scrollDistance_ = {};
         touchLength_ = 0;
-    } else {
+    } else if (touches_.size() == 2) {
         touchPoint_ = convertToNodeSpace((touches_[0].location + touches_[1].location) / 2);
         touchLength_ = fingerDistance();
+        dragging_ = false;
         if (LayerManager::existing()) BuildingTouchController::getInstance()->closeBuildingDragTime();
     }
-    unschedule(kGlideTimer);
     mapMoved = false;
     return true;
 }
@@ -155,7 +177,7 @@ void PX_ScrollView::onTouchMoved(const Touch& touch) {
     if (!touchMayScroll || mapIsBusy() || !trackedTouch(touch.id)) return;
 
     if (touches_.size() == 1 && dragging_) return pan(touch);
-    if (touches_.size() != 2) return;
+    if (touches_.size() != 2 || dragging_) return;
     if (touchLength_ == 0) touchLength_ = fingerDistance();  // the fingers came down on one point
     if (fingerDistance() > 0) setZoomScale(getZoomScale() * fingerDistance() / touchLength_);
 }
@@ -166,7 +188,7 @@ void PX_ScrollView::pan(const Touch& touch) {
     if (direction_ == Direction::Vertical) move.x = 0;
     if (direction_ == Direction::Horizontal) move.y = 0;
     if (!touchMoved_) {
-        if (move.length() * director().getPixelsPerPoint() / kPixelsPerInch < kMoveInches) return;
+        if (move.length() * director().getPixelsPerPoint() / director().getScreenDpi() < kMoveInches) return;
         move = {};
     }
     touchPoint_ = point;
@@ -191,10 +213,17 @@ void PX_ScrollView::onTouchCancelled(const Touch& touch) {
 }
 
 void PX_ScrollView::deaccelerateScrolling() {
-    setContentOffset(getContentOffset() + scrollDistance_);
+    if (dragging_) return unschedule(kGlideTimer);
+    container_->setPosition(getContentOffset() + scrollDistance_);
+    const Point high = bounceable ? maxInset_ : maxContainerOffset();
+    const Point low = bounceable ? minInset_ : minContainerOffset();
+    const Point at = getContentOffset();
     scrollDistance_ = scrollDistance_ * kGlideFriction;
-    if (std::abs(scrollDistance_.x) <= kGlideRestSpeed && std::abs(scrollDistance_.y) <= kGlideRestSpeed) {
+    setContentOffset(at);
+    const bool slow = std::abs(scrollDistance_.x) <= kGlideRestSpeed && std::abs(scrollDistance_.y) <= kGlideRestSpeed;
+    if (slow || at.x >= high.x || at.x <= low.x || at.y >= high.y || at.y <= low.y) {
         unschedule(kGlideTimer);
+        relocateContainer(true);
     }
 }
 

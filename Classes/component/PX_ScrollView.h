@@ -33,6 +33,8 @@ public:
     void setContentOffsetInDuration(Point offset, float seconds);
     Point minContainerOffset() const;
     Point maxContainerOffset() const { return {}; }
+    /// The bounds of a glide: the container's offsets widened by the view on every side.
+    void updateInset();
     /// The nearest offset within the bounds.
     Point getCanMovePoint(Point offset) const;
     /// Pulls the container back within the bounds, and tells whether it had to.
@@ -42,6 +44,8 @@ public:
     float getZoomScale() const { return container_->getScale(); }
     void setZoomScale(float scale);
     void setZoomScaleInDuration(float scale, float seconds);
+    /// A step of a tween: of the key "zoomScale", the zoom.
+    void updateTweenAction(float value, std::string_view key);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -51,7 +55,8 @@ public:
     bool touchMayScroll = true;  // clearing it holds the map still for the rest of the touch
     float minScale = 1;
     float maxScale = 1;
-    bool mapMoved = false;  // since the touch began: tells a pan from a tap
+    bool mapMoved = false;   // since the touch began: tells a pan from a tap
+    bool bounceable = true;  // a glide may run past the bounds by a view; otherwise every offset is held within them
 
 private:
     Touch* trackedTouch(int id);
@@ -68,4 +73,6 @@ private:
     Point touchPoint_;
     float touchLength_ = 0;
     std::vector<Touch> touches_;
+    Point maxInset_;
+    Point minInset_;
 };

@@ -36,6 +36,25 @@ void Panel::initFramed(Size size, std::string_view titleKey) {
     if (!titleKey.empty()) setTitle2(titleKey);
 }
 
+NineSlice* Panel::addNineSlice(std::string_view pictureName, Size size, Point at, int z) {
+    if (background) removeChild(background);
+    background = add(CommonTools::add9ScaleSprite(pictureName, size.width, size.height), at, z);
+    CommonTools::zheDang(background);
+    backNode = background;
+    return background;
+}
+
+ControlButton* Panel::addCloseButton(Point at, int z) {
+    if (!closeButton) {
+        closeButton = CommonTools::addButton(closePicture, [this] { clickClose(); });
+        closeButton->setName("close");
+        add(closeButton, at, z);
+    }
+    closeButton->setPosition(at);
+    closeButton->setZOrder(z);
+    return closeButton;
+}
+
 void Panel::addTradeFrame() {
     for (Point at : {kLeftVineAt, kRightVineAt}) {
         auto* vine = add(Sprite::create("ui_hd_1050.png"), at, kFrameZ);
@@ -49,10 +68,14 @@ void Panel::setSize(int width, int height) {
     panelHeight = height;
 }
 
-void Panel::setBack() { changeBG(CommonTools::add9ScaleSprite("ui_hd_1041.png", 0, 0)); }
+void Panel::setBack() {
+    changeBG(CommonTools::add9ScaleSprite("ui_hd_1041.png", 0, 0));
+    background->setContentSize(Size(panelWidth, panelHeight));  // the panel's size, whatever the one before was
+}
 
 void Panel::changeBG(NineSlice* sprite) {
-    sprite->setContentSize(Size(panelWidth, panelHeight));
+    // The new background takes the old one's size; the first takes the panel's.
+    sprite->setContentSize(background ? background->getContentSize() : Size(panelWidth, panelHeight));
     if (background) removeChild(background);
     // Behind the other children, yet in front of the panel itself, whose listener must not hear its touches.
     const auto content = getChildren();
@@ -74,7 +97,10 @@ void Panel::setCloseBtn() {
 }
 
 void Panel::setTitle(std::string_view text) {
-    if (!titleLabel) titleLabel = ui::addLabel(this, {}, {0, panelHeight / 2 - 25}, {.size = 26, .color = ui::kBrown});
+    if (!titleLabel) {
+        titleLabel =
+            add(CommonTools::addLabel3({}, 26, kTextFont, CommonTools::getColor(0)), {0, panelHeight / 2 - 25});
+    }
     titleLabel->setString(text);
 }
 
@@ -86,8 +112,8 @@ void Panel::closePanel() {
     if (!closable) return;
     if (auto callback = closeCallback) callback();
     ItemTips::getInstance()->close();
-    PanelManager::getInstance()->ClosePanel(this);
     isOpen = false;
+    PanelManager::getInstance()->ClosePanel(this);
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
     removeFromParent();
 }

@@ -17,8 +17,16 @@ public:
 
     /// Size, background and close button: the usual first call.
     void setPanelSize(int width, int height);
-    /// `setPanelSize`, then the title of a text key unless that is empty.
+    /// Old form, to go once its callers move to `addNineSlice` and `addCloseButton`: `setPanelSize` (the framed
+    /// "ui_hd_1041.png" whatever the screen names), then the title of a text key unless that is empty.
     void initFramed(Size size, std::string_view titleKey = {});
+    /// The background: a 9-slice of the picture at the size, at a point from the panel's centre, that swallows the
+    /// touches on it (so that they do not close the panel). It takes the place of the background before. The panel's
+    /// own size (`setSize`) is left as it is.
+    NineSlice* addNineSlice(std::string_view pictureName, Size size, Point at = {}, int z = 0);
+    /// The close button (`closePicture`, calling `clickClose`) at a point from the panel's centre; moves the one there
+    /// is already.
+    ControlButton* addCloseButton(Point at, int z = 0);
     /// The vines over the two top corners of a trade panel.
     void addTradeFrame();
 

@@ -47,23 +47,24 @@ void PanelManager::showWaitingPanel() {
     const Ref<Panel> panel = std::move(waiting_);
     if (panel->isOpen) return;
     panel->maskShown = !isChat(panel);
-    if (panel->closeOthersFirst) {
-        closeChatFor(panel);
-        removeShownPanels();
-    }
+    if (panel->closeOthersFirst) closeAllPanel();
     if (auto* hud = GameUILayer::current(); hud && panel->maskShown) hud->openBlack(panelLayer);
 
     panel->isOpen = anyOpen = true;
+    // Closing the others swept the open marks and the number too: a numbered panel keeps its own, so that it never
+    // opens twice and the number names it while it is on top. A panel opened as an object leaves the number be.
+    if (panel->panelNumber != PanelEnum::None) {
+        openFlags.insert(panel->panelNumber);
+        currentNumber = panel->panelNumber;
+    }
     panel->setPosition(visibleSize().center() + Point(panel->offsetX, panel->offsetY));
-    topPanel = panel.get();
-    currentNumber = panel->panelNumber;
-    if (currentNumber != PanelEnum::None) openFlags.insert(currentNumber);
-    panelStack.push_back(panel);
     CommonTools::addChildByZ(panelLayer, panel);
     if (panel->popIn) {
         panel->setScale(0);
         panel->runAction(act::easeBackOut(act::scaleTo(kPopInSeconds, 1)));
     }
+    topPanel = panel.get();
+    panelStack.push_back(panel);
     customEvents().dispatch(events::kCloseBuildingMenuAndProgress);
 }
 
@@ -75,32 +76,34 @@ void PanelManager::cancelWaitingPanel() {
 
 void PanelManager::ClosePanel(Panel* panel) {
     if (waiting_ == panel) cancelWaitingPanel();
-    // A panel that is no longer on the stack has no mask left to remove.
-    if (std::erase_if(panelStack, [panel](const Ref<Panel>& open) { return open == panel; }) == 0) return;
-    if (auto* hud = GameUILayer::current(); hud && panel->maskShown) hud->closeBlack(1);
+    const bool wasOpen = std::ranges::find(panelStack, panel, &Ref<Panel>::get) != panelStack.end();
+    // A panel swept away before it closes has no mask left: the newest one is another panel's.
+    if (auto* hud = GameUILayer::current(); hud && panel->maskShown && wasOpen) hud->closeBlack(1);
     anyOpen = false;
     openFlags.erase(panel->panelNumber);
+    if (!wasOpen) {
+        topPanel = nullptr;
+        return;
+    }
+    std::erase_if(panelStack, [panel](const Ref<Panel>& open) { return open == panel; });
     topPanel = panelStack.empty() ? nullptr : panelStack.back().get();
     currentNumber = topPanel ? topPanel->panelNumber : PanelEnum::None;
 }
 
-void PanelManager::removeShownPanels() {
+void PanelManager::closeAllPanel() {
     if (auto* hud = GameUILayer::current()) hud->closeBlack(GameUILayer::kAllMasks);
-    ItemTips::getInstance()->close();
     openFlags.clear();
     anyOpen = false;
-    topPanel = nullptr;
-    currentNumber = PanelEnum::None;
+    logLine("222222222-------------%d", addressOf(pendingPanel.get()));
+    closeChatFor(pendingPanel);
+    // The card of an item on a panel that is swept away would stay behind on its own.
+    ItemTips::getInstance()->close();
     for (const auto& panel : std::exchange(panelStack, {})) {
         panel->isOpen = false;
         panel->removeFromParent();
     }
-}
-
-void PanelManager::closeAllPanel() {
-    logLine("222222222-------------%d", addressOf(pendingPanel.get()));
-    closeChatFor(pendingPanel);
-    removeShownPanels();
+    topPanel = nullptr;
+    currentNumber = PanelEnum::None;
     cancelWaitingPanel();
     pendingPanel = nullptr;
 }

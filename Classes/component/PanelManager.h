@@ -51,7 +51,6 @@ public:
 private:
     void showWaitingPanel();
     void cancelWaitingPanel();
-    void removeShownPanels();
 
     Ref<Panel> waiting_;
 };

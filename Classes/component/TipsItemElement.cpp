@@ -18,16 +18,19 @@ bool TipsItemElement::init(int id, int amount) {
 
 TipsItemElement* TipsItemElement::createTipsItemElementTipsStyle(const ConfigFileModel& row, int needed) {
     auto* line = make<TipsItemElement>(row.id, needed);
-    ui::addPicture(line, CommonTools::getSpriteName(row.id), {}, kIngredientScale);
-    const ui::TextStyle style{.color = ui::kBrown, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 80};
-    line->add(HaveNeedLabel::create(Tools::getItemNumById(row.id), needed, style), {45, 0});
+    line->add(CommonTools::addSprite(format("%d.png", row.id)))->setScale(kIngredientScale);
+    const ui::TextStyle style = ui::style(kBoldFont, 22, ui::palette(0)).anchored(anchor::kLeft);
+    line->add(HaveNeedLabel::create(Tools::getItemNumById(row.id), needed, style, colors::kRed), {45, 0});
     return line;
 }
 
 TipsItemElement* TipsItemElement::createLevelUpStyle(int itemId, int count) {
     auto* element = make<TipsItemElement>(itemId, count);
-    const std::string picture = ItemBase::pictureNameOf(itemId);
-    if (picture == kFallbackPicture) logLine("resource resource:%s", format("%d.png", itemId));
+    std::string picture = ItemBase::pictureNameByRule(itemId);
+    if (!spriteFrames().find(picture)) {
+        logLine("resource resource:%s", picture);
+        picture = kFallbackPicture;
+    }
     auto* icon = ui::addPicture(element, picture);
     if (const Size size = icon->getContentSize(); size.width > 0 && size.height > 0) {
         icon->setScale(kRewardSide / size.width, kRewardSide / size.height);

@@ -11,6 +11,7 @@ constexpr int kPressAction = 9001;
 constexpr float kBounceStep = 0.1f;
 constexpr float kDragDistance = 15;
 constexpr float kButtonCorner = 28;
+constexpr int kCaptionTag = 100;
 
 Action scaleBoth(float seconds, Point scale) { return act::scaleTo(seconds, scale.x, scale.y); }
 
@@ -60,32 +61,40 @@ void applyStyle(Label* label, const TextStyle& style) {
     label->setFontSize(style.size);
     label->setTextColor(style.color);
     if (style.outline > 0) label->enableOutline(style.outlineColor, style.outline);
+    if (style.shadowColor.a > 0) label->enableShadow(style.shadowColor, style.shadowOffset);
     label->setAnchorPoint(style.anchor);
-    label->setAlignment(style.anchor.x == 0 ? Align::Left : style.anchor.x == 1 ? Align::Right : Align::Center);
+    label->setAlignment(style.align           ? *style.align
+                        : style.anchor.x == 0 ? Align::Left
+                        : style.anchor.x == 1 ? Align::Right
+                                              : Align::Center);
     label->setDimensions({style.wrap, 0});
     label->setMaxWidth(style.maxWidth);
 }
 
-Node* addNode(Node* parent, Point at) { return parent->add(Node::create(), at); }
+Node* addNode(Node* parent, Point at, int z) { return parent->add(Node::create(), at, z); }
 
-Sprite* addPicture(Node* parent, std::string_view name, Point at, float scale) {
-    auto* sprite = parent->add(Sprite::create(name), at);
+Sprite* addPicture(Node* parent, std::string_view name, Point at, float scale, int z) {
+    auto* sprite = parent->add(Sprite::create(name), at, z);
     sprite->setScale(scale);
     return sprite;
 }
 
-NineSlice* addSlice(Node* parent, std::string_view name, Size size, Point at) {
-    return parent->add(CommonTools::add9ScaleSprite(name, size.width, size.height), at);
+NineSlice* addSlice(Node* parent, std::string_view name, Size size, Point at, int z) {
+    return parent->add(CommonTools::add9ScaleSprite(name, size.width, size.height), at, z);
 }
 
-Label* addLabel(Node* parent, std::string_view words, Point at, const TextStyle& style) {
-    auto* label = parent->add(Label::create(words, style.font, style.size), at);
+Label* addLabel(Node* parent, std::string_view words, Point at, const TextStyle& style, int z) {
+    auto* label = parent->add(Label::create(words, style.font, style.size), at, z);
     applyStyle(label, style);
     return label;
 }
 
-Label* addText(Node* parent, std::string_view key, Point at, const TextStyle& style) {
-    return addLabel(parent, text(key), at, style);
+Label* addText(Node* parent, std::string_view key, Point at, const TextStyle& style, int z) {
+    return addLabel(parent, text(key), at, style, z);
+}
+
+Sprite* addItemPicture(Node* parent, int itemId, Point at, float scale, int z) {
+    return addPicture(parent, ItemDisplayObject::pictureNameOf(itemId), at, scale, z);
 }
 
 Sprite* addItem(Node* parent, int itemId, Point at, float box) {
@@ -100,8 +109,36 @@ MovieClip* addClip(Node* parent, std::string_view name, Point at, int playCode) 
     return clip;
 }
 
-ControlButton* addButton(Node* parent, std::string_view pictureName, Point at, Callback onTap) {
-    return parent->add(CommonTools::addButton(pictureName, std::move(onTap)), at);
+ControlButton* addButton(Node* parent, std::string_view pictureName, Point at, Callback onTap, int z) {
+    return parent->add(CommonTools::addButton(pictureName, std::move(onTap)), at, z);
+}
+
+ControlButton* addSliceButton(Node* parent, std::string_view pictureName, Size size, Point at, Callback onTap, int z) {
+    auto* button = addButton(parent, pictureName, at, std::move(onTap), z);
+    button->getBackground()->setCapInsets(CommonTools::get9ScaleInsets(pictureName));
+    button->setContentSize(size);
+    return button;
+}
+
+Label* addCaption(Node* button, std::string_view key, Point at, const TextStyle& style) {
+    auto* label = addText(button, key, at, style);
+    label->setTag(kCaptionTag);
+    button->setName(key);
+    return label;
+}
+
+Label* addButtonLabel(Node* button, std::string_view key, bool atOrigin, float size) {
+    button->setName(key);
+    return CommonTools::setButtonLabel(button, key, atOrigin, size);
+}
+
+Label* addButtonLabelNew(Node* button, std::string_view key, int type, float size) {
+    button->setName(key);
+    return CommonTools::setButtonLabelNew(button, key, type, size);
+}
+
+ControlButton* addGreenButton(Node* parent, std::string_view key, Point at, Callback onTap, int z) {
+    return parent->add(CommonTools::addGreenBtn(key, std::move(onTap)), at, z);
 }
 
 ControlButton* addTextButton(Node* parent, std::string_view key, Point at, Callback onTap, Size size,
@@ -147,6 +184,31 @@ Node* addPrice(Node* parent, int moneyType, int amount, Point at, float size) {
         CommonTools::setSpriteMinSize(addPicture(price, icon, {halfWidth - iconSide / 2, 0}), {iconSide, iconSide});
     }
     return price;
+}
+
+void Price::set(int value, std::string_view format) const {
+    if (amount) amount->setString(engine::format(format, value));
+}
+
+Price addPrice(Node* parent, const PriceLook& look, int amount) {
+    Price price;
+    if (!look.icon.empty()) price.icon = addPicture(parent, look.icon, look.iconAt, look.iconScale);
+    price.amount = addLabel(parent, {}, look.amountAt, look.amount);
+    price.set(amount, look.format);
+    return price;
+}
+
+void Bar::show(int used, int capacity, std::string_view words) const {
+    if (fill) fill->setPercentage(capacity > 0 ? 100.f * static_cast<float>(used) / static_cast<float>(capacity) : 0);
+    if (label) label->setString(words);
+}
+
+Bar addBar(Node* parent, const BarLook& look) {
+    Bar bar;
+    bar.back = addSlice(parent, look.back, look.backSize, look.backAt);
+    bar.fill = parent->add(ProgressTimer::create(look.fill), look.fillAt);
+    bar.label = addLabel(parent, {}, look.labelAt, look.label);
+    return bar;
 }
 
 Action bounce(float restingScale) { return bounceTo({restingScale, restingScale}); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Prelude.h"
@@ -18,19 +19,83 @@ inline constexpr Color kBrown{132, 106, 35};  // titles on paper
 inline constexpr Color kDark{73, 66, 60};     // running text
 inline constexpr Color kInk{90, 53, 23};      // outlines
 
-/// Written with designators in this order, as in `{.size = 26, .color = colors::kWhite, .outline = 2}`.
+/// The game's colours of type by index, as `CommonTools::getColor` gives them; black past the end.
+constexpr Color palette(int index) {
+    constexpr Color kPalette[] = {{132, 106, 35}, {125, 125, 125}, {228, 233, 190}, {200, 0, 0},
+                                  {73, 66, 60},   {255, 255, 255}, {255, 242, 207}, {83, 80, 73}};
+    return index >= 0 && index < static_cast<int>(std::size(kPalette)) ? kPalette[index] : colors::kBlack;
+}
+
+/// Written with designators in this order, as in `{.size = 26, .color = colors::kWhite, .outline = 2}`, or made
+/// whole by `ui::style(font, size, colour)` and its `outlined`, `shadowed`, `anchored`... which leave nothing to a
+/// default. The defaults of the designated form (22 points, colour `kDark`, outline colour `kInk`) are the old house
+/// style: a panel that moves to its own numbers states every field or starts from `ui::style`.
 struct TextStyle {
     float size = 22;
     Color color = kDark;
     std::string_view font = kTextFont;
     float outline = 0;
     Color outlineColor = kInk;
-    Point anchor = anchor::kCenter;  // the lines are aligned to the same side
+    Point anchor = anchor::kCenter;  // the lines are aligned to the same side, unless `align` says otherwise
     float wrap = 0;                  // breaks lines at this width
     float maxWidth = 0;              // shrinks to this width
+    Color shadowColor{0, 0, 0, 0};   // no shadow while it is transparent
+    Point shadowOffset{2, -2};
+    std::optional<Align> align{};
+
+    /// An outline of this colour and width.
+    constexpr TextStyle outlined(Color colour, float width) const {
+        TextStyle style = *this;
+        style.outlineColor = colour;
+        style.outline = width;
+        return style;
+    }
+    /// A shadow of this colour, moved by `offset`, without blur.
+    constexpr TextStyle shadowed(Color colour, Point offset) const {
+        TextStyle style = *this;
+        style.shadowColor = colour;
+        style.shadowOffset = offset;
+        return style;
+    }
+    constexpr TextStyle anchored(Point anchorPoint) const {
+        TextStyle style = *this;
+        style.anchor = anchorPoint;
+        return style;
+    }
+    /// How the lines line up, apart from the anchor.
+    constexpr TextStyle aligned(Align alignment) const {
+        TextStyle style = *this;
+        style.align = alignment;
+        return style;
+    }
+    /// Lines broken at this width.
+    constexpr TextStyle wrapped(float width) const {
+        TextStyle style = *this;
+        style.wrap = width;
+        return style;
+    }
+    /// Shrunk to this width when the text is wider.
+    constexpr TextStyle narrowed(float width) const {
+        TextStyle style = *this;
+        style.maxWidth = width;
+        return style;
+    }
 };
 
-/// White bold letters with an outline: counts, prices and captions.
+/// The letters of a font file at a size and colour: no outline, no shadow, anchored at the centre, the lines left
+/// aligned, as the engine makes a label.
+constexpr TextStyle style(std::string_view font, float size, Color colour) {
+    return {.size = size,
+            .color = colour,
+            .font = font,
+            .outline = 0,
+            .outlineColor = colors::kBlack,
+            .anchor = anchor::kCenter,
+            .align = Align::Left};
+}
+
+/// Old form, to go once its callers state their own type: white "LITHOGRAPH_BOLD.TTF" outlined in `kInk`. A panel
+/// whose numbers say so writes `style(kBoldFont, size, colors::kWhite).outlined(colour, width)` instead.
 constexpr TextStyle bold(float size, Point anchorPoint = anchor::kCenter) {
     return {.size = size, .color = colors::kWhite, .font = kBoldFont, .outline = 2, .anchor = anchorPoint};
 }
@@ -46,28 +111,85 @@ std::string shortDuration(int seconds);
 
 void applyStyle(Label* label, const TextStyle& style);
 
-Node* addNode(Node* parent, Point at = {});
-Sprite* addPicture(Node* parent, std::string_view name, Point at = {}, float scale = 1);
-NineSlice* addSlice(Node* parent, std::string_view name, Size size, Point at = {});
-/// A label of the text as it stands.
-Label* addLabel(Node* parent, std::string_view words, Point at = {}, const TextStyle& style = {});
-/// A label of the text of a key.
-Label* addText(Node* parent, std::string_view key, Point at = {}, const TextStyle& style = {});
-/// An item's picture, scaled down into a square of `box` points unless that is 0.
+Node* addNode(Node* parent, Point at = {}, int z = 0);
+Sprite* addPicture(Node* parent, std::string_view name, Point at = {}, float scale = 1, int z = 0);
+NineSlice* addSlice(Node* parent, std::string_view name, Size size, Point at = {}, int z = 0);
+/// A label of the text as it stands. Pass a whole style: the default one is the old house style.
+Label* addLabel(Node* parent, std::string_view words, Point at = {}, const TextStyle& style = {}, int z = 0);
+/// A label of the text of a key. Pass a whole style: the default one is the old house style.
+Label* addText(Node* parent, std::string_view key, Point at = {}, const TextStyle& style = {}, int z = 0);
+/// Old form, to go once its callers move to `addItemPicture`: an item's picture fitted into a square of `box`
+/// points unless that is 0.
 Sprite* addItem(Node* parent, int itemId, Point at = {}, float box = 0);
+/// An item's picture ("c%d.png" for decorations, else "%d.png", "1037.png" when we have none) at a scale.
+Sprite* addItemPicture(Node* parent, int itemId, Point at, float scale, int z = 0);
 /// A clip that plays with a code of `MovieClip`, by default for ever.
 MovieClip* addClip(Node* parent, std::string_view name, Point at = {}, int playCode = -1);
-/// A picture that is a button. Played scripts find it by the picture's name.
-ControlButton* addButton(Node* parent, std::string_view pictureName, Point at, Callback onTap);
-/// A stretched button with the text of a key, by which played scripts find it. A size of 0 x 0 is the picture's.
+/// A picture that is a button, at the picture's own size. Played scripts find it by the picture's name.
+ControlButton* addButton(Node* parent, std::string_view pictureName, Point at, Callback onTap, int z = 0);
+/// A button of a 9-slice picture at a preferred size, stretched by the picture's insets.
+ControlButton* addSliceButton(Node* parent, std::string_view pictureName, Size size, Point at, Callback onTap,
+                              int z = 0);
+/// The caption of a key on a button, in the style and at the place given (in the button's space, from its lower
+/// left corner). Tag 100, as the button makers give it; played scripts then find the button by the key.
+Label* addCaption(Node* button, std::string_view key, Point at, const TextStyle& style);
+/// `CommonTools::setButtonLabel` (white "ABC.TTF", shadow (30, 97, 59, 165) at (2, -2), at (0, 5) when `atOrigin`,
+/// else at (half the width, 44)), naming the button by the key for played scripts.
+Label* addButtonLabel(Node* button, std::string_view key, bool atOrigin, float size);
+/// `CommonTools::setButtonLabelNew`: the same without the shadow, at (-35, 5) for type 1, (138, 26) for type 2,
+/// else at the origin; names the button by the key.
+Label* addButtonLabelNew(Node* button, std::string_view key, int type, float size);
+/// `CommonTools::addGreenBtn` placed: "button_long_green.png" with the key's caption of 36 points.
+ControlButton* addGreenButton(Node* parent, std::string_view key, Point at, Callback onTap, int z = 0);
+/// Old form, to go once its callers move to `addButton`/`addSliceButton` with `addCaption` or `addButtonLabel`:
+/// a stretched button with a bold outlined caption sized from its height. A size of 0 x 0 is the picture's.
 ControlButton* addTextButton(Node* parent, std::string_view key, Point at, Callback onTap, Size size = {200, 64},
                              std::string_view pictureName = "button_long_green.png");
 /// A picture button that turns grey while disabled, with the caption of a key unless that is empty. Played scripts
-/// find it by the key, else by the picture's name.
+/// find it by the key, else by the picture's name. The caption is the old form (`bold(captionSize)` at (0, 2)):
+/// pass an empty key and add the caption with `addCaption` to give it the numbers of its screen.
 Button1* addGreyButton(Node* parent, std::string_view pictureName, Point at, Callback onTap,
                        std::string_view captionKey = {}, float captionSize = 26);
-/// An amount and the icon of a money type, side by side and centred on the point.
+/// Old form, to go once its callers move to the `PriceLook` form: an amount in `bold` and the icon of a money type
+/// fitted to 1.3 times the type size, side by side and centred on the point.
 Node* addPrice(Node* parent, int moneyType, int amount, Point at = {}, float size = 26);
+
+/// A price as two nodes placed apart: its icon at a point and a scale, its amount at a point in a style.
+struct PriceLook {
+    std::string_view icon;  // e.g. `CommonTools::getMoneyString(type)` or a picture the screen names
+    Point iconAt;
+    float iconScale = 1;
+    Point amountAt;
+    TextStyle amount;
+    std::string_view format = "%d";
+};
+struct Price {
+    Sprite* icon = nullptr;
+    Label* amount = nullptr;
+    /// Shows another amount in the look's format.
+    void set(int value, std::string_view format = "%d") const;
+};
+/// Both in `parent`; no icon when `look.icon` is empty.
+Price addPrice(Node* parent, const PriceLook& look, int amount);
+
+/// A fill bar: a 9-slice back, a bar of a picture that fills from the left over it, and a label, all in the parent.
+struct BarLook {
+    std::string_view back;
+    Size backSize;
+    Point backAt;
+    std::string_view fill;
+    Point fillAt;
+    Point labelAt;
+    TextStyle label;
+};
+struct Bar {
+    NineSlice* back = nullptr;
+    ProgressTimer* fill = nullptr;
+    Label* label = nullptr;
+    /// The fill at `used` of `capacity` (empty for a capacity of 0, full past it) and the label's words.
+    void show(int used, int capacity, std::string_view words) const;
+};
+Bar addBar(Node* parent, const BarLook& look);
 
 /// Written with designators in this order.
 struct Press {

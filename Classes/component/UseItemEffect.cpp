@@ -5,31 +5,41 @@
 
 namespace {
 constexpr float kSeconds = 1;
-}
+constexpr int kContentTag = 9999;
+constexpr Point kSinkTo{0, -100};
+constexpr float kShrinkTo = 0.3f;
+constexpr ui::TextStyle kCount = ui::style(kTextFont, 15, colors::kWhite).outlined(colors::kBlack, 1);
+}  // namespace
 
-bool UseItemEffect::initUseItemEffect(int itemId, int count, float delay) {
-    runAction(act::sequence(act::delay(delay), act::call([=, this] { startPlayeffect(itemId, count); })));
+bool UseItemEffect::initUseItemEffect(int id, int amount, float delay) {
+    itemId = id;
+    count = amount;
+    runAction(act::sequence(act::delay(delay), act::call([this] { startPlayeffect(); })));
     listen(events::kChangeScene, [this] {
-        stopAllActions();
-        removeAllChildren();
-        removeFromParent();
+        cancelled = true;
+        if (Node* content = getChildByTag(kContentTag)) {
+            content->stopAllActions();
+            removeAllChildren();
+        }
     });
     return true;
 }
 
-void UseItemEffect::startPlayeffect(int itemId, int count) {
+void UseItemEffect::startPlayeffect() {
+    if (cancelled) return;
     auto* content = ui::addNode(this);
+    content->setTag(kContentTag);
+    content->setAnchorPoint({});
+    content->setCascadeColor(true);
     content->setCascadeOpacity(true);
     const auto* icon = ui::addPicture(content, CommonTools::getSpriteName(itemId));
-    ui::addLabel(content, format("-%d", count), {icon->getContentSize().width / 2, 0},
-                 {.size = 15, .color = colors::kWhite, .outline = 1, .outlineColor = colors::kBlack});
+    ui::addLabel(content, format("-%d", count), {icon->getContentSize().width / 2, 0}, kCount);
     const Action sink =
-        act::spawn(act::fadeOut(kSeconds), act::moveTo(kSeconds, {0, -100}), act::scaleTo(kSeconds, 0.3f));
+        act::spawn(act::fadeOut(kSeconds), act::moveTo(kSeconds, kSinkTo), act::scaleTo(kSeconds, kShrinkTo));
     content->runAction(act::sequence(sink, act::call([this] { effectPlayOver(); })));
 }
 
 void UseItemEffect::effectPlayOver() {
     if (total != 0) customEvents().dispatch(events::kUseItemEffectPlayOver, format("%d,%d", total, index));
     removeAllChildren();
-    removeFromParent();
 }

@@ -11,11 +11,14 @@ public:
     bool init(int itemId, int count, float delay) { return initUseItemEffect(itemId, count, delay); }
     bool initUseItemEffect(int itemId, int count, float delay);
 
+    int itemId = 0;
+    int count = 0;
     // Of a delivery: unless `total` is 0, the end raises "use_item_effect_play_over" with the text "total,index".
     int total = 0;
     int index = 0;
+    bool cancelled = false;  // by a change of scene
 
 private:
-    void startPlayeffect(int itemId, int count);
+    void startPlayeffect();
     void effectPlayOver();
 };

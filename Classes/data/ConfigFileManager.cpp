@@ -37,12 +37,14 @@ ConfigFileModel* ConfigFileManager::find(int id) const {
 
 const ConfigFileModel* ConfigFileManager::getFileMode(int id) const { return find(id); }
 
-// Every price tier of a model is the same building, so each of them gets the cells.
+// The cells go to the table where the model is found first. Every price tier of the model there is the same
+// building, so each of them gets the cells: a second copy is drawn from its own tier's row.
 void ConfigFileManager::addHitArea(int id, const std::vector<int>& cells) {
     for (const auto& [name, table] : tables_) {
         const auto tiers = table.byId.find(id);
         if (tiers == table.byId.end()) continue;
         for (ConfigFileModel* row : tiers->second) row->hitArea.insert(row->hitArea.end(), cells.begin(), cells.end());
+        return;
     }
 }
 

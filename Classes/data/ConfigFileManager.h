@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "Prelude.h"
 #include "data/ConfigFileModel.h"
@@ -14,6 +15,8 @@ public:
     using Rows = std::vector<const ConfigFileModel*>;
 
     static ConfigFileManager* getInstance();
+    // Forgets every table, tip, offset, level and clip; for tests.
+    void clear() { *this = {}; }
 
     void addConfigFileModel(std::string_view table, ConfigFileModel row);
     const Rows& getConfigDate(std::string_view table) const;
@@ -34,7 +37,7 @@ public:
 
     // The clip cache, defined with the clip runtime. Null when there is no such clip.
     const MovieClipData* getMcDataByName(const std::string& name);
-    const MovieClipData* getShouHuoMcData(int itemId);  // shouhuo: harvest
+    std::shared_ptr<const MovieClipData> getShouHuoMcData(int itemId);  // shouhuo: harvest
     std::map<std::string, std::shared_ptr<MovieClipData>, std::less<>> clips;
 
 private:

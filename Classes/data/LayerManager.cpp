@@ -1,6 +1,5 @@
 #include "data/LayerManager.h"
 
-#include "app/LoadingScreen.h"
 #include "data/EventManager.h"
 #include "hud/GameUILayer.h"
 #include "map/layers/BuildingLayer.h"
@@ -61,13 +60,12 @@ void LayerManager::dropHud() {
 }
 
 void LayerManager::netError() {
-    LoadingScreen::dismiss();
     drop(mapLayer);
     drop(buildingLayer);
     drop(dragScaleLayer);
     if (touchLayer) touchLayer->cleanEvent();
     drop(touchLayer);
-    dropHud();
+    drop(gameUILayer);
     drop(effectLayer);
     drop(synthesisItemViewLayer);
     drop(lowerRightTree);

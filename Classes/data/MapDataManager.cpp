@@ -64,9 +64,11 @@ int MapDataManager::getMapValue(int row, int column) const {
     return grid::contains(row, column) ? mapLattice_[indexOf(row, column)] : -1;
 }
 
-void MapDataManager::setCell(int row, int column, int value) {
+void MapDataManager::setCell(int row, int column, int value) { setCell(row, column, value, value != 0); }
+
+void MapDataManager::setCell(int row, int column, int value, bool taken) {
     mapLattice_[indexOf(row, column)] = value;
-    EventManager::dispatchEventData(events::kMapDataUpdate, format("%d,%d,%d", value != 0, column, row));
+    EventManager::dispatchEventData(events::kMapDataUpdate, format("%d,%d,%d", taken, column, row));
 }
 
 bool MapDataManager::footprintIsFree(int row, int column, int rows, int columns) const {
@@ -93,7 +95,7 @@ void MapDataManager::addMapInfo(const BuildingInteractData& data) {
     for (int row = data.currentRow; row < data.currentRow + data.rows; ++row) {
         for (int column = data.currentColumn; column < data.currentColumn + data.columns; ++column) {
             if (!grid::contains(row, column)) return;
-            setCell(row, column, data.onlyId);
+            setCell(row, column, data.onlyId, true);
         }
     }
 }

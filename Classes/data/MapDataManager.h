@@ -88,6 +88,7 @@ public:
 private:
     bool footprintIsFree(int row, int column, int rows, int columns) const;
     void setCell(int row, int column, int value);
+    void setCell(int row, int column, int value, bool taken);
     Visitor* findVisitor(int elementId) const;
 
     std::array<int, grid::kRows * grid::kColumns> mapLattice_{};

@@ -16,6 +16,8 @@
 #include "social/events/ActivityData.h"
 #include "social/mail/MailData.h"
 #include "trade/orders/DingDanData.h"
+#include "trade/storage/GameDataCrops.h"
+#include "trade/storage/GameDataGoods.h"
 
 namespace {
 
@@ -40,7 +42,12 @@ PlayerDataManager* PlayerDataManager::getInstance() {
     return instance.get();
 }
 
-void PlayerDataManager::resetInstance() { instance.reset(); }
+void PlayerDataManager::resetInstance() {
+    // The barn and the warehouse keep references into the player's lists.
+    GameDataCrops::cleanGameDataCrops();
+    GameDataGoods::cleanGameDataGoods();
+    instance.reset();
+}
 
 PlayerDataManager::PlayerDataManager()
     : features_(std::make_unique<FeatureRecords>()),

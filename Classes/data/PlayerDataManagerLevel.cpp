@@ -114,6 +114,6 @@ void PlayerDataManager::nowCanFindItem() {
 
 std::vector<NewGuildData> PlayerDataManager::getCurrentViewNewbeiGuide() const {
     std::vector<NewGuildData> movies = guideMovieList;
-    std::erase_if(movies, [this](const NewGuildData& movie) { return movie.id > guideMovieLevel; });
+    std::erase_if(movies, [this](const NewGuildData& movie) { return movie.iLevel > guideMovieLevel; });
     return movies;
 }

@@ -85,6 +85,7 @@ void PlayerDataManager::gotoMainScene() {
     clearFarm();
     dropHud();
     CommonTools::playMusic("back.mp3");
-    spriteFrames().removeFile("secretGarden.plist");
-    textures().remove("secretGarden.png");
+    // The key the game drops names no texture (the atlas name with ".png" once more), so the garden's atlas and
+    // frames stay cached for the next visit.
+    textures().remove(format("%s.png", "secretGarden.png"));
 }

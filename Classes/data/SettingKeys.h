@@ -30,6 +30,7 @@ inline constexpr char kSoundEffect[] = "soundEffect";
 // Where the game finds its services
 inline constexpr char kServerHost[] = "serverHost";
 inline constexpr char kWebHost[] = "webHost";
+inline constexpr char kDeviceLoginHost[] = "deviceLoginHost";
 inline constexpr char kChatKey[] = "chatKey";
 inline constexpr char kAdvertLink[] = "advertLink";
 inline constexpr char kChatRooms[] = "chatRooms";  // "host=room,host=room": the world room of each login host

@@ -132,6 +132,7 @@ std::vector<int> Tools::useCangKuItemDetecion(const std::vector<int>& pairs) {
 bool Tools::detecionDiamonds(int diamonds, ChongZhiPanel* caller, bool markPending) {
     if (PlayerDataManager::getInstance()->diamonds >= diamonds) return true;
     if (caller && markPending) {
+        logLine("======>1 %d", diamonds);
         // The shop that asked stops taking taps: the new one takes over.
         caller->tapsBlocked = true;
         caller->detectSelector();

@@ -16,7 +16,6 @@ struct Place {
     Point info;
 };
 constexpr Place kPlaces[] = {{{-382, 132}, {-248, 189}}, {{-193, -132}, {-420, -75}}};
-constexpr Point kPageShift{80, 0};  // centres the two bees on the leaf
 
 struct Cup {
     const char* picture;
@@ -27,6 +26,7 @@ constexpr Cup kCups[] = {
     {"ui_ikona_beec.png", "mc_beec", 1}, {"ui_ikona_bees.png", "mc_bees", 2}, {"ui_ikona_beeg.png", "mc_beeg", 3}};
 
 void claimCup(Node* picture, int beeId, int cup) {
+    picture->stopAllActions();
     picture->removeAllChildren();
     picture->removeTouchListeners();
     GardenDataManager::getInstance()->setBeeCupInfo(beeId, cup);
@@ -41,8 +41,8 @@ void claimCup(Node* picture, int beeId, int cup) {
 bool BeePage::init(int firstEntry) {
     const auto& album = GardenDataManager::getInstance()->beeList;
     for (int i = 0; i < std::ssize(kPlaces) && firstEntry + i < std::ssize(album); ++i) {
-        addBee(album[firstEntry + i], kPlaces[i].card + kPageShift);
-        addBeeInfo(album[firstEntry + i], kPlaces[i].info + kPageShift);
+        addBee(album[firstEntry + i], kPlaces[i].card);
+        addBeeInfo(album[firstEntry + i], kPlaces[i].info);
     }
     return true;
 }
@@ -79,5 +79,7 @@ void BeePage::addCup(Node* block, const BeeInfo& bee, int cup) {
     TouchListener* touch = picture->addTouchListener();
     touch->swallows = true;
     touch->began = [picture](const Touch& t) { return picture->isShown() && CommonTools::testRect(t, picture); };
-    touch->ended = [picture, beeId = bee.id, cup](const Touch&) { claimCup(picture, beeId, cup); };
+    touch->ended = [picture, beeId = bee.id, cup](const Touch& t) {
+        if (CommonTools::testRect(t, picture)) claimCup(picture, beeId, cup);
+    };
 }

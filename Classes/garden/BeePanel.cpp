@@ -13,6 +13,11 @@ constexpr Size kPaperSize{435, 520};
 constexpr int kDegreesPerFrame = 3;
 constexpr int kBeesTag = 1;
 constexpr float kOpenDelay = 0.35f;
+constexpr int kThicknessTag = 1000;
+constexpr Point kThicknessAt{434, 0};
+constexpr int kClosedOnFront = 10;
+constexpr int kClosedOnBack = -1;
+constexpr int kLastLeafWithThickness = 2;
 
 Sprite* addCover(Node* side, std::string_view name) {
     Sprite* cover = ui::addPicture(side, name);
@@ -59,10 +64,13 @@ void BeePanel::addLeaves() {
         }
         if (i > 0) addPage(leaf.front);
         if (i < kLeafCount - 1) addPage(leaf.back);
+        node->setZOrder(kLeafCount - i);
         setAngle(i, 0);
     }
     Node* lastPage = leaves_.back().front;
-    addCover(lastPage, "ui_ikona_thickness.png")->setPosition(434, 0);
+    Sprite* thickness = addCover(this, "ui_ikona_thickness.png");
+    thickness->setPosition(kThicknessAt);
+    thickness->setTag(kThicknessTag);
     ui::addText(lastPage, "tobecontinue", {kPaperSize.width / 2, 60}, {.size = 28});
 }
 
@@ -76,18 +84,27 @@ void BeePanel::addPage(Node* side) {
     foot->setScaleY(-1);
 }
 
+// The two halves that take a turn are each as large as the back cover, on either side of the spine.
+Size BeePanel::backCoverSize() const {
+    const Node* back =
+        leaves_.front().back->getChildren().empty() ? nullptr : leaves_.front().back->getChildren().front();
+    return back ? back->getContentSize() : Size{kPaperSize.width, kPaperSize.height};
+}
+
 void BeePanel::listenForTurns() {
     TouchListener* touch = add(Node::create(), {}, 0)->addTouchListener();
     touch->swallows = true;
-    // A touch on the book never closes the album, even where the book may not turn; a turn asked for while
-    // another runs is dropped.
-    touch->began = [this](const Touch& t) {
+    // A touch on the book is taken where the book may turn, and while it turns (then to no effect).
+    const Size cover = backCoverSize();
+    touch->began = [this, cover](const Touch& t) {
         const Point at = convertToNodeSpace(t.location);
-        const bool onBook = std::abs(at.x) <= kPaperSize.width && std::abs(at.y) <= kPaperSize.height / 2;
+        const bool onBook = std::abs(at.x) <= cover.width && std::abs(at.y) <= cover.height / 2;
         const bool forward = at.x >= 0;
         turnRequested_.reset();
-        if (onBook && !turning_ && (forward ? spread_ < kLeafCount : spread_ > 0)) turnRequested_ = forward;
-        return onBook;
+        if (!onBook) return false;
+        if (turning_) return true;
+        if (forward ? spread_ < kLeafCount : spread_ > 0) turnRequested_ = forward;
+        return turnRequested_.has_value();
     };
     touch->ended = [this](const Touch&) {
         if (turnRequested_) pageTurn(*std::exchange(turnRequested_, std::nullopt));
@@ -96,7 +113,9 @@ void BeePanel::listenForTurns() {
 
 void BeePanel::pageTurn(bool forward) {
     if (turning_ || spread_ == (forward ? kLeafCount : 0)) return;
-    logLine("currentPage currentPage currentPage:%d", kLeafCount - spread_);
+    // Past the last full stack of leaves the edge of the pages no longer shows.
+    if (currentLeaf() == kLastLeafWithThickness) removeChildByTag(kThicknessTag);
+    logLine("currentPage currentPage currentPage:%d", currentLeaf());
     forward_ = forward;
     turning_ = forward ? spread_ : spread_ - 1;
     angle_ = forward ? 0 : 180;
@@ -107,6 +126,8 @@ void BeePanel::pageTurn(bool forward) {
 void BeePanel::update(float) {
     angle_ += forward_ ? kDegreesPerFrame : -kDegreesPerFrame;
     setAngle(*turning_, angle_);
+    // Edge-on, the turning leaf goes over the ones on the side it turns to.
+    if (angle_ == 90) leaves_[*turning_].node->setZOrder(forward_ ? 10 - currentLeaf() : currentLeaf() + 1);
     if (angle_ % 180 != 0) return;
     unscheduleUpdate();
     turning_.reset();
@@ -114,10 +135,15 @@ void BeePanel::update(float) {
     loadBee();
 }
 
+// The leaf number counts down from the closed front cover (10) through the open spreads (9 - n) to the back (-1).
+int BeePanel::currentLeaf() const {
+    if (spread_ == 0) return kClosedOnFront;
+    return spread_ == kLeafCount ? kClosedOnBack : kLeafCount - spread_;
+}
+
 void BeePanel::setAngle(int leaf, int degrees) {
-    const bool onLeft = degrees > 90;
+    const bool onLeft = degrees > 90 || (degrees == 90 && forward_);
     leaves_[leaf].node->setRotationY(degrees);
-    leaves_[leaf].node->setZOrder(onLeft ? leaf + 1 : kLeafCount - leaf);
     leaves_[leaf].front->setVisible(!onLeft);
     leaves_[leaf].back->setVisible(onLeft);
 }

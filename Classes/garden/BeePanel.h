@@ -24,6 +24,8 @@ private:
     void pageTurn(bool forward);
     void setAngle(int leaf, int degrees);
     void loadBee();
+    int currentLeaf() const;
+    Size backCoverSize() const;
 
     std::vector<Leaf> leaves_;
     int spread_ = 0;  // also how many leaves lie on the left

@@ -40,8 +40,7 @@ bool SecretGardenScene::init() {
 void SecretGardenScene::addViewport(Node* garden) {
     LayerManager& layers = *LayerManager::getInstance();
     const Size size = MapDataManager::getSecretGardenRect().size;
-    // A screen wider than the garden's picture is filled by its width.
-    const float minZoom = std::max(visibleSize().height / size.height, visibleSize().width / size.width);
+    const float minZoom = visibleSize().height / size.height;
 
     map_ = layers.dragScaleLayer.get();
     // The farm's own layers wait outside until the farm scene puts them back; the effects play above the garden.

@@ -55,7 +55,8 @@ void XianHuaCangKuPanel::addFillBar() {
     ui::addSlice(this, "ui_hd_2050_0.png", {300, 38}, {0, kHeadY});
     add(ProgressTimer::create("ui_hd_2050_4.png"), {1, kHeadY})
         ->setPercentage(capacity > 0 ? std::min(100.f * total / capacity, 100.f) : 0);
-    ui::addLabel(this, ui::text("xianhuacangkurongliang", total, capacity), {-80, kHeadY}, ui::bold(25, anchor::kLeft));
+    ui::addLabel(this, ui::text("xianhuacangkurongliang", total, capacity), {-80, kHeadY},
+                 ui::style(kTextFont, 25, colors::kBlack).anchored(anchor::kLeft));
 }
 
 void XianHuaCangKuPanel::addFlowers() {

@@ -75,6 +75,8 @@ public:
     // The guide's arrows and overlay.
     void newbieGuideUIArrowVisible(Point at);
     void newbieGuideUIArrowInvisible();
+    /// The guide's arrow over the HUD, when it has been made.
+    GuideArrow* existingUIArrow() const { return uiArrow_; }
     void newbieGuideHeadArrowVisible(Point at);
     void viewNewbieGuideArrowIsGoHome(Point at, Node* highlighted);
     void removeNewbieGuideArrowIsGoHome();

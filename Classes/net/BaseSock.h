@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -13,7 +14,8 @@ class BufferIO;
 class BaseSock {
 public:
     /// Both are called on the receive thread, and never after the socket object is gone.
-    BaseSock(std::function<void(Buffer&)> onBody, std::function<void()> onEnd);
+    /// Each received body comes in a buffer of its own, which the callee keeps.
+    BaseSock(std::function<void(std::unique_ptr<Buffer>)> onBody, std::function<void()> onEnd);
     ~BaseSock();
 
     bool Connect(const std::string& host, uint16_t port);
@@ -28,7 +30,7 @@ public:
 private:
     void thread_function();
 
-    std::function<void(Buffer&)> onBody_;
+    std::function<void(std::unique_ptr<Buffer>)> onBody_;
     std::function<void()> onEnd_;
     int descriptor_ = -1;
     std::atomic<bool> replaced_ = false;

@@ -23,7 +23,10 @@ GameExecuter* GameExecuter::getInstance() {
     return &instance;
 }
 
-GameExecuter::GameExecuter() { startCheckEf(); }
+GameExecuter::GameExecuter() {
+    logLine("切 GameExecuter 初始化了");
+    startCheckEf();
+}
 
 void GameExecuter::startCheckEf() { scheduleUpdate(kUpdatePriority); }
 
@@ -31,7 +34,8 @@ void GameExecuter::update(float) {
     Tools::resetMTimer();
     refreshFarm();
     if (isError.exchange(false)) handleLostLink();
-    while (std::optional<Buffer> body = takeReceived()) execute(*body);
+    // Taken off the queue before it runs: a message that logs in again empties the queue.
+    while (std::unique_ptr<Buffer> body = takeReceived()) execute(*body);
 }
 
 void GameExecuter::refreshFarm() {
@@ -47,6 +51,8 @@ void GameExecuter::handleLostLink() {
     if (!isAccepted) return;
 
     auto* panels = PanelManager::getInstance();
+    // The notice is shown on the HUD's panel layer: without one (the garden, a farm still loading) it would never
+    // open, and the player would wait on a dead link.
     if (!PlayerDataManager::getInstance()->errorPanelOnLoss || !LayerManager::hud()) {
         gameReLogin();
     } else if (!errorPanel_) {
@@ -56,15 +62,15 @@ void GameExecuter::handleLostLink() {
     }
 }
 
-void GameExecuter::receive(const Buffer& body) {
+void GameExecuter::receive(std::unique_ptr<Buffer> body) {
     const std::lock_guard lock(queueMutex);
-    receiveQueue.push_back(body);
+    receiveQueue.push_back(std::move(body));
 }
 
-std::optional<Buffer> GameExecuter::takeReceived() {
+std::unique_ptr<Buffer> GameExecuter::takeReceived() {
     const std::lock_guard lock(queueMutex);
-    if (receiveQueue.empty()) return std::nullopt;
-    const Buffer body = receiveQueue.front();
+    if (receiveQueue.empty()) return nullptr;
+    std::unique_ptr<Buffer> body = std::move(receiveQueue.front());
     receiveQueue.pop_front();
     return body;
 }
@@ -78,7 +84,8 @@ void GameExecuter::forgetConnection() {
 void GameExecuter::execute(Buffer& body) {
     static const messages::Table kHandlers = messages::all();
     const auto id = static_cast<MessageId>(body.readInt());
-    logLine("rec protocal = %d", id);
+    logLine("------------------------");
+    logLine("rec protocal = %0d", id);
     if (const auto handler = kHandlers.find(id); handler != kHandlers.end()) handler->second(body);
     if (body.wasReadPastEnd()) logLine("already the end of the bytes in message %d", id);
 }
@@ -90,19 +97,26 @@ void GameExecuter::sendBeat() {
 
 void GameExecuter::addSchedule() {
     sendBeat();
+    logLine("切 添加心跳定时器60s那个");
     schedule(kHeartTimer, kBeatSeconds, [this] { heart(); });
 }
 
 void GameExecuter::removeSchedule() { unschedule(kHeartTimer); }
 
 void GameExecuter::heart() {
-    if (isHeratBack || PlayerDataManager::getInstance()->gameStartFlag) return sendBeat();
-    logLine("the last heart beat went unanswered");
+    const bool started = PlayerDataManager::getInstance()->gameStartFlag;
+    logLine("切 发送心跳的方法 %d %d", isHeratBack, started);
+    if (isHeratBack || started) {
+        sendBeat();
+        return logLine("切 isHeratBack = false");
+    }
+    logLine("切 心跳heart方法 m_biserror = true");
     isError = true;
     removeSchedule();
 }
 
 void GameExecuter::heartRightNow() {
+    logLine("切出游戏 isHeratBack = false heartRightNow %d", PlayerDataManager::getInstance()->isLogin);
     if (!PlayerDataManager::getInstance()->isLogin) return;
     backgroundTime = Tools::getServerTimer();
     removeSchedule();
@@ -110,6 +124,7 @@ void GameExecuter::heartRightNow() {
 
 void GameExecuter::checkHeart() {
     if (!PlayerDataManager::getInstance()->isLogin) return;
+    logLine("切入游戏 checkHeart() ");
     if (isError || Tools::getServerTimer() - backgroundTime > kLongestAbsenceSeconds) {
         gameReLogin();
     } else {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 #include "Prelude.h"
@@ -17,7 +18,8 @@ public:
 
     void update(float seconds) override;
     /// Queues a received body; any thread may call it.
-    void receive(const Buffer& body);
+    void receive(std::unique_ptr<Buffer> body);
+    void receive(const Buffer& body) { receive(std::make_unique<Buffer>(body)); }
     /// Applies one message.
     void execute(Buffer& body);
 
@@ -51,9 +53,9 @@ private:
     void refreshFarm();
     void handleLostLink();
     void sendBeat();
-    std::optional<Buffer> takeReceived();
+    std::unique_ptr<Buffer> takeReceived();
 
-    std::deque<Buffer> receiveQueue;
+    std::deque<std::unique_ptr<Buffer>> receiveQueue;
     std::mutex queueMutex;
     Weak<Node> errorPanel_;
 };

@@ -1,5 +1,4 @@
 #include "app/HelloWorld.h"
-#include "app/LoadingScreen.h"
 #include "chat/GotyeAPI.h"
 #include "component/PanelManager.h"
 #include "data/EventManager.h"
@@ -33,7 +32,6 @@ void clearScreen() {
     BuildingMenu::getInstance()->close();
     PX_Progress::getInstance()->close();
     PanelManager::getInstance()->closeAllPanel();
-    LoadingScreen::dismiss();
 
     LayerManager* layers = LayerManager::existing();
     if (layers && layers->gameUILayer) layers->gameUILayer->cleanGameUILayer();
@@ -65,10 +63,11 @@ void GameExecuter::cleraPlayerData() {
     player->clearOrderVetor();
     player->clearGuest();
     player->fireBalloon.CleanUp();
-    player->friendFill = {};
-    player->ownRewardBox = player->visitedRewardBox = {};
+    player->friendFill = {};                               // a fill whose answer was lost would bar every later one
+    player->ownRewardBox = player->visitedRewardBox = {};  // boxes of the farm that is gone
     clearScreen();
     destroyLoginSingletons();
+    NewbieGuideController::getInstance()->nowStepName.clear();
 }
 
 void GameExecuter::gameReLogin() {
@@ -87,6 +86,9 @@ void GameExecuter::gameReLogin() {
     cleraPlayerData();
 
     director().replaceScene(HelloWorld::getInstance());
-    if (player->reloginSignIn) HelloWorld::getInstance()->reEntryGame();
+    if (player->reloginSignIn) {
+        logLine("HelloWorld::getInstance()->reEntryGame");
+        HelloWorld::getInstance()->reEntryGame();
+    }
     player->errorPanelOnLoss = player->loginSceneSignIn = player->reloginSignIn = true;
 }

@@ -29,6 +29,7 @@ GameServer* GameServer::getInstance() {
 }
 
 GameServer::GameServer() {
+    logLine("切 GameServer 初始化了");
     GameExecuter::getInstance();  // made first, so that it outlives the receive thread
 }
 
@@ -36,14 +37,17 @@ GameServer::~GameServer() = default;
 
 bool GameServer::reConnect(const std::string& host, uint16_t port) {
     auto* executer = GameExecuter::getInstance();
-    socket_.reset();
-    executer->forgetConnection();
+    if (socket_) logLine("guanbi de it %d", socket_->closeSocket());
+    socket_.reset();  // what the old connection queued still runs
 
     const bool reportsLoss = !PlayerDataManager::getInstance()->beforeGameLogin;
     const auto onEnd = [executer, reportsLoss] {
-        if (reportsLoss) executer->isError = true;
+        if (!reportsLoss) return;
+        logLine("zhi jie chu");
+        executer->isError = true;
     };
-    socket_ = std::make_unique<BaseSock>([executer](Buffer& body) { executer->receive(body); }, onEnd);
+    socket_ = std::make_unique<BaseSock>(
+        [executer](std::unique_ptr<Buffer> body) { executer->receive(std::move(body)); }, onEnd);
     const bool connected = socket_->Connect(host, port);
     socket_->threadStart();
     return connected;

@@ -1,10 +1,15 @@
 #include "net/HttpConfig.h"
 
-bool checkHttpResponse(const HttpResponse& response) {
-    logLine("response code: %d", response.status);
-    if (!response.succeeded) logLine("response failed: %s", response.error);
-    return response.succeeded;
+bool checkHttpResponse(const HttpResponse& response, std::string_view tag) {
+    if (!tag.empty()) logLine("%s completed", tag);
+    logLine("response code: %ld", response.status);
+    if (response.succeeded) return true;
+    logLine("response failed");
+    logLine("error buffer: %s", response.error);
+    return false;
 }
+
+HttpConfig::~HttpConfig() { logLine("HttpConfig::~HttpConfig"); }
 
 bool HttpConfig::loadHttpConfig(const std::string& address) {
     if (busy_) return false;

@@ -65,4 +65,5 @@ void HttpRequestManager::rankingRequestOver(const std::string& body) {
 
     if (kind < kinds) return requestRanking(kind + 1);
     player->rankingLoaded = false;
+    logLine("Ranking data request over!!!!");
 }

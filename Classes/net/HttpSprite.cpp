@@ -8,6 +8,7 @@ namespace {
 constexpr float kWaitingTextSize = 30;
 constexpr Color kWaitingTextColor{170, 170, 170};
 constexpr char kNoPicture[] = "1036.png";
+constexpr char kPictureRequest[] = "GET test1";
 
 // The name comes from the server and must not lead out of the writable folder.
 bool isPlainName(std::string_view name) {
@@ -38,6 +39,7 @@ void HttpSprite::initHttpSprite(const std::string& addressBase, const std::strin
     if (!isPlainName(fileName)) return showPicture();
     fileName_ = fileName;
     if (files::exists(files::writablePath(fileName_)) || !isWebAddress(addressBase)) return showPicture();
+    logLine("Start Request Http!");
     http::get(*this, {addressBase + fileName_},
               [this](const HttpResponse& response) { onHttpRequestCompletedImage(response); });
 }
@@ -50,9 +52,11 @@ Sprite* HttpSprite::getLoadHttpImage() const {
 }
 
 void HttpSprite::onHttpRequestCompletedImage(const HttpResponse& response) {
-    if (!checkHttpResponse(response)) return;
+    if (!checkHttpResponse(response, kPictureRequest)) return;
     const auto& decoder = engine::device().pictures;
     if (decoder && decoder->decode(response.body)) {
+        logLine("log0:%s", files::writablePath());
+        logLine("log1:%s", files::writablePath(fileName_));
         logLine("save :%d", files::write(files::writablePath(fileName_), response.body));
     }
     showPicture();

@@ -10,9 +10,10 @@ namespace {
 constexpr int kNoAccountId = -1;
 constexpr int kFilledByOwner = 1111;  // stands for the helper's id in a box that the owner fills
 
+// Answers what the server link answers: 0 when the frame was filtered out or lost.
 template <class... Fields>
-void send(MessageId id, const Fields&... fields) {
-    GameServer::getInstance()->send(BufferIO(id, fields...));
+int send(MessageId id, const Fields&... fields) {
+    return GameServer::getInstance()->send(BufferIO(id, fields...));
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void SocketSendController::login() {
     const LoginData& record = player->loginData;
     player->beforeGameLogin = false;
     GameServer::getInstance()->reConnect(record.gameHost, kGamePort);
-    logLine("login %s::%s", record.account, record.gameHost);
+    logLine("---------------current login md5 user name :%s::%s", record.account, record.gameHost);
 
     BufferIO frame(MessageId::Login, record.account);
     if (record.accountId != kNoAccountId) frame.add(record.accountId, record.token);
@@ -123,8 +124,8 @@ void SocketSendController::sendPetEatFeed(int petId, int houseId) {
     if (OperationValidate::validataNowSceneMe()) send(MessageId::PetEats, petId, houseId);
 }
 
-void SocketSendController::sendUpdataMascotModelPoint(int petId, int houseId, int row, int column) {
-    if (OperationValidate::validataNowSceneMe()) send(MessageId::MoveFigure, petId, houseId, column, row);
+int SocketSendController::sendUpdataMascotModelPoint(int petId, int houseId, int row, int column) {
+    return OperationValidate::validataNowSceneMe() ? send(MessageId::MoveFigure, petId, houseId, column, row) : 0;
 }
 
 void SocketSendController::sendSeekHelp(int kind, int targetId) { send(MessageId::SeekHelp, Byte{kind}, targetId); }

@@ -58,7 +58,8 @@ public:
     /// Only on the own farm.
     void sendPetEatFeed(int petId, int houseId);
     /// Only on the own farm. The brand figure has -1 for both ids.
-    void sendUpdataMascotModelPoint(int petId, int houseId, int row, int column);
+    /// Only from the own farm: elsewhere nothing is sent and the answer is 0.
+    int sendUpdataMascotModelPoint(int petId, int houseId, int row, int column);
 
     // Help between friends, of a `HelpKind`
     void sendSeekHelp(int kind, int targetId);

@@ -28,8 +28,10 @@ void addCloseButton(Panel* panel, Point at) {
 Label* addLevelBadge(Node* parent, int level, Point at, float scale) {
     Node* badge = ui::addNode(parent, at);
     badge->setScale(scale);
-    ui::addItem(badge, ItemId::kExperience, {}, 64);
-    return ui::addLabel(badge, std::to_string(level), {0, -2}, ui::bold(20));
+    ui::addPicture(badge, "90034.png", {});
+    return ui::addLabel(
+        badge, std::to_string(level), {},
+        {.size = 20, .color = colors::kWhite, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack});
 }
 
 TableView* addList(Node* parent, TableDataSource* source, Rect area, ScrollView::Direction direction) {

@@ -1,5 +1,9 @@
 #include "desktop/device/SdlSpeaker.h"
 
+#include <alsa/error.h>
+
+#include "engine/core/Log.h"
+
 namespace desktop {
 namespace {
 
@@ -9,11 +13,20 @@ constexpr int kChannels = 24;
 constexpr int kAnyChannel = -1;
 constexpr int kEndlessly = -1;
 
+// The sound library writes each failed look-up of a sound card straight to stderr; without a card the game is
+// simply silent, and says so once in the log.
+void ignoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...) {}
+
 }  // namespace
 
 std::shared_ptr<SdlSpeaker> SdlSpeaker::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return nullptr;
+    snd_lib_error_set_handler(ignoreSoundLibraryError);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        engine::logLine("no sound: %s", SDL_GetError());
+        return nullptr;
+    }
     Mix_AllocateChannels(kChannels);
     return std::make_shared<SdlSpeaker>();
 }

@@ -37,6 +37,9 @@ std::unique_ptr<Window> Window::open(int width, int height, bool headless, std::
     engine::device().pictures = std::make_shared<SdlPictures>();
     engine::device().fonts = std::make_shared<SdlFonts>();
     director().setFrameSize({width, height});
+    if (float dpi = 0; !headless && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+        director().setScreenDpi(dpi);
+    }
     return self;
 }
 

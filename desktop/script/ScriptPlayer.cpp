@@ -28,6 +28,9 @@ constexpr double kLookInterval = 0.1;
 constexpr double kPressSeconds = 0.05;
 constexpr float kPixelsPerFrame = 12;
 constexpr int kNoisePerFrame = 8;
+constexpr std::string_view kQuitDialog = "GameSignOutPanel";
+constexpr std::string_view kQuitYes = "ui_hd_2026_7.png";  // its confirming button, and the mark on it
+constexpr std::string_view kQuitYesMark = "ui_hd_2087_0.png";
 
 std::optional<double> asNumber(const std::string& word) {
     char* end = nullptr;
@@ -107,6 +110,10 @@ void ScriptPlayer::run(const std::string& command, Words words) {
         {"type", 1, [&] { type(words); }},
         {"enter", 0, [&] { key(SDLK_RETURN); }},
         {"back", 0, [&] { key(SDLK_ESCAPE); }},
+        {"erase", 1,
+         [&] {
+             for (int i = 0; i < number(words[0]); ++i) key(SDLK_BACKSPACE);
+         }},
         {"skip", 1, [&] { host_.clock().advance(number(words[0])), host_.frame(); }},
         {"minimise", 0, [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); }},
         {"restore", 0, [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); }},
@@ -246,8 +253,13 @@ void ScriptPlayer::monkey(Words words) {
     const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const Point corner = host_.window().toPixel({0, engine::visibleSize().height});
     const Point size = host_.window().toPixel({engine::visibleSize().width, 0}) - corner;
+    // Anywhere but on the quit dialog's "yes", which would end the round: the dialog opens and closes as any other.
     const auto anywhere = [&] {
-        return corner + Point(below(static_cast<int>(size.x)), below(static_cast<int>(size.y)));
+        Point pixel;
+        do {
+            pixel = corner + Point(below(static_cast<int>(size.x)), below(static_cast<int>(size.y)));
+        } while (confirmsQuit(pixel));
+        return pixel;
     };
     const int count = static_cast<int>(number(words[0]));
     int done = 0;
@@ -273,15 +285,27 @@ void ScriptPlayer::monkey(Words words) {
         } else if (roll < 95) {
             if (host_.localServer()) host_.localServer()->dropConnections();
         } else if (roll < 98) {
+            // A game in the background gets no frames: its clock has jumped when it comes back.
             windowEvent(SDL_WINDOWEVENT_MINIMIZED);
-            wait(below(300));
+            host_.clock().advance(below(300));
+            host_.frame();
             windowEvent(SDL_WINDOWEVENT_RESTORED);
         }
         wait(below(5) * 0.1);
     }
-    // A random tap may well confirm the quit dialog.
-    if (done < count) std::fprintf(stderr, "monkey: the game ended after %d of %d moves\n", done, count);
+    std::fprintf(stderr, "monkey: %d of %d moves\n", done, count);
+    if (done < count) throw Failure("the game ended during the monkey's moves");
     wait(1);
+}
+
+bool ScriptPlayer::confirmsQuit(Point pixel) const {
+    const Point world = host_.window().toWorld(pixel);
+    const std::vector<ShownNode> nodes = shownNodes();
+    const auto dialog =
+        std::find_if(nodes.begin(), nodes.end(), [](const ShownNode& node) { return node.type == kQuitDialog; });
+    return std::any_of(dialog, nodes.end(), [&](const ShownNode& node) {
+        return (node.picture == kQuitYes || node.picture == kQuitYesMark) && node.box.contains(world);
+    });
 }
 
 void ScriptPlayer::screenshot(const std::string& path) {

@@ -39,6 +39,8 @@ private:
     void windowEvent(int kind);
     void noise(Words words);
     void monkey(Words words);
+    /// Whether a touch at the pixel lands on the quit dialog's confirming button.
+    bool confirmsQuit(engine::Point pixel) const;
     void screenshot(const std::string& path);
     void dump(const std::string& path) const;
     void writeState(const std::string& path) const;

@@ -38,6 +38,10 @@ constexpr Spot kHomestead[] = {
 };
 constexpr Spot kFirstPlots{ModelId::kLand, 4, 29, 2, 3};
 constexpr Spot kGuidePlots{ModelId::kLand, 6, 29, 1, 3};
+// A new farm's fields lie further right, so that the guide's figure, on its own cell beside them, speaks on the
+// screen while the camera shows the first field.
+constexpr Spot kNewFirstPlots{ModelId::kLand, 6, 28, 2, 3};
+constexpr Spot kNewGuidePlots{ModelId::kLand, 8, 28, 1, 3};
 constexpr Spot kBakerySpot{ModelId::kBakery, 16, 28};
 constexpr Spot kFeedMillSpot{ModelId::kFeedMill, 4, 13};
 
@@ -195,7 +199,7 @@ bool isNextToSomething(const Farm& farm, int row, int column) {
 }  // namespace
 
 void layOutHomestead(Context& c) {
-    place(c, kFirstPlots, [&c](MapObject& plot) {
+    place(c, c.farm.origin == Origin::New ? kNewFirstPlots : kFirstPlots, [&c](MapObject& plot) {
         plot.crop = kWheat;
         plot.readyAt = c.now - 1;
     });
@@ -214,7 +218,7 @@ void layOutGuideWork(Context& c) {
     if (c.farm.level > 2) place(c, kBakerySpot);
     if (c.farm.level <= 3) return;
     place(c, kFeedMillSpot);
-    place(c, kGuidePlots);
+    place(c, kNewGuidePlots);
     c.farm.animals.clear();
     if (coop != 0) populate(c, coop, false);
 }

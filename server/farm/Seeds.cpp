@@ -75,7 +75,9 @@ void makeShowcase(Context& c) {
     farm.profile.signature = "Come in, the kettle is on.";
     farm.guideStep = kLastGuideStep;
     farm.guideValue = kGuideStepFinished;
-    farm.guideMovies = static_cast<int>(c.tables.rows("sys_newPlayerGuide.txt").size());
+    for (const Row& row : c.tables.rows("sys_newPlayerGuide.txt")) {
+        farm.guideMovies = std::max(farm.guideMovies, row.num("iLevel"));
+    }
     farm.friends = {1, 2, 3, 4, 5};
     farm.helpedBy = {3, 1};
     farm.storedBuildings = {{50004, 2}, {50006, 1}};

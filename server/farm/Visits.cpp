@@ -99,8 +99,13 @@ void addVisits(Registry& registry) {
     registry.on(MessageId::EnterFarm, enterFarm);
     registry.on(MessageId::SetName, setName);
     registry.on(MessageId::GuideStep, saveGuideStep);
-    registry.on(MessageId::GuideMovie,
-                [](Context& c, Buffer& in) { c.farm.guideMovies = std::max(c.farm.guideMovies, in.readInt()); });
+    // The game shows every guide movie up to the level of the last one seen.
+    registry.on(MessageId::GuideMovie, [](Context& c, Buffer& in) {
+        const int movie = in.readInt();
+        for (const Row& row : c.tables.rows("sys_newPlayerGuide.txt")) {
+            if (row.id() == movie) c.farm.guideMovies = std::max(c.farm.guideMovies, row.num("iLevel"));
+        }
+    });
 }
 
 }  // namespace server

@@ -37,8 +37,22 @@ TEST(MovieClipDataTest, ReadsSizesCellsAndOptionalAnchors) {
     EXPECT_EQ(data->frameCount(), 3);
     EXPECT_EQ(data->maxCells, 2);
     EXPECT_EQ(data->imageNames[0], "sheet_a");
-    EXPECT_EQ((*data->frames)[0].cells[0].anchor, Point(0.5, 1));
-    EXPECT_EQ((*data->frames)[0].cells[1].anchor, Point(0, 1));
+    const auto& cells = (*data->frames)[0].cells;
+    EXPECT_EQ(Point(cells[0].anchorX, cells[0].anchorY), Point(0.5, 1));
+    EXPECT_EQ(Point(cells[1].anchorX, cells[1].anchorY), Point(0, 1));
+
+    // Version 1 reads all fourteen values; another version only the first ten.
+    for (const auto& [version, anchorX, kept13] : {std::tuple{1, 0.25f, 7.0f}, std::tuple{2, 0.0f, 1.0f}}) {
+        const auto versioned = MovieClipData::parse(format(
+            R"({"ver": %d, "imageArr": ["a"], "config": [0, [[3, 0, 1, 2, 4, 5, 1, 1, 1, 0, 0.25, 0.5, 6, 7]]]})",
+            version));
+        ASSERT_TRUE(versioned) << version;
+        const onecelldata& cell = (*versioned->frames)[0].cells[0];
+        EXPECT_EQ(cell.id, 3);
+        EXPECT_EQ(cell.kept5, 5);
+        EXPECT_EQ(cell.anchorX, anchorX) << version;
+        EXPECT_EQ(cell.kept13, kept13) << version;
+    }
 }
 
 TEST(MovieClipDataTest, RefusesWhatIsNoDescription) {

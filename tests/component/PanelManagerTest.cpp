@@ -5,6 +5,7 @@
 #include "data/GameEvents.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
+#include "engine/input/InputDispatcher.h"
 
 namespace {
 class PanelManagerTest : public testing::Test {
@@ -65,6 +66,26 @@ TEST_F(PanelManagerTest, PanelsStackOrSweepTheOthersAwayWithoutTheirCallbacks) {
     EXPECT_EQ(manager.panelStack.size(), 1u);
 }
 
+// The number follows the numbered openings and the top of the stack as panels close, not every panel shown.
+TEST_F(PanelManagerTest, ThePanelNumberIsTheLastNumberedOpeningUntilTheStackChanges) {
+    manager.openPanelbyEnum(PanelEnum::LastItem);
+    nextFrame();
+    const auto above = show(false);
+    EXPECT_EQ(manager.currentNumber, PanelEnum::LastItem);
+    EXPECT_EQ(manager.topPanel, above.get());
+    above->closePanel();
+    EXPECT_EQ(manager.currentNumber, PanelEnum::LastItem);
+
+    // A panel swept away by another closes late: it leaves no top panel and takes nothing else with it.
+    const auto swept = show(false);
+    manager.closeAllPanel();
+    const auto shown = show(true);
+    swept->closePanel();
+    EXPECT_FALSE(manager.topPanel);
+    EXPECT_EQ(manager.panelStack.size(), 1u);
+    EXPECT_TRUE(shown->isOpen);
+}
+
 TEST_F(PanelManagerTest, ShownAFrameLateAtTheCentrePlusItsOffsetsWithAPopIn) {
     Ref<Panel> panel = make<Panel>();
     panel->offsetX = 30;
@@ -107,5 +128,36 @@ TEST_F(PanelManagerTest, MarketAfterAVisitWaitsForTheFriendsMarketList) {
     EXPECT_EQ(manager.pendingPanel ? manager.pendingPanel->panelNumber : PanelEnum::None, PanelEnum::Market);
     notifications().dispatch(events::kOpenTanWei);
     EXPECT_FALSE(manager.openMarketAfterLoad);
+}
+
+// A background of another picture, at another point, blocks touches in its place; the close button moves, it does
+// not double.
+TEST_F(PanelManagerTest, ANamedBackgroundAndCloseButtonStandWhereTheyAreGiven) {
+    Ref<Panel> panel = make<Panel>();
+    panel->setPanelSize(500, 500);
+    panel->addNineSlice("ui_hd_1041_1.png", {300, 200}, {100, 0});
+    ControlButton* close = panel->addCloseButton({230, 80}, 1);
+    EXPECT_EQ(panel->addCloseButton({240, 90}, 1), close);
+    EXPECT_EQ(close->getPosition(), Point(240, 90));
+    ASSERT_TRUE(panel->background);
+    EXPECT_EQ(panel->background->getContentSize(), Size(300, 200));
+    EXPECT_EQ(panel->backNode, panel->background);
+    int backgrounds = 0;
+    for (const Node* child : panel->getChildren()) backgrounds += dynamic_cast<const NineSlice*>(child) != nullptr;
+    EXPECT_EQ(backgrounds, 1);
+
+    panel->popIn = false;
+    panel->openPanel();
+    nextFrame();
+    const Point centre = panel->getPosition();
+    const auto tapAt = [](Point at) {
+        engine::input().touch(engine::TouchPhase::Began, 0, at);
+        engine::input().touch(engine::TouchPhase::Ended, 0, at);
+        nextFrame();
+    };
+    tapAt(centre + Point(200, 0));  // on the background, right of the centre
+    EXPECT_TRUE(panel->isOpen);
+    tapAt(centre + Point(-200, 0));  // where the old background was
+    EXPECT_FALSE(panel->isOpen);
 }
 }  // namespace

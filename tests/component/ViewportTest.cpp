@@ -32,10 +32,18 @@ TEST_F(ViewportTest, PinchKeepsItsMidpointAndStopsAtTheLimit) {
     const Point onMap = view->getContainer()->convertToNodeSpace(midpoint);
     view->onTouchBegan(finger(0, {250, 200}));
     view->onTouchBegan(finger(1, {350, 200}));
-    EXPECT_FALSE(view->onTouchBegan(finger(2, {500, 200})));
     view->onTouchMoved(finger(1, {450, 200}));
     EXPECT_FLOAT_EQ(view->getZoomScale(), 1.25f);
     EXPECT_LT(view->getContainer()->convertToWorldSpace(onMap).distanceTo(midpoint), 0.01f);
+
+    // A third finger is taken and holds the map still; a fourth is refused.
+    const Point offset = view->getContentOffset();
+    EXPECT_TRUE(view->onTouchBegan(finger(2, {500, 200})));
+    EXPECT_FALSE(view->onTouchBegan(finger(3, {600, 200})));
+    view->onTouchMoved(finger(1, {300, 200}));
+    view->onTouchMoved(finger(2, {700, 300}));
+    EXPECT_FLOAT_EQ(view->getZoomScale(), 1.25f);
+    EXPECT_EQ(view->getContentOffset(), offset);
 }
 
 // The glide takes the last step of the finger, however long it rested before lifting, and slows by 5 % a frame.

@@ -226,13 +226,25 @@ TEST_F(PackageTest, EveryAtlasTableAndFontReads) {
     }
 }
 
+// Each harvest clip builds its own description, which goes when nothing holds it any longer.
+TEST_F(PackageTest, AHarvestDescriptionIsNewForEachClipAndGoesWithIt) {
+    auto* tables = ConfigFileManager::getInstance();
+    std::weak_ptr<const MovieClipData> first = tables->getShouHuoMcData(1001);
+    EXPECT_TRUE(first.expired());
+    const auto second = tables->getShouHuoMcData(1001);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->ownedByClip);
+    EXPECT_NE(second, tables->getShouHuoMcData(1001));
+    EXPECT_EQ(second->imageNames.back(), "sh_1001.png");
+}
+
 TEST_F(PackageTest, EveryClipReadsAndFindsItsPictures) {
     size_t clips = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(GLENFOLD_CONTENT_DIR) / "jsonfile")) {
         const std::string name = entry.path().stem().string();
         // The harvest clip's cells point past its own pictures, at the crop's two.
-        const MovieClipData* clip = name == "shouhuo" ? ConfigFileManager::getInstance()->getShouHuoMcData(1001)
-                                                      : ConfigFileManager::getInstance()->getMcDataByName(name);
+        const auto harvest = name == "shouhuo" ? ConfigFileManager::getInstance()->getShouHuoMcData(1001) : nullptr;
+        const MovieClipData* clip = harvest ? harvest.get() : ConfigFileManager::getInstance()->getMcDataByName(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->frameRate, 0) << name;
         EXPECT_GT(clip->frameCount(), 0) << name;
@@ -406,6 +418,20 @@ TEST_F(PackageTest, OnlyARipeTreeBearsFruit) {
         }
         EXPECT_EQ(fruits(format("%d_4_0", row->id)), 0) << row->id;
     }
+}
+
+// The second copy of a building is placed from its second price row: that row must know the roof cells too, or taps
+// on the roof of every later copy would miss.
+TEST_F(PackageTest, EveryPriceRowOfABuildingKeepsItsHitArea) {
+    const ConfigFileManager* store = ConfigFileManager::getInstance();
+    int checked = 0;
+    for (const ConfigFileModel* row : store->getConfigDate("sys_buildingshopitem.txt")) {
+        const ConfigFileModel* first = store->getFileModeFileName("sys_buildingshopitem.txt", row->id, 1);
+        if (row == first || first->hitArea.empty()) continue;
+        EXPECT_EQ(row->hitArea, first->hitArea) << row->id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "a building with two price rows";
 }
 
 // A picture that the toolkit stretches by its named middle is at least as large as that middle and the caps before it.

@@ -94,6 +94,14 @@ TEST_F(PlayerState, EnoughExperienceForThreeLevelsRaisesThreeLevelUps) {
     EXPECT_EQ(levelUps.count, 3);
 }
 
+TEST_F(PlayerState, TheGuideMoviesShownAreThoseUpToTheMovieLevel) {
+    player.guideMovieList = {{"a", 1, 1}, {"b", 2, 1}, {"c", 3, 4}};
+    player.guideMovieLevel = 1;
+    const std::vector<NewGuildData> shown = player.getCurrentViewNewbeiGuide();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.back().id, 2);
+}
+
 TEST_F(PlayerState, TheNextLockedSeedIsTheFirstOfTheLowestLevel) {
     ConfigFileManager& tables = *ConfigFileManager::getInstance();
     const auto seed = [&](int id, int level) {
@@ -133,6 +141,11 @@ TEST_F(MapModel, EachWrittenCellIsAnnouncedAndTheEdgeOfTheGridEndsTheFootprint) 
     map().removeMapInfo(moved);
     EXPECT_EQ(map().getMapValue(34, 20), 0);
     EXPECT_EQ(cells.texts.back(), "0,20,34");
+
+    BuildingInteractData unnumbered = footprint(3, 3, 1, 1);
+    unnumbered.onlyId = 0;
+    map().addMapInfo(unnumbered);
+    EXPECT_EQ(cells.texts.back(), "1,3,3") << "a placed footprint is taken, whatever its id";
 }
 
 TEST_F(MapModel, OneFreeCellIsNeverPicked) {

@@ -192,11 +192,39 @@ TEST_F(WidgetTouchTest, PressedIconShowsItsRecipeCardBesideItUntilReleased) {
     EXPECT_EQ(tips->getChildrenCount(), 2u);
     EXPECT_EQ(tips->getAnchorPoint(), Point(0, 1));  // below the icon, near the top
     finger(TouchPhase::Ended, {480, 600});
-    icon->setPosition(480, 320);  // too low for the card above it, too high for the whole card below
+    icon->setPosition(480, 320);  // too low for the card above it: below, even where it reaches the screen's foot
     finger(TouchPhase::Began, {480, 320});
-    EXPECT_FLOAT_EQ(tips->getPositionY() - 234 - 234 / 2.f, 0);
+    EXPECT_FLOAT_EQ(tips->getPositionY(), 320 + 234 - (25 + icon->getContentSize().height / 2 + 155));
     finger(TouchPhase::Ended, {480, 320});
     EXPECT_EQ(ItemTips::getTimeStr(135), "2" + CommonTools::getText("hour") + "15" + CommonTools::getText("minute"));
+
+    // A decoration asked as a recipe keeps the recipe card's size, and is told as a decoration from then on.
+    constexpr int kBench = 59911;
+    tables->addConfigFileModel(TableName::kDecorations, {.id = kBench, .name = "bench", .type = 5, .score = 12});
+    auto* decoration = scene->add(ItemBase::create(kBench), {480, 320});
+    decoration->openDisabledTips();
+    decoration->registerTouchEvent(true);
+    finger(TouchPhase::Began, {480, 320});
+    EXPECT_EQ(tips->getContentSize(), Size(355, 234));
+    EXPECT_EQ(decoration->getTipsStyle(), TipsStyle::Decoration);
+    finger(TouchPhase::Ended, {480, 320});
+
+    // Neither in the item table nor among the decorations: told from the table that has it.
+    constexpr int kShed = 39911;
+    tables->addConfigFileModel(TableName::kBuildings, {.id = kShed, .name = "shed", .type = 3, .description = "dry"});
+    auto* shed = scene->add(ItemBase::create(kShed), {480, 320});
+    shed->setTipsStyle(TipsStyle::Plain);
+    shed->showsTips = true;
+    shed->registerTouchEvent(true);
+    finger(TouchPhase::Began, {480, 320});
+    ASSERT_TRUE(tips->shown);
+    EXPECT_EQ(tips->getContentSize(), Size(289, 192));
+    std::vector<std::string> words;
+    for (Node* child : tips->getChildren()) {
+        if (auto* label = dynamic_cast<Label*>(child)) words.push_back(label->getString());
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"shed", "dry"}));
+    finger(TouchPhase::Ended, {480, 320});
 }
 
 TEST_F(WidgetTouchTest, HeldStepperRepeatsFasterAfterEveryFifthRepeat) {

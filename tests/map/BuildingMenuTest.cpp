@@ -1,33 +1,58 @@
 #include <gtest/gtest.h>
 
-#include "hud/GameUILayer.h"
+#include "FarmSceneTest.h"
+#include "map/layers/BuildingLayer.h"
 #include "map/menu/BuildingMenu.h"
+#include "map/objects/BuildingBase.h"
+#include "map/objects/BuildingServerData.h"
+#include "map/touch/DragScaleLayer.h"
 
-TEST(BuildingMenuTest, TheMenuIsKeptBetweenTheButtonsDownTheHudsSides) {
-    const Rect screen{0, 0, 1136, 640};
-    const Rect room = GameUILayer::roomBetweenSideButtons(screen.size);
-    EXPECT_GT(room.minX(), 0) << "the task button and the chat toggle stand on the left";
-    EXPECT_LT(room.maxX(), 1136) << "the settings and sign-in buttons stand on the right";
-    EXPECT_EQ(room.minY(), 0);
-    EXPECT_EQ(room.maxY(), 640);
-
-    const float left = room.minX(), right = room.maxX();
+TEST(BuildingMenuTest, TheMenuIsBroughtOntoTheScreenEdgeByEdge) {
+    const Size screen{1136, 640};
+    // Room to the left for the object, to the right and below for a queue strip, above for half the background.
+    const BuildingMenu::Bounds bounds{.left = {300, 200}, .top = {100, 80}, .rightAndBottom = {400, 150}};
     struct Case {
-        Rect box;
-        Point shift;
+        Point point;
+        Point kept;
     };
     const Case cases[] = {
-        {{300, 200, 200, 150}, {}},
-        {{left - 80, 200, 200, 150}, {80, 0}},
-        {{right - 120, 200, 200, 150}, {-80, 0}},
-        {{300, -30, 200, 150}, {0, 30}},
-        {{300, 540, 200, 150}, {0, -50}},
-        // Wider than the room, it keeps only to the screen; wider or taller than that, one edge is kept in sight.
-        {{left - 10, 200, right - left + 40, 150}, {0, 0}},
-        {{-10, 200, 1200, 150}, {10, 0}},
-        {{300, 8, 200, 660}, {0, -28}},
+        {{500, 300}, {500, 300}},
+        {{100, 300}, {150, 300}},
+        {{1000, 300}, {936, 300}},
+        {{500, 100}, {500, 150}},
+        // Within the top margin it is put a full half-background below the edge, not a margin's worth.
+        {{500, 545}, {500, 560}},
+        {{500, 530}, {500, 530}},
+        {{50, 620}, {150, 560}},
     };
-    for (const auto& [box, shift] : cases) {
-        EXPECT_EQ(BuildingMenu::shiftWithin(box, room, screen), shift) << box.minX() << "," << box.minY();
+    for (const auto& [point, kept] : cases) {
+        EXPECT_EQ(BuildingMenu::keptOnScreen(point, bounds, screen), kept) << point.x << "," << point.y;
     }
+    // Wider than the screen, its right edge wins over its left.
+    const BuildingMenu::Bounds wide{.left = {1400, 10}, .top = {10, 10}, .rightAndBottom = {1400, 10}};
+    EXPECT_EQ(BuildingMenu::keptOnScreen({300, 300}, wide, screen).x, 1136 - 700);
+}
+
+namespace {
+using BuildingMenuSlideTest = FarmSceneTest;
+}  // namespace
+
+// A menu opened at the screen's top slides the map down; closed halfway, as a finger on the map closes it, it leaves
+// the map where it stands, or the slide would go on wresting the map from the finger.
+TEST_F(BuildingMenuSlideTest, AClosedMenuLeavesTheMapToTheFinger) {
+    DragScaleLayer* map = LayerManager::getInstance()->dragScaleLayer;
+    BuildingBase* building = BuildingLayer::buildingFactory(
+        BuildingServerData{.onlyId = 900, .modelId = 31005, .column = 24, .row = 12, .direction = 1, .state = 0});
+    LayerManager::getInstance()->buildingLayer->addChild(building);
+    map->setPosition(map->getPosition() + Point{0, visibleSize().height - 10 - building->getWorldPosition().y});
+    frames(1);
+
+    BuildingMenu* menu = BuildingMenu::getInstance();
+    menu->showRotationMenu(building);
+    ASSERT_NE(menu->getMapShift(), Point{});
+    frames(10);
+    menu->close();
+    const Point left = map->getPosition();
+    seconds(3);
+    EXPECT_EQ(map->getPosition(), left);
 }

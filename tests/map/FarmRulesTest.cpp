@@ -4,6 +4,7 @@
 #include "data/ConfigFileManager.h"
 #include "data/MapDataManager.h"
 #include "map/layers/BuildingLayer.h"
+#include "map/menu/QueueStrip.h"
 #include "map/objects/BuildingServerData.h"
 #include "map/objects/FruitTree.h"
 #include "map/objects/Land.h"
@@ -29,6 +30,24 @@ TEST(ProductionQueueTest, ASpeedUpStartsTheNextItemInFull) {
     EXPECT_EQ(queue.endTime, 400);
     EXPECT_EQ(queue.finishFirst(100, minutesOfId), 5);
     EXPECT_EQ(queue.finishFirst(100, minutesOfId), 0);
+}
+
+TEST(QueueStripTest, TheStripDropsWhatTheOvershootCoversAndStartsTheNextInFull) {
+    constexpr int kNow = 10000;
+    // 7 minutes past the end of 10: the 5 minutes of item 5 are covered, the 20 of item 20 are not.
+    ProductionQueue queue{{10, 5, 20}, kNow - 7 * 60};
+    EXPECT_EQ(restartAfterDone(queue, kNow, minutesOfId), (std::vector{10, 5}));
+    EXPECT_EQ(queue.items, std::vector{20});
+    EXPECT_EQ(queue.endTime, kNow + 20 * 60) << "the next counts its full time from now";
+    // An overshoot equal to the next item's time leaves that item in the queue.
+    ProductionQueue exact{{10, 5}, kNow - 5 * 60};
+    EXPECT_EQ(restartAfterDone(exact, kNow, minutesOfId), std::vector{10});
+    EXPECT_EQ(exact.endTime, kNow + 5 * 60);
+    ProductionQueue running{{10}, kNow + 1};
+    EXPECT_TRUE(restartAfterDone(running, kNow, minutesOfId).empty());
+    ProductionQueue last{{10}, kNow};
+    EXPECT_EQ(restartAfterDone(last, kNow, minutesOfId), std::vector{10});
+    EXPECT_EQ(last.endTime, 0);
 }
 
 TEST(LandTest, ACropIsRipeOnlyWhenItsTimeIsUp) {

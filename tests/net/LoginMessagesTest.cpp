@@ -5,6 +5,7 @@
 #include "StageTest.h"
 #include "app/HelloWorld.h"
 #include "component/Button1.h"
+#include "component/CommonTools.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "net/GameExecuter.h"
@@ -39,6 +40,10 @@ protected:
         const std::string& host = peer.address();
         receive(hexBytes("e8 03 00 00 03 00 61 6e 6e") + char(host.size()) + '\0' + host +
                 hexBytes("07 00 00 00 02 00 74 6b") + std::string(reinterpret_cast<const char*>(&announcementId), 4));
+    }
+    static bool shows(const Node* node, const std::string& text) {
+        if (const auto* label = dynamic_cast<const Label*>(node); label && label->getString() == text) return true;
+        return std::ranges::any_of(node->getChildren(), [&text](const auto& child) { return shows(child, text); });
     }
     std::string next(std::string_view expected) { return hexOf(peer.read(hexBytes(expected).size())); }
     static Node* popup() {
@@ -82,6 +87,39 @@ TEST_F(LoginMessagesTest, AClosedServerShowsItsNoticeAndClosesTheLinkUntilTheNex
     EXPECT_EQ(next(kGameLogin), kGameLogin);
 }
 
+TEST_F(LoginMessagesTest, AClosedServerUnderTheKnownAnnouncementShowsTheStoredTextAsItIs) {
+    for (const std::string stored : {"Back at noon", ""}) {
+        settings().setString("gonggaostr", stored);
+        ASSERT_TRUE(GameServer::getInstance()->reConnect(peer.address(), LinkTestPeer::kPort));
+        ASSERT_TRUE(peer.accept());
+        receive(hexBytes("94 8a 01 00 01 00 00 00"));  // 101012 with the stored id
+        Node* shown = popup();
+        ASSERT_TRUE(shown);
+        const std::string closedNotice = CommonTools::getText("servernotopen");
+        EXPECT_TRUE(shows(shown, stored.empty() ? "" : stored));
+        if (!closedNotice.empty()) {
+            EXPECT_FALSE(shows(shown, closedNotice)) << stored;
+        }
+        EXPECT_TRUE(peer.read(1).empty()) << "the link is closed, and nothing was asked";
+        shown->removeFromParent();
+    }
+}
+
+TEST_F(LoginMessagesTest, WhatTheOldConnectionQueuedStillRunsAfterAReconnect) {
+    GameExecuter::getInstance()->receive(Buffer(hexBytes("eb 03 00 00 02 00 42 6f")));  // 1003, the name "Bo"
+    ASSERT_TRUE(GameServer::getInstance()->reConnect(peer.address(), LinkTestPeer::kPort));
+    ASSERT_TRUE(peer.accept());
+    frames(1);
+    EXPECT_EQ(player->playerName, "Bo");
+}
+
+TEST_F(LoginMessagesTest, TheEndOfTheDataIsAcceptedAlsoWithoutTheFarmsLayers) {
+    GameExecuter::getInstance()->isAccepted = false;
+    receive(hexBytes("3f 1f 00 00"));  // 7999
+    EXPECT_TRUE(GameExecuter::getInstance()->isAccepted);
+    GameExecuter::getInstance()->isAccepted = false;
+}
+
 TEST_F(LoginMessagesTest, AStoredAnnouncementIsShownAndItsButtonLogsIn) {
     settings().setString("gonggaostr", "Hello");
     loginReply(1);
@@ -108,19 +146,20 @@ TEST_F(LoginMessagesTest, ThePushedAnnouncementLogsInOnceFromItsButtonAndStaysOp
     ASSERT_TRUE(peer.accept());
     EXPECT_EQ(next(kGameLogin), kGameLogin);
     EXPECT_EQ(popup(), shown);
-    EXPECT_FALSE(shown->getChildByName("iknow"));
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled()) << "a second tap would log in again";
 }
 
 TEST_F(LoginMessagesTest, DiamondsCarryTheDaysLeftOnlyWithAMonthlyCard) {
     receive(hexBytes("f9 03 00 00 e7 03 00 00 00 00 00 00 07 00 31 2c 30 2c 31 2c 31"));
     EXPECT_EQ(player->diamonds, 999);
-    EXPECT_EQ(player->firstRecharge.monthCard, 0);
-    EXPECT_EQ(player->firstRecharge.flags, (std::vector<std::string>{"1", "0", "1"})) << "the first five letters";
+    EXPECT_EQ(player->firstRecharge.isYueka, 0);
+    EXPECT_EQ(player->firstRecharge.gifts, (std::vector<std::string>{"1", "0", "1"})) << "the first five letters";
 
     receive(hexBytes("f9 03 00 00 0a 00 00 00 01 00 00 00 1e 00 00 00 03 00 30 2c 31"));
     EXPECT_EQ(player->diamonds, 10);
-    EXPECT_EQ(player->firstRecharge.remainingDays, 30);
-    EXPECT_EQ(player->firstRecharge.flags, (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(player->firstRecharge.remain, 30);
+    EXPECT_EQ(player->firstRecharge.gifts, (std::vector<std::string>{"0", "1"}));
 }
 
 TEST_F(LoginMessagesTest, AFarmOwnerWithoutAProfileEndsWithTheMask) {

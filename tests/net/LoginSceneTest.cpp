@@ -4,7 +4,9 @@
 
 #include "StageTest.h"
 #include "app/HelloWorld.h"
+#include "app/PublisherSDKJni.h"
 #include "app/SystemNotifications.h"
+#include "java/Java.h"
 #include "net/GameExecuter.h"
 #include "net/GameServer.h"
 #include "net/LinkTestPeer.h"
@@ -49,6 +51,23 @@ TEST_F(LoginSceneTest, TheSignInIsSentAgainEveryTenSecondsUntilTheHostAnswers) {
     EXPECT_EQ(hexOf(loginHost.read(9)), "2f 04 00 00 00 96 8a 01 00") << "the announcement is asked for";
     seconds(11);
     EXPECT_TRUE(loginHost.noCaller());
+}
+
+// A Java side may answer the sign-in while it is asked. Asked while the scene is still being made, that answer would
+// ask the scene's maker for the scene again, and again: the scene asks from its first frame.
+TEST_F(LoginSceneTest, ASignInAnsweredAtOnceReachesTheNewLoginScene) {
+    director().replaceScene(Scene::create());
+    frames(2);
+    int asked = 0;
+    java::setHostMethod("org/stagefx/cpp/GameActivity", "gameFirstLanding", "(I)V", [&asked](const java::Arguments&) {
+        ++asked;
+        PublisherSDKJni::getPublisherSDKJniClass()->loginGame("ann", "u1", "1.0");
+    });
+    director().replaceScene(HelloWorld::getInstance());
+    frames(2);
+    java::setHostMethod("org/stagefx/cpp/GameActivity", "gameFirstLanding", "(I)V", {});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(signInSent(), kSignIn);
 }
 
 // For testers: the eighth tap on the popup's hidden corner opens a host field, and the next one logs in there with

@@ -55,6 +55,19 @@ TEST_F(LostLinkTest, WithoutTheErrorPanelTheGameLogsInAgainAtOnce) {
     EXPECT_TRUE(player->errorPanelOnLoss) << "a re-login turns the switch on again";
 }
 
+TEST_F(LostLinkTest, WithoutAHudToShowTheNoticeOnTheGameLogsInAgain) {
+    // The notice lives on the HUD's panel layer: without it an opened notice never shows.
+    PanelManager::getInstance()->setLayer(nullptr);
+    PanelManager::getInstance()->OpenPanel(NetworkErrorPanel::create());
+    frames(2);
+    EXPECT_EQ(errorPanels(), 0);
+
+    LayerManager::getInstance()->dropHud();
+    loseTheLink();
+    EXPECT_FALSE(player->isLogin);
+    EXPECT_EQ(director().getRunningScene(), HelloWorld::getInstance());
+}
+
 TEST_F(LostLinkTest, TheNoticeStandsInFrontOfTheGuidesOverlayAndArrowsAndOfThoseThatComeLater) {
     GameUILayer* hud = LayerManager::hud();
     hud->viewNewbieGuideFull(0, "before");

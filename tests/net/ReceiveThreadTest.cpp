@@ -25,9 +25,9 @@ class ReceiveThreadTest : public testing::Test {
 protected:
     void SetUp() override {
         socket = std::make_unique<BaseSock>(
-            [this](Buffer& body) {
+            [this](std::unique_ptr<Buffer> body) {
                 const std::lock_guard lock(mutex);
-                bodies.push_back(hexOf(body.bytes()));
+                bodies.push_back(hexOf(body->bytes()));
                 changed.notify_all();
             },
             [this] {

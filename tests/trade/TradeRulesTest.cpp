@@ -32,13 +32,16 @@ TEST(ItemStore, TakesTheWholeCountOrNothingAndForgetsAnEmptiedItem) {
     EXPECT_EQ(store.getCurrentNum(), 0);
 }
 
-TEST(ItemStore, AForcedStoreMayOverfillAndAnOverfullStoreStillGivesOut) {
+TEST(ItemStore, AForcedStoreMayOverfillAndThenRefusesToStoreEvenANegativeCount) {
     std::map<int, int> contents{{2001, 8}};
     const int capacity = 10;
     ItemStore store(contents, capacity);
     store.compulsorySave({2001, 5});
     EXPECT_EQ(store.getCurrentNum(), 13);
-    EXPECT_EQ(store.storageItem({2001, -2}), 11);
+    EXPECT_EQ(store.storageItem({2001, -2}), ItemStore::kFull);
+    EXPECT_EQ(store.getItem(2001), 13);
+    EXPECT_EQ(store.storageItem({2001, -3}), 10);
+    EXPECT_EQ(store.useItem({2001, 2}), 8);
     store.useAllSurplusItem({2001, 20});
     EXPECT_EQ(store.getCurrentNum(), 0);
     EXPECT_EQ(store.getItem(2001), 0);
@@ -113,4 +116,22 @@ TEST(GameDataCrops, HarvestsStillComingInKeepTheirRoomWhileOthersArrive) {
     EXPECT_EQ(barn.getWillArriveNum(), 47);
     for (int plot = 0; plot < 3; ++plot) barn.storageItem({1001, 2});
     EXPECT_EQ(barn.getWillArriveNum(), barn.getCurrentNum());
+}
+
+TEST(LimitClock, CountsDownAndLeavesTheLabelAloneOnTicksThatBorrow) {
+    using enum rechargeRules::LimitClock::Tick;
+    rechargeRules::LimitClock clock(3601);  // 1 h 0 min 1 s
+    EXPECT_EQ(clock.tick(), Rewrite);
+    EXPECT_EQ(clock.tick(), Borrowed);  // an hour is borrowed: 0 h 59 min 59 s
+    EXPECT_EQ(clock.hours, 0);
+    EXPECT_EQ(clock.minutes, 59);
+    EXPECT_EQ(clock.seconds, 59);
+
+    rechargeRules::LimitClock lastMinute(61);
+    EXPECT_EQ(lastMinute.tick(), Rewrite);
+    EXPECT_EQ(lastMinute.tick(), Borrowed);  // a minute is borrowed: 59 s
+    EXPECT_EQ(lastMinute.minutes, 0);
+    EXPECT_EQ(lastMinute.seconds, 59);
+    for (int i = 0; i < 58; ++i) EXPECT_EQ(lastMinute.tick(), Rewrite);
+    EXPECT_EQ(lastMinute.tick(), Over);  // the seconds have just reached 0
 }

@@ -64,8 +64,9 @@ struct LimitOffer {
     int price = 0;
 };
 
+// The recharge gifts: the monthly card (yueka) with its days left, and the flag of each first-recharge gift.
 struct RechargeGift {
-    std::vector<std::string> flags;
-    int monthCard = 0;
-    int remainingDays = 0;
+    int isYueka = 0;
+    int remain = 0;
+    std::vector<std::string> gifts;
 };

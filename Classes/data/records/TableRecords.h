@@ -34,9 +34,9 @@ struct ChengJiuDataBase {
 
 // A guide movie.
 struct NewGuildData {
-    std::string name;
+    std::string sname;  // the clip that the movie panel plays
     int id = 0;
-    int level = 0;
+    int iLevel = 0;
 };
 
 struct SignGiftData {

@@ -14,6 +14,8 @@ namespace Op = GuideOperationCode;
 constexpr int kAnySubStep = -99;
 constexpr int kLastSubStepOfEmptyHouse = 3;
 constexpr int kFirstSubStepOfClearing = 7;
+// The obstacle models whose clearing the guide's own obstacle may start.
+constexpr int kFirstGuidedObstacle = 60001, kLastGuidedObstacle = 60006;
 
 struct Permit {
     const char* step;
@@ -111,7 +113,8 @@ bool NewbieGuideController::newbieGUideLegalOperationCanShu(int modelId, Buildin
     const bool chosen = obstacle && std::ranges::any_of(kGuideObstacleIds, [obstacle](int onlyId) {
                             return stage::objectWithId(onlyId) == obstacle;
                         });
-    return (clearing && chosen && ModelId::isObstacle(modelId)) || refuse();
+    const bool guidedModel = modelId >= kFirstGuidedObstacle && modelId <= kLastGuidedObstacle;
+    return (clearing && chosen && guidedModel) || refuse();
 }
 
 bool NewbieGuideController::mayClosePanel(int code) {

@@ -15,13 +15,12 @@
 namespace stage {
 
 void overlay(const char* textKey, const char* voice, Speaker speaker) {
-    if (hud()->guideOverlayPending) return;
     audio::stopAllEffects();
     overlayOverSounds(textKey, voice, speaker);
 }
 
+// The HUD ignores the request while another overlay is on its way; the voice plays all the same.
 void overlayOverSounds(const char* textKey, const char* voice, Speaker speaker) {
-    if (hud()->guideOverlayPending) return;
     hud()->viewNewbieGuideFull(speaker, CommonTools::getText(textKey));
     if (voice) CommonTools::playSoundEffect(voice);
 }
@@ -40,12 +39,6 @@ void figureBeside(BuildingBase* building) {
 
 void figureTo(GridCell cell) {
     if (figure()) figure()->setMascotModelPoint(cell.row, cell.column);
-}
-
-void figureInSight() {
-    if (figure() && LayerManager::getInstance()->dragScaleLayer) {
-        LayerManager::getInstance()->dragScaleLayer->cameraTrackingBuilding(figure());
-    }
 }
 
 void arrowAt(const Node* target, Point offset) {

@@ -32,8 +32,6 @@ void bubble(const char* textKey);
 void hideBubble();
 void figureBeside(BuildingBase* building);
 void figureTo(GridCell cell);
-// Brings the figure into sight beside the shop bar, without the arrival that moves a sub-step on.
-void figureInSight();
 void arrowAt(const Node* target, Point offset);
 void hideArrow();
 void openShop(int tab, int modelId);

@@ -6,8 +6,8 @@ std::span<const GuideStepRow> GuideStepRow::all() {
     using Guide = NewbieGuideController;
     constexpr unsigned kBoth = Camera | Overlay;
     static constexpr GuideStepRow kSteps[] = {
-        {1, GuideStep::Start, 1, kBoth, &Guide::newbieGuideStart0},
-        {1, GuideStep::HelloWorld, 1, 0, &Guide::newbieGuideStart},
+        {1, GuideStep::Start, 1, kBoth | NotZero, &Guide::newbieGuideStart0},
+        {1, GuideStep::HelloWorld, 1, NotZero, &Guide::newbieGuideStart},
         {1, GuideStep::HarvestLand, 6, kBoth, &Guide::newbieGuideHarvestLand},
         {1, GuideStep::CropLand, 6, kBoth, &Guide::newbieGuideCropLand},
         {1, GuideStep::CropProcess, 2, kBoth, &Guide::newbieGUideCropProcess},
@@ -25,14 +25,14 @@ std::span<const GuideStepRow> GuideStepRow::all() {
         {3, GuideStep::HarvestAnimal2, 6, Camera, &Guide::newbieGuideHarvestAnimal2},
         {4, GuideStep::OrderForm, 4, kBoth, &Guide::newbieGuideOrderForm},
         {5, GuideStep::FriendsBuyItem, 3, kBoth, &Guide::newbieGUideFriendsShop},
-        {5, GuideStep::SetName, 1, kBoth, &Guide::newbieGuideSetName},
+        {5, GuideStep::SetName, 1, kBoth | NotZero, &Guide::newbieGuideSetName},
         {5, GuideStep::NewerTask, 5, Overlay, &Guide::newbieGUideNewerTask},
         {6, GuideStep::HeadInfo, 1, Overlay, &Guide::newbieGuideSetPlayerInfo},
         {7, GuideStep::Market, 4, kBoth, &Guide::newbieGuideMarket},
         {8, GuideStep::Decoration, 3, kBoth | ExactFinish, &Guide::newbieGuideDecorationBuilding},
-        {10, GuideStep::SpinWheel, 1, kBoth, &Guide::newbieGuideTurnTurn},
+        {10, GuideStep::SpinWheel, 1, kBoth | NotZero, &Guide::newbieGuideTurnTurn},
         {14, GuideStep::SmallCloud, 1, kBoth, &Guide::newbieGuideSmallCloud},
-        {15, GuideStep::Gacha, 1, kBoth, &Guide::newbieGUideNiuDan},
+        {15, GuideStep::Gacha, 1, kBoth | NotZero, &Guide::newbieGUideNiuDan},
         {17, GuideStep::Balloon, 4, kBoth | OpenGates, &Guide::newbieGuideblloon},
         {24, GuideStep::Mine, 3, kBoth | OpenGates, &Guide::newbieGuideMine},
         {27, GuideStep::SecretGarden, 1, kBoth | OpenGates, &Guide::newbieGuideSecretGarden},

@@ -14,7 +14,6 @@
 #include "hud/guide/GuideStage.h"
 #include "hud/guide/GuideStepRow.h"
 #include "hud/guide/NewbieGuidePanel.h"
-#include "hud/panels/LevelUpPanel.h"
 #include "hud/panels/NetworkErrorPanel.h"
 #include "map/animals/AnimalHouse.h"
 #include "map/touch/DragScaleLayer.h"
@@ -26,7 +25,6 @@ namespace {
 constexpr int kRestoredAsFinished = 99;
 constexpr const char* kServerStepUsed = "1";
 constexpr float kFirstDetectionDelay = 0.1f;
-constexpr float kSkippedPanSeconds = 0.6f;  // longer than the HUD's slide, which the next sub-step may reverse
 
 Ref<NewbieGuideController> instance;
 
@@ -85,8 +83,6 @@ void NewbieGuideController::inittDelayCallFunction() {
 void NewbieGuideController::newbieGuideDetectionStep() {
     if (!guideIsOn() || !stage::hud() || !stage::map()) return;
     if (!stage::onOwnFarm() && !isStep(GuideStep::FriendsBuyItem)) return;
-    // A new level's chapter waits for the celebration, whose panel detects again when it closes.
-    if (LevelUpPanel::isShowing()) return;
     if (const GuideStepRow* step = findUnfinishedStep(player().level)) {
         enterStep(*step);
     } else {
@@ -106,7 +102,10 @@ const GuideStepRow* NewbieGuideController::findUnfinishedStep(int level) {
         if (name == GuideStep::NewerTask && isStep(GuideStep::SetName) && getUserData(name) == kRestoredAsFinished) {
             setUesrData(name, 0);
         }
-        if (step.isFinished(getUserData(name))) continue;
+        const int stored = getUserData(name);
+        if (name == GuideStep::HelloWorld) logLine("getUserData(NEWBIE_GUIDE_HelloWorld) :%d", stored);
+        if (name == GuideStep::Visitor) logLine(" getUserData(NEWBIE_GUIDE_VISITOR):%d", stored);
+        if (step.isFinished(stored)) continue;
         if (name == GuideStep::Start && !serverStepName.empty()) continue;
         return &step;
     }
@@ -117,7 +116,6 @@ void NewbieGuideController::enterStep(const GuideStepRow& step) {
     if (!isStep(step.name)) {
         nowSingleStepIndex = 0;
         nowStepName = step.name;
-        stage::hideBubble();
     }
     if (!step.has(GuideStepRow::OpenGates)) isGuiding = true;
     if (isStep(GuideStep::Visitor)) isVisitorStepUnseen = false;
@@ -125,10 +123,6 @@ void NewbieGuideController::enterStep(const GuideStepRow& step) {
 }
 
 void NewbieGuideController::endGuiding(int level) {
-    if (isGuiding) {
-        stage::hideBubble();
-        stage::hideArrow();
-    }
     isGuiding = false;
     if (level >= FeatureLevel::kDailyNotice && !noticeMustWait()) MainScene::showNotice();
     if (nowSingleStepIndex == 0) TDCCMission::onBegin(nowStepName);
@@ -174,12 +168,13 @@ void NewbieGuideController::finishStep(int finalProgress) {
     newbieGuideDetectionStep();
 }
 
+void NewbieGuideController::cameraOn(Node* target) {
+    if (target) LayerManager::getInstance()->dragScaleLayer->registerCameraTrackingNode(target);
+}
+
 void NewbieGuideController::cameraOn(Node* target, float panSeconds) {
-    panningForStep_ = nowStepName;
-    if (!target) return scheduleOnce("skippedPan", kSkippedPanSeconds, [this] { cameraMoveOver(); });
-    DragScaleLayer* camera = LayerManager::getInstance()->dragScaleLayer;
-    camera->moveSeconds = panSeconds;
-    camera->registerCameraTrackingNode(target);
+    LayerManager::getInstance()->dragScaleLayer->moveSeconds = panSeconds;
+    cameraOn(target);
 }
 
 void NewbieGuideController::resumeAfterPan(int subStep, Node* target) {
@@ -188,9 +183,6 @@ void NewbieGuideController::resumeAfterPan(int subStep, Node* target) {
 }
 
 void NewbieGuideController::cameraMoveOver() {
-    // A quick player can finish a step while its pan still runs; that arrival must not move the next step on.
-    const std::string startedBy = std::exchange(panningForStep_, {});
-    if (!startedBy.empty() && startedBy != nowStepName) return;
     const GuideStepRow* step = GuideStepRow::find(nowStepName);
     if (step && step->has(GuideStepRow::Camera)) ++nowSingleStepIndex;
     newbieGuideDetectionStep();
@@ -215,10 +207,11 @@ void NewbieGuideController::delayCallbackFunction() {
 void NewbieGuideController::openPlayFlashPanel(int movieIndex) {
     SocketSendController::getInstance()->sendNewbieGuideFlash(movieIndex + 1);
     player().guideMovieLevel = movieIndex + 1;
+    if (GameUILayer* hud = stage::hud()) hud->newbieGuidePromptDetection();
     const std::vector<NewGuildData> movies = player().getCurrentViewNewbeiGuide();
     if (movieIndex >= static_cast<int>(movies.size())) return;
     Panel* opened = PanelManager::getInstance()->openPanelbyEnum(PanelEnum::NewbieGuide, 1);
     if (auto* panel = dynamic_cast<NewbieGuidePanel*>(opened)) {
-        panel->playMovieClipType(movies[movieIndex].id, movies[movieIndex].name);
+        panel->playMovieClipType(movies[movieIndex].id, movies[movieIndex].sname);
     }
 }

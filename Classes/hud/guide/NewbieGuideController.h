@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Prelude.h"
 #include "hud/guide/GuideCodes.h"
 #include "map/animals/AnimalBase.h"
 
 class BuildingBase;
+class Land;
 class MovieClip;
 struct GuideStepRow;
 
@@ -95,7 +97,6 @@ public:
     void playGotoFriends();
     void playOpenFriendsMarket();
     void playCloseMarketPanel();
-    void playRemoveObstacle();
     void playSetNameOver();
     void newbieGUideNewerTaskClick();
     void newbieGUideNewerTaskComplete();
@@ -137,11 +138,14 @@ private:
     void delayCallbackFunction();
     void goToSubStep(int subStep);
     void finishStep(int finalProgress);
-    // Pans to the target, and moves the sub-step on when it is at rest. Without a target it moves on at once.
-    void cameraOn(Node* target, float panSeconds = 0);
+    // Pans to the target, and moves the sub-step on when it is at rest. Without a target the step waits. A camera that
+    // already follows something stays with it. The pan lasts as long as the last pan time that was set.
+    void cameraOn(Node* target);
+    void cameraOn(Node* target, float panSeconds);
     // A script is resuming while the first detection plays it: it places its sub-step from the stored progress.
     bool resuming() const { return isFirstDetection; }
     void resumeAfterPan(int subStep, Node* target);
+    void cameraOnEach(const std::vector<Land*>& chosen);
 
     const GuideStepRow* findUnfinishedStep(int level);
     void enterStep(const GuideStepRow& step);
@@ -184,10 +188,10 @@ private:
     void newbieGuideSecretGarden2();
 
     // What several scripts share.
-    void resumeAtAnimalHouse();
-    void guideFeeding(int finishedProgress);
+    void resumeAtAnimalHouse(bool orLess = false);  // or less: a progress below 0 counts as none
+    void guideFeeding();
     void guideSpeedUp(int finishedProgress, const char* textKey);
-    void guideCollecting(int finishedProgress);
+    void guideCollecting();
     void countAnimal(AnimalBase::State remainingState, int finishedProgress);
     void countCollection();
     bool resumeVisitor();
@@ -201,6 +205,4 @@ private:
     Weak<MovieClip> startClip;
     bool delayAdvancePending = false;
     int nowSingleStepIndex = 0;
-    std::string panningForStep_;  // the step that started the pan now under way
-    float zoomBeforeVisit_ = 0;   // of the own farm, while the guide's visit shows a friend's farm from further away
 };

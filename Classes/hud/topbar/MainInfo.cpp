@@ -107,12 +107,10 @@ void MainInfo::addMoneyBoxes() {
 }
 
 Node* MainInfo::iconOf(int itemId) const {
-    switch (itemId) {
-        case ItemId::kExperience: return expIcon_;
-        case ItemId::kCoin: return coinBox_->icon;
-        case ItemId::kDiamond: return diamondBox_->icon;
-        default: return couponBox_->icon;
-    }
+    if (itemId == ItemId::kCoin) return coinBox_->icon;
+    if (itemId == ItemId::kDiamond) return diamondBox_->icon;
+    if (itemId >= ItemId::kGreenGem && itemId <= ItemId::kOrangeGem) return couponBox_->icon;
+    return expIcon_;  // experience, brand coins and anything else
 }
 
 void MainInfo::setIsMyHome(bool isMyHome) {

@@ -83,16 +83,13 @@ void OperateDataController::buyMapBuilding(int modelId, int column, int row, int
     const ConfigFileModel* shopRow = CommonTools::getCurrentModel(modelId);
     const int onlyId = ++farmMap()->buildingOnlyIdMax;
     logLine("OperateDataController::buyMapBuilding onlyId:%d", onlyId);
+    const bool stored = isInStorage(modelId);
+    if (stored) CommonTools::setItemNum(modelId, -1);
     objects()->addChildBuilding({onlyId, modelId, column, row, direction, 1});
     BuildingBase* building = farmMap()->getMapMaterial(onlyId);
+    // The server has been told of the purchase: it is paid for even when the map could not show the building.
+    if (shopRow && !stored) payForBuilding(*shopRow, building);
     if (!building || !shopRow) return;
-
-    const bool stored = isInStorage(modelId);
-    if (stored) {
-        CommonTools::setItemNum(modelId, -1);
-    } else {
-        payForBuilding(*shopRow, building);
-    }
     if (auto* decoration = dynamic_cast<Decoration*>(building)) {
         decoration->decirationSaveCallBack();
         afterBuyingDecoration(*shopRow, onlyId, !stored);
@@ -113,9 +110,9 @@ void OperateDataController::payForBuilding(const ConfigFileModel& row, BuildingB
     }
     const std::vector<int> price = PlayerDataManager::getMoneyVec(&row);
     player()->buyBuildingandItemConsumeMoney(price);
-    playerMoneyBuyBuildingAndAnimal(price, building->getPosition() + kAbovePurchase);
-
+    if (!building) return;
     if (ModelId::isTree(row.id)) objects()->mascotExecutionStateAction(MascotAction::kPlantTree, besideTree(building));
+    playerMoneyBuyBuildingAndAnimal(price, building->getPosition() + kAbovePurchase);
     if (row.type == ShopType::kCrafting) {
         playSound("construction_site_newer_02.mp3");
         countAchievement(AchievementId::BuildingsBought);

@@ -81,7 +81,7 @@ public:
     int waitMenuOnlyId = 0;  // whose menu opens again when its queue has changed
 
 private:
-    bool tapSpecialObject(const BuildingBase* building, const Touch& touch);
+    bool tapSpecialObject(const Touch& touch);
     void tapOwnBuilding(BuildingBase* building, const Touch& touch);
     void tapByRowType(BuildingBase* building, const Touch& touch);
     void tapFriendsTree(FruitTree* tree);
@@ -97,7 +97,6 @@ private:
 
     bool harvestLand(Land* land);
     bool sowLand(Land* land, int seedId, bool showLack);
-    void plant(Land* land, int seedId);
     bool collectFromAnimal(AnimalHouse* house, int itemId, const Touch& touch);
     bool feedAnimal(AnimalHouse* house, int itemId, const Touch& touch);
     bool pickFruit(FruitTree* tree, const Touch& touch);

@@ -48,8 +48,9 @@ void payForSlot(int& slots) { player()->moneyChangeType(MoneyType::kDiamonds, -k
 }  // namespace
 
 bool OperateDataController::operateUseSynthetiseHandl(SynthetiseBuliding* building, int itemId) {
+    if (!hasFreeSlot(building->getIdleBoxNum(), building)) return false;
     const ConfigFileModel* product = Tools::getItem(itemId);
-    if (!product || !hasFreeSlot(building->getIdleBoxNum(), building)) return false;
+    if (!product) return false;
     const std::vector<int> lastOnes = Tools::useCangKuItemDetecion(product->ingredients);
     if (lastOnes.empty()) return orderProduct(building, itemId);
 
@@ -58,11 +59,6 @@ bool OperateDataController::operateUseSynthetiseHandl(SynthetiseBuliding* buildi
     LastItemPanel* panel = LastItemPanel::create();
     panel->setItemId(lastOnes);
     panel->setEventName(events::kSynthetiseBuliding, {building->getOnlyId(), itemId});
-    // A frame later, as OK may close the panel before it raises the event.
-    panel->closeCallback = [controller = Weak<OperateDataController>(this)] {
-        if (!controller) return;
-        controller->after(0, [controller] { controller->stopListening(events::kSynthetiseBuliding); });
-    };
     panel->openPanel();
     return false;
 }
@@ -199,7 +195,9 @@ void OperateDataController::speedUpAnimal(int onlyId) {
     if (!house) return;
     AnimalBase* next = house->getTouchAnimal(nullptr);
     showAnimal(house, next);
-    if (!next) popup()->showProgress(popup()->convertProgressData(nullptr, animal));
+    const ProgressData& shown = popup()->getProgressData();
+    const bool aboutThisAnimal = shown.kind == SpeedUpKind::kAnimal && shown.uniqueId == onlyId;
+    if (!next && aboutThisAnimal) popup()->showProgress(popup()->convertProgressData(nullptr, animal));
 }
 
 bool OperateDataController::speedUpBuilding(int onlyId) {
@@ -225,10 +223,11 @@ bool OperateDataController::speedUpGardenTree(int modelId) {
     if (tree->finishedItems.empty()) return false;
 
     const int itemId = tree->finishedItems.front();
-    if (!Tools::itemSvaeDetection(itemId, 1, false)) return false;
+    if (!Tools::itemSvaeDetection(itemId, batchOf(itemId), false)) return false;
     server()->sendHarvestGardenSynthsisiItem(modelId);
     const Point from = tree->harvestItem();
-    gainProduct(itemId, 1, from);
+    gainProduct(itemId, batchOf(itemId), from);
     effects()->playItemHarvestEffect(from);
+    countTask(TaskAction::ProduceItem, itemId);
     return true;
 }

@@ -96,9 +96,16 @@ void resumePetFood(int petId, int itemId) {
 void OperateDataController::lackResourece(int kind, int id, int value) {
     logLine("return Buy Resource");
     switch (kind) {
-        case ShortageKind::Sow:
-            if (Land* land = placed<Land>(id)) plant(land, value);
-            return EventManager::dispatchEventData(events::kItemNumChange, value);
+        case ShortageKind::Sow: {
+            Land* land = placed<Land>(id);
+            if (!land) return EventManager::dispatchEventData(events::kItemNumChange, value);
+            playSound("crops_seeding_2.mp3");
+            land->addCrop(value, 0);
+            land->useCropOwnTime();
+            EventManager::dispatchEventData(events::kItemNumChange, value);
+            effects()->playLandItemEffect(value, land);
+            return guide()->playCropLadn();
+        }
         case ShortageKind::SowFlower:
             if (auto* land = GardenDataManager::getInstance()->getGardenLand(id)) land->cropLandFlower(value);
             return;

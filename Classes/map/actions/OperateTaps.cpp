@@ -120,7 +120,7 @@ int petsAllowed(int petId) {
 }  // namespace
 
 void OperateDataController::operateTouchHandler(BuildingBase* building, const Touch& touch) {
-    if (tapSpecialObject(building, touch)) return;
+    if (tapSpecialObject(touch)) return;
     if (!building) return closeMenus();
 
     const bool own = OperationValidate::validataNowSceneMe();
@@ -143,15 +143,14 @@ void OperateDataController::operateTouchHandler(BuildingBase* building, const To
     }
 }
 
-bool OperateDataController::tapSpecialObject(const BuildingBase* building, const Touch& touch) {
+bool OperateDataController::tapSpecialObject(const Touch& touch) {
     const bool own = OperationValidate::validataNowSceneMe();
     if (own && objects()->detectionTouchShip(touch)) {
         if (guideAllows(GuideOperationCode::TouchShip) && !objects()->getShipISMoney()) openPanel(PanelEnum::Orders);
         return true;
     }
     if (objects()->detectionTouchMascot(touch, true)) return true;
-    if (own &&
-        (objects()->detectionSecretGarden(touch) || (building && building->getModelId() == ModelId::kGardenGate))) {
+    if (own && objects()->detectionSecretGarden(touch)) {
         tapGardenGate();
         return true;
     }
@@ -207,10 +206,11 @@ void OperateDataController::tapFriendsTree(FruitTree* tree) {
 void OperateDataController::offerConstruction(SynthetiseBuliding* building, int panelKind, const char* titleKey,
                                               const char* priceKey) {
     if (!building->configModel) return;
-    if (guide()->isStep(GuideStep::SecretGarden) || guide()->isStep(GuideStep::Mine) ||
-        guide()->isStep(GuideStep::Balloon)) {
-        objects()->setNewbieGuideArrowVisible(false);
-    }
+    const int model = building->getModelId();
+    const char* ownStep = model == ModelId::kMine         ? GuideStep::Mine
+                          : model == ModelId::kGardenGate ? GuideStep::SecretGarden
+                                                          : GuideStep::Balloon;
+    if (guide()->isStep(ownStep)) objects()->setNewbieGuideArrowVisible(false);
     const int price = building->configModel->prices[0].amount;
     OpenBlloonPanel* panel = OpenBlloonPanel::create();
     panel->kind = panelKind;
@@ -235,9 +235,10 @@ void OperateDataController::openGiftBox(SynthetiseBuliding* building) {
 }
 
 void OperateDataController::tapGardenGate() {
-    auto* gate = dynamic_cast<SynthetiseBuliding*>(farmMap()->firstBuildingOf(ModelId::kGardenGate));
-    if (!gate || !guideAllows(GuideOperationCode::SecretGardenEntrance)) return;
+    if (!guideAllows(GuideOperationCode::SecretGardenEntrance)) return;
     if (!player()->openSys10) return tellNotOpen(kGarden);
+    auto* gate = dynamic_cast<SynthetiseBuliding*>(farmMap()->firstBuildingOf(ModelId::kGardenGate));
+    if (!gate) return;
     switch (gate->getBuildingNowType()) {
         case Life::NotBuilt:
             return offerConstruction(gate, OpenBlloonPanel::SecretGarden, "secretGardenTitle", "secretGarden1");
@@ -264,8 +265,9 @@ void OperateDataController::tapBalloonStation(SynthetiseBuliding* station, bool 
     if (!player()->openSys9) return tellNotOpen(kBalloon);
     const Life life = station->getBuildingNowType();
     const Balloon* balloon = objects()->balloon;
-    if (life == Life::NotBuilt && own) {
-        offerConstruction(station, OpenBlloonPanel::Balloon, nullptr, "balloonName1");
+    if (life == Life::NotBuilt) {
+        if (own) return offerConstruction(station, OpenBlloonPanel::Balloon, nullptr, "balloonName1");
+        if (guide()->isStep(GuideStep::Balloon)) objects()->setNewbieGuideArrowVisible(false);
     } else if (life == Life::GiftBox && own) {
         objects()->ballonIntoMainScene(false);
         openGiftBox(station);

@@ -37,12 +37,12 @@ bool OperateDataController::operateLandHandler(Land* land, int tool, int seedId,
 bool OperateDataController::harvestLand(Land* land) {
     const int cropId = land->getCropId();
     if (!land->whetherCanHarvest() || !Tools::itemSvaeDetection(cropId, Land::kCropsPerHarvest, false)) return false;
-    GameDataCrops::getInstance()->setWillArriveNum(Land::kCropsPerHarvest);
     land->harvestCrop();
     server()->sendHarvestLand(land->getOnlyId());
     guide()->playHarvestLand();
     countAchievement(AchievementId::PlotsHarvested);
     countTask(TaskAction::HarvestCrop, cropId);
+    GameDataCrops::getInstance()->setWillArriveNum(Land::kCropsPerHarvest);
     return true;
 }
 
@@ -53,19 +53,15 @@ bool OperateDataController::sowLand(Land* land, int seedId, bool showLack) {
         return false;
     }
     server()->sendFarmingLand(land->getOnlyId(), seedId);
-    objects()->mascotExecutionStateAction(MascotAction::kSow, besideBuilding(land));
-    refreshHeldIcon();
-    plant(land, seedId);
-    countTask(TaskAction::SowCrop, seedId);
-    return true;
-}
-
-void OperateDataController::plant(Land* land, int seedId) {
     playSound("crops_seeding_2.mp3");
     land->addCrop(seedId, 0);
     land->useCropOwnTime();
+    objects()->mascotExecutionStateAction(MascotAction::kSow, besideBuilding(land));
+    refreshHeldIcon();
     effects()->playLandItemEffect(seedId, land);
     guide()->playCropLadn();
+    countTask(TaskAction::SowCrop, seedId);
+    return true;
 }
 
 bool OperateDataController::operateUseAnimalHandl(AnimalHouse* house, int tool, int itemId, const Touch& touch) {
@@ -74,22 +70,25 @@ bool OperateDataController::operateUseAnimalHandl(AnimalHouse* house, int tool, 
 }
 
 bool OperateDataController::collectFromAnimal(AnimalHouse* house, int itemId, const Touch& touch) {
+    if (!guideAllows(GuideOperationCode::CollectAnimal)) return false;
     AnimalBase* animal = house->harvestAnimal(touch);
     if (!animal || !animal->isharvestAnimal() || !house->configModel || itemId != house->configModel->havItem) {
         return false;
     }
     const int product = animal->productId;
-    if (!guideAllows(GuideOperationCode::CollectAnimal) || !Tools::itemSvaeDetection(product, 1, false)) return false;
-    if (animal->harvestAnimal() == 0) return false;
+    if (!Tools::itemSvaeDetection(product, 1, false) || animal->harvestAnimal() == 0) return false;
 
-    server()->sendHarvestAnimal(animal->onlyId, house->getOnlyId());
-    playSound(kAnimalSound);
+    // The animal stands in its house, whose origin lies half its width left of where the house stands.
+    const Point from = house->getPosition() + animal->getPosition() - Point{house->getContentSize().width / 2, 0};
     guide()->playHarvestAnimal();
     guide()->playHarvestAnimal2();
     achievementHarvest(product);
     countAchievement(AchievementId::AnimalHousesUsed);
     countTask(TaskAction::CollectAnimalProduct, product);
-    gainProduct(product, 1, effects()->convertToNodeSpace(animal->getWorldPosition()));
+    playerIncreaseResourceAndItem(ItemId::kExperience, expOfItem(product), product, 1, from,
+                                  animal->getWorldPosition());
+    server()->sendHarvestAnimal(animal->onlyId, house->getOnlyId());
+    playSound(kAnimalSound);
     if (popup()->isOpen()) popup()->showProgress(popup()->convertProgressData(nullptr, animal));
     return true;
 }
@@ -101,8 +100,9 @@ void OperateDataController::achievementHarvest(int productId) {
 }
 
 bool OperateDataController::feedAnimal(AnimalHouse* house, int itemId, const Touch& touch) {
+    if (!guideAllows(GuideOperationCode::FeedAnimal)) return false;
     AnimalBase* animal = house->addAnimalForage(touch);
-    if (!animal || animal->fedId != itemId || !guideAllows(GuideOperationCode::FeedAnimal)) return false;
+    if (!animal || animal->fedId != itemId) return false;
     if (GameDataGoods::getInstance()->useItem({itemId, 1}) < 0) {
         offerMissing(ShortageKind::FeedAnimal, animal->onlyId, itemId, {itemId, 1});
         return false;
@@ -128,11 +128,18 @@ bool OperateDataController::operateFeedPet(PetHouse* house, int itemId) {
         GameUILayer::showTip("petFeedTips");
         return false;
     }
-    if (!useToolOrOffer(ShortageKind::FeedPet, petId, itemId)) return false;
+    // The menu stays open, so that the next bowl can be filled at once.
+    if (Tools::getItemNumById(itemId) < 1) {
+        offerMissing(ShortageKind::FeedPet, petId, itemId, {itemId, 1});
+        return false;
+    }
+    Tools::useItemNumById(itemId, 1);
     house->feedLunchBox(true);
+    EventManager::dispatchEventData(events::kItemNumChange, itemId);
     countAchievement(AchievementId::PetsFed);
     server()->sendFeedAnimal(petId, house->getOnlyId());
     effects()->playUseItemEffect(itemId, 1, 0, petFoodPoint(house));
+    menu()->actionDone = true;
     return true;
 }
 
@@ -141,7 +148,7 @@ bool OperateDataController::operateFruit(FruitTree* tree, int tool, int itemId, 
     if (tool == ToolCode::kAxe) return cutTree(tree, itemId);
     if (tool != ToolCode::kAskHelp || !tree->mayAskHelp) return false;
     server()->sendSeekHelp(HelpKind::FruitTree, tree->getOnlyId());
-    tree->fruitHelp();
+    // The tree shows the call for help when the server's answer comes.
     menu()->showFruitTreeMenu(tree);
     menu()->actionDone = true;
     return true;
@@ -162,9 +169,17 @@ bool OperateDataController::pickFruit(FruitTree* tree, const Touch& touch) {
 
 bool OperateDataController::cutTree(FruitTree* tree, int toolItemId) {
     const int onlyId = tree->getOnlyId();
-    if (!tree->withered || !useToolOrOffer(ShortageKind::CutTree, onlyId, toolItemId)) return false;
+    if (!tree->withered) return false;
+    if (Tools::getItemNumById(toolItemId) < 1) {
+        offerMissing(ShortageKind::CutTree, onlyId, toolItemId, {toolItemId, 1});
+        return false;
+    }
+    Tools::useItemNumById(toolItemId, 1);
     server()->sendRemoveFruitTree(onlyId);
+    closeMenus();
+    menu()->actionDone = true;
     removeMapBuilding(onlyId);
+    EventManager::dispatchEventData(events::kItemNumChange, toolItemId);
     return true;
 }
 
@@ -182,6 +197,7 @@ void OperateDataController::removeMapBuilding(int onlyId) {
     if (!building->removeBuilding()) finishRemoval(building, top);
 }
 
+// The guide's arrow goes, not the brand figure: nothing would show the figure again.
 void OperateDataController::finishRemoval(BuildingBase* building, Point rewardFrom) {
     playerIncreaseResource(ItemId::kExperience, expOf(building), rewardFrom);
     farmMap()->removeMapMaterial(building->getOnlyId());
@@ -198,9 +214,15 @@ bool OperateDataController::operateTouchMine(int toolItemId, int onlyId) {
         GameUILayer::showTip("youFrequentOperation");
         return false;
     }
-    if (!useToolOrOffer(ShortageKind::Mine, onlyId, toolItemId)) return false;
+    if (Tools::getItemNumById(toolItemId) < 1) {
+        offerMissing(ShortageKind::Mine, onlyId, toolItemId, {toolItemId, 1});
+        return false;
+    }
+    Tools::useItemNumById(toolItemId, 1);
     server()->sendMineCreateItem(toolItemId);
     mineCreateItemHandler(toolItemId, onlyId);
+    closeMenus();
+    menu()->actionDone = true;
     return true;
 }
 
@@ -211,7 +233,8 @@ void OperateDataController::mineCreateItemHandler(int toolItemId, int onlyId) {
     std::vector<int>& prepared = player()->mineItemQueue[toolItemId];
     const auto count =
         static_cast<int>(std::min(static_cast<size_t>(rules::oresPerBlast(toolItemId)), prepared.size()));
-    mine->mineItemCreate({prepared.begin(), prepared.begin() + count});
+    const std::vector<int> taken(prepared.begin(), prepared.begin() + count);
     prepared.erase(prepared.begin(), prepared.begin() + count);
     countAchievement(AchievementId::ItemsMined, count);
+    mine->mineItemCreate(taken);
 }

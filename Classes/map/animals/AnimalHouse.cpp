@@ -106,14 +106,15 @@ AnimalBase* AnimalHouse::getStateAnimal(AnimalBase::State state) const {
 int AnimalHouse::getAnimalHouseAnimalMaxTime() const {
     int longest = kAllHungry;
     for (const AnimalBase* animal : animals_) {
-        if (animal->getState() == AnimalBase::State::Hungry) continue;
-        longest = std::max(longest, animal->isharvestAnimal() ? 0 : animal->getRemainingSeconds());
+        if (animal->getState() != AnimalBase::State::Growing) continue;
+        longest = std::max(longest, animal->getRemainingSeconds());
     }
     return longest;
 }
 
 AnimalBase* AnimalHouse::harvestAnimal(const Touch& touch) const {
-    // A ripe animal comes first: one that stands still behind a hungry one could never be collected otherwise.
+    // A ripe animal comes first: one that stands still behind another could never be collected otherwise, and the
+    // guide waits for every egg.
     const auto touched = [&](const AnimalBase* animal) { return animal->containsTouchLocation(touch); };
     AnimalBase* ripe =
         firstOf(animals_, [&](const AnimalBase* animal) { return animal->isharvestAnimal() && touched(animal); });
@@ -169,5 +170,6 @@ void AnimalHouse::finishOpening() {
     giftBox_->removeFromParent();
     giftBox_.reset();
     stopListening(events::kMovieClipPlayOver);
-    stopListening(events::kNewbieGuideUseAnimalHouse);
+    // The opening is the guide's one step: no other house waits for it any longer.
+    customEvents().removeAll(events::kNewbieGuideUseAnimalHouse);
 }

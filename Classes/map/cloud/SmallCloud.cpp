@@ -23,6 +23,9 @@ constexpr Rect kHomeInsets{-20, -10, 10, 10};
 constexpr Rect kFindInsets{-20, -100, 20, 20};
 constexpr float kFlightSeconds = 7;
 constexpr float kBagScale = 0.403f;
+constexpr float kBagPressedScale = 0.5f;
+constexpr float kBagReleasedScale = 0.4f;
+constexpr float kBagPressSeconds = 0.05f;
 
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 Point homePoint() { return Tools::convertRowColumnPoint(-6, 11); }
@@ -87,7 +90,18 @@ void SmallCloud::addBag() {
     bubble->setScale(2);
     bagIcon_ = bubble->add(ItemBase::create(player().tomFindItemId), {50, 65});
     bagIcon_->setScale(0.5f);
-    ui::onTap(bag_, [this] { itemToCangku(); }, {.scale = 0.5f / kBagScale});
+    // Pressed, the bag swells; let go on it, it shrinks to its pressed-out size and its item goes to storage.
+    TouchListener* listener = bag_->addTouchListener();
+    listener->swallows = true;
+    listener->began = [this](const Touch& touch) {
+        if (!bag_->isShown() || !CommonTools::testRect(touch, bag_)) return false;
+        bag_->runAction(act::scaleTo(kBagPressSeconds, kBagPressedScale));
+        return true;
+    };
+    listener->ended = [this](const Touch& touch) {
+        bag_->runAction(act::scaleTo(kBagPressSeconds, kBagReleasedScale));
+        if (CommonTools::testRect(touch, bag_)) itemToCangku();
+    };
 }
 
 bool SmallCloud::detectionTouchCloud(const Touch& touch) const {

@@ -44,14 +44,20 @@ BuildingBase* constructOfKind(int modelId) {
     }
 }
 
-BuildingBase* makeBuilding(int modelId, const std::function<void(BuildingBase&)>& readData) {
+BuildingBase* makeBuilding(int modelId, const std::function<void(BuildingBase&)>& readData, bool fromRecord) {
     BuildingBase* building = constructOfKind(modelId);
     if (!building) return nullptr;
     const bool groundPiece = modelId >= kFirstGroundPiece && modelId <= kLastGroundPiece;
     building->setBuildingOffestXY(groundPiece ? kGroundPieceOffset
                                               : ConfigFileManager::getInstance()->getBuildingOffset(modelId));
     readData(*building);
-    if (auto* production = dynamic_cast<SynthetiseBuliding*>(building)) production->autoSetEstablish();
+    building->setColor(colors::kWhite);
+    if (auto* production = dynamic_cast<SynthetiseBuliding*>(building)) {
+        production->autoSetEstablish();
+        // The mine's and the gate's records are checked once more.
+        if (fromRecord && (modelId == ModelId::kMine || modelId == ModelId::kGardenGate))
+            production->autoSetEstablish();
+    }
     MapDataManager::getInstance()->saveMapBuildingBaseModelId(modelId, building);
     return building;
 }
@@ -68,20 +74,27 @@ bool canBeDrawn(const BuildingServerData& record) {
 
 int depthOf(const BuildingInteractData& data) {
     if (data.modelId >= kFirstGroundPiece && data.modelId <= kLastFlatGroundPiece) return depth::kGround;
-    if (data.modelId == ModelId::kOrderBoard) return depth::kOrderBoard;
-    if (data.modelId == ModelId::kAdvertBoard || data.modelId == ModelId::kEventBuilding) return depth::kRoadside;
     return depth::kPlaced - data.currentRow - data.currentColumn - std::min(data.rows, data.columns);
+}
+
+// The boards stand at fixed depths from the map list on; a board that is moved takes the depth of its cell.
+std::optional<int> fixedDepthOf(int modelId) {
+    if (modelId == ModelId::kOrderBoard) return depth::kOrderBoard;
+    if (modelId == ModelId::kAdvertBoard || modelId == ModelId::kEventBuilding) return depth::kRoadside;
+    return std::nullopt;
 }
 }  // namespace
 
 BuildingLayer::~BuildingLayer() { logLine("~~~~~~~~~~~~~~~~BuildingLayer"); }
 
 BuildingBase* BuildingLayer::buildingFactory(const BuildingServerData& record) {
-    return makeBuilding(record.modelId, [&](BuildingBase& building) { building.initBuildingServerData(record); });
+    return makeBuilding(
+        record.modelId, [&](BuildingBase& building) { building.initBuildingServerData(record); }, true);
 }
 
 BuildingBase* BuildingLayer::buildingFactory(const ConfigFileModel& row) {
-    return makeBuilding(row.id, [&](BuildingBase& building) { building.initBuildingConfigData(row); });
+    return makeBuilding(
+        row.id, [&](BuildingBase& building) { building.initBuildingConfigData(row); }, false);
 }
 
 bool BuildingLayer::addChildBuilding(const BuildingServerData& record) {
@@ -94,6 +107,7 @@ bool BuildingLayer::addChildBuilding(const BuildingServerData& record) {
 
     addChild(building);
     nodeHierarchicalRanking(building);
+    if (const auto fixed = fixedDepthOf(record.modelId)) building->setZOrder(*fixed);
     building->setTag(kTagStep * objectCounter++);
     building->setName(format("object%d", record.onlyId));
     MapDataManager::getInstance()->addMapMaterial(building);
@@ -103,11 +117,11 @@ bool BuildingLayer::addChildBuilding(const BuildingServerData& record) {
 void BuildingLayer::addNewBuilding(const Touch& touch, const ConfigFileModel& row) {
     BuildingBase* building = buildingFactory(row);
     if (!building) return;
-    building->buildingData.onlyId = BuildingBase::kNotBought;
-    addChild(building);
     BuildingTouchController::getInstance()->takeNewBuilding(building);
-    building->openDrag();
+    addChild(building);
     building->setBuildingPointXY(touch);
+    building->openDrag();
+    building->buildingData.onlyId = BuildingBase::kNotBought;
     building->setZOrder(depth::kPlaced);
 }
 
@@ -164,7 +178,6 @@ bool BuildingLayer::detectionSecretGarden(const Touch& touch) const {
 
 void BuildingLayer::cleanUpAllBuilding() {
     removeAllChildren();
-    unscheduleAll();
     stopListening(events::kMascotOpenRewardBox);
     ship.reset();
     balloon.reset();
@@ -179,8 +192,8 @@ void BuildingLayer::cleanUpAllBuilding() {
     activityMark_.reset();
     marketMark_.reset();
     achievementLight_.reset();
+    // The light is made again on the next farm only when its last visibility is forgotten with it.
     achievementVisible_ = false;
-    sortsVisitors_ = false;
     rewardBoxAllowed = false;
 
     if (LayerManager* layers = LayerManager::existing(); layers && layers->mapLayer) {

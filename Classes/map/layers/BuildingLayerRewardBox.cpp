@@ -45,7 +45,10 @@ void BuildingLayer::removeRewardBox() {
 
 bool BuildingLayer::touchRewardBox(const Touch& touch) {
     if (!rewardBox || rewardBoxTaken_ || !rewardBox->touchRewardBox(touch)) return false;
-    if (shownRewardSlot().lock < 1) {
+    if (mascot && mascot->getMascotCurrentStateAction() == MascotAction::kOpenRewardBox) return false;
+    PlayerRewardBoxData& slot = shownRewardSlot();
+    slot.filled = false;
+    if (slot.lock < 1) {
         openRewardBox();
         return true;
     }

@@ -120,14 +120,17 @@ void BuildingLayer::openBorder(int area) {
 void BuildingLayer::setBorderFlash(int area, bool flashing) {
     for (Node* node : MapDataManager::getInstance()->borderNodes) {
         auto* piece = static_cast<KuoDiBorder*>(node);
-        piece->setFlash(flashing && piece->areaId == area);
+        if (!flashing || piece->areaId == area) piece->setFlash(flashing);
     }
 }
 
+// The mark stands over the first building of its model; without one it still shows, where the layer begins.
 Sprite* BuildingLayer::addMark(const char* pictureName, int modelId, float lift) {
-    const BuildingBase* building = MapDataManager::getInstance()->firstBuildingOf(modelId);
-    if (!building) return nullptr;
-    return add(Sprite::create(pictureName), building->getPosition() + Point{0, lift}, depth::kMark);
+    Sprite* mark = add(Sprite::create(pictureName), {}, depth::kMark);
+    if (const BuildingBase* building = MapDataManager::getInstance()->firstBuildingOf(modelId)) {
+        mark->setPosition(building->getPosition() + Point{0, lift});
+    }
+    return mark;
 }
 
 void BuildingLayer::viewActivitiesMark(bool shown) {
@@ -137,7 +140,7 @@ void BuildingLayer::viewActivitiesMark(bool shown) {
     } else if (!activityMark_) {
         activityMark_ = addMark(kMarkPicture, ModelId::kEventBuilding, kActivityMarkLift);
         const Action rise = act::moveBy(1, {0, 20});
-        if (activityMark_) activityMark_->runAction(act::repeatForever(act::sequence(rise, rise.reverse())));
+        activityMark_->runAction(act::repeatForever(act::sequence(rise, rise.reverse())));
     }
 }
 
@@ -148,21 +151,20 @@ void BuildingLayer::marketResourceIsSold(bool shown) {
     } else if (!marketMark_) {
         const bool guided = PlayerDataManager::getInstance()->level == kMarketGuideLevel;
         marketMark_ = addMark(guided ? "90011.png" : kMarkPicture, ModelId::kMarket, kMarketMarkLift);
-        if (!marketMark_) return;
         marketMark_->runAction(act::repeatForever(act::sequence(act::scaleTo(0.7f, 2), act::scaleTo(0.7f, 1))));
     }
 }
 
 void BuildingLayer::setAchievementVisible(bool visible) {
     if (visible == achievementVisible_) return;
-    const BuildingBase* board = MapDataManager::getInstance()->firstBuildingOf(ModelId::kAchievementBoard);
-    if (!board) return;
     achievementVisible_ = visible;
     if (!achievementLight_) {
-        achievementLight_ = add(LightNode::create(), {}, depth::kAchievementLight);
+        const BuildingBase* board = MapDataManager::getInstance()->firstBuildingOf(ModelId::kAchievementBoard);
+        if (!board) return;
+        const Point at = board->getPosition() + Point{0, board->getBuildingRect().size.height};
+        achievementLight_ = add(LightNode::create(), at, depth::kAchievementLight);
         achievementLight_->addChild(Sprite::create("ui_achievement.png"));
     }
-    achievementLight_->setPosition(board->getPosition() + Point{0, board->getBuildingRect().size.height});
     achievementLight_->setVisible(visible);
     visible ? achievementLight_->play() : achievementLight_->stop();
 }

@@ -87,8 +87,10 @@ void BuildingLayer::startFireBalloon() {
         return;
     }
     if (now > task.arriveTime && !task.arriveAtOnce) ballonMainWait();
-    schedule(kLeavingCheck, kBalloonCheckSeconds, [this] { checkBalloonLeaving(); });
-    if (now <= task.arriveTime) schedule(kArrivalCheck, kBalloonCheckSeconds, [this] { checkBalloonArrival(); });
+    if (task.leaveTime != 0) schedule(kLeavingCheck, kBalloonCheckSeconds, [this] { checkBalloonLeaving(); });
+    // Its second is looked for twice a second; a frame that came late must not make the balloon miss it.
+    if (task.arriveTime != 0 && now <= task.arriveTime)
+        schedule(kArrivalCheck, kBalloonCheckSeconds, [this] { checkBalloonArrival(); });
 }
 
 void BuildingLayer::checkBalloonLeaving() {
@@ -102,8 +104,6 @@ void BuildingLayer::checkBalloonLeaving() {
 void BuildingLayer::checkBalloonArrival() {
     if (Tools::getServerTimer() < balloonTask().arriveTime) return;
     unschedule(kArrivalCheck);
-    // A balloon that was called for diamonds is brought in by its panel.
-    if (balloonTask().arriveAtOnce) return;
     if (auto* waiting = dynamic_cast<WaitFireBalloonPanel*>(PanelManager::getInstance()->topPanel.get())) {
         waiting->closePanel();
     }

@@ -1,5 +1,6 @@
 #include "map/layers/EffectLayer.h"
 
+#include "component/CommonTools.h"
 #include "component/MovieClip.h"
 #include "component/Ui.h"
 #include "component/UseItemEffect.h"
@@ -8,6 +9,7 @@
 #include "hud/guide/NewbieGuideController.h"
 #include "hud/topbar/MainInfo.h"
 #include "map/animals/AnimalBase.h"
+#include "map/layers/BuildingLayer.h"
 #include "map/objects/BuildingBase.h"
 
 namespace {
@@ -15,6 +17,7 @@ constexpr float kSecondsBetweenUses = 0.5f;
 constexpr float kSecondsBetweenFlights = 0.1f;
 constexpr Point kStartShift{-60, 0};
 constexpr Point kTargetShift{42, 10};
+constexpr ui::TextStyle kGainStyle = ui::style(kTextFont, 20, colors::kWhite).anchored(anchor::kBottomLeft);
 
 MovieClip* playOnce(Node* parent, const char* clip, Point at) {
     return ui::addClip(parent, clip, at, MovieClip::kOnceAndRemove);
@@ -25,8 +28,7 @@ Node* makeResourceIcon(int id, int amount) {
     Sprite* icon = ui::addPicture(holder, format("%d.png", id), {}, 0.8f);
     icon->setAnchorPoint(anchor::kBottomRight);
     if (id == ItemId::kExperience) icon->setRotation(-10);
-    ui::addLabel(holder, format("+%d", amount), {-5, 0},
-                 {.size = 20, .color = colors::kWhite, .outline = 2, .anchor = anchor::kBottomLeft});
+    ui::addLabel(holder, format("+%d", amount), {-5, 0}, kGainStyle);
     holder->setCascadeOpacity(true);
     holder->setVisible(false);
     return holder;
@@ -85,7 +87,9 @@ void EffectLayer::increaseItem(int itemId, int count, Point onScreen, float dela
 void EffectLayer::increaseResourece(int id, int amount, Point from, float delay, bool, bool screenPoint) {
     GameUILayer* hud = LayerManager::hud();
     if (!hud || !hud->mainInfo) return;
-    const Point start = screenPoint ? from : convertToWorldSpace(from) + kStartShift;
+    // A point on the map is in the building layer's space.
+    const Node* map = LayerManager::buildings() ? static_cast<Node*>(LayerManager::buildings()) : this;
+    const Point start = screenPoint ? from : map->convertToWorldSpace(from) + kStartShift;
     const Point target = hud->mainInfo->iconOf(id)->convertToWorldSpace({}) + kTargetShift;
     const float wait = delay + kSecondsBetweenFlights * static_cast<float>(flyingCount());
 

@@ -1,5 +1,6 @@
 #include "map/layers/IncreaseItemProgress.h"
 
+#include "component/CommonTools.h"
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
 #include "garden/GardenDataManager.h"
@@ -11,6 +12,7 @@ constexpr int kTicks = 5;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kLingerSeconds = 1;
 constexpr float kEdgeShift = 40;
+constexpr ui::TextStyle kCountStyle = ui::style(kTextFont, 20, colors::kBlack).anchored(anchor::kBottom);
 
 const char* iconOf(int storeType) {
     if (storeType == IncreaseItemProgress::Barn) return "90066.png";
@@ -35,8 +37,7 @@ bool IncreaseItemProgress::init(int storeType) {
     storeIcon = ui::addPicture(this, iconOf(storeType), {(storeType == Warehouse ? 11 : 9.5f) - back.width / 2, 10});
     storeIcon->setAnchorPoint(anchor::kRight);
     CommonTools::setSpriteMinSize(storeIcon, {110, 110});
-    countLabel_ = ui::addLabel(this, "9999/9999", {0, back.height / 2 + 5},
-                               {.size = 20, .color = colors::kBlack, .anchor = anchor::kBottom});
+    countLabel_ = ui::addLabel(this, "9999/9999", {0, back.height / 2 + 5}, kCountStyle);
     const Size icon = storeIcon->getBoundingBox().size;
     setContentSize({icon.width + back.width, icon.height});
     return true;
@@ -75,7 +76,10 @@ void IncreaseItemProgress::setProgressInceaseValue(int landed, bool mayRetract) 
     const int room = capacity();
     bar_->setPercentage(room > 0 ? 100 - 100.f * static_cast<float>(shownCount_) / static_cast<float>(room) : 0);
     countLabel_->setString(format("%d/%d", shownCount_, room));
-    if (mayRetract && flyingItems == 0) takeBack();
+    if (mayRetract && barState == BarState::Shown && flyingItems == 0) {
+        stopAllActions();
+        takeBack();
+    }
 }
 
 void IncreaseItemProgress::takeBack() {

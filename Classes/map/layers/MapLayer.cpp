@@ -159,10 +159,12 @@ void MapLayer::addHills() {
         const float rowHeight = picture(format("map_%d.png", pictureId)).size.height;
         float x = kLeftCorner.x - 160;
         for (int i = 0; i < count; ++i) {
+            logLine("resrouceIndex :%d", pictureId);
             Sprite* piece = add(Sprite::create(format("map_%d.png", pictureId++)), {x, y});
             piece->setAnchorPoint(anchor::kBottom);
             x += piece->getContentSize().width;
         }
+        logLine("======");
         y -= rowHeight;
     }
 }

@@ -1,6 +1,7 @@
 #include "map/mascot/MascotModel.h"
 
 #include "component/MovieClip.h"
+#include "component/SpriteAutoRemove.h"
 #include "component/Ui.h"
 #include "data/EventManager.h"
 #include "data/PlayerDataManager.h"
@@ -17,21 +18,19 @@ constexpr int kDepthInHand = 1410065407;
 constexpr Point kCellMiddle{0, 30};
 constexpr int kWave = 14, kLookAround = 16;
 constexpr int kCarriedKind = 2, kDozingKind = 13;
-constexpr Size kBubbleSize{260, 140};
+constexpr float kBubbleScale = 0.5f;
 constexpr float kSpeechWidth = 225;
 
-// Where the figure stands beside a building in the guide: a shift of the point, then of the cell; and whether it
-// speaks to its left, where the building it stands beside, and the guide's arrow on it, lie on its right.
+// Where the figure stands beside a building in the guide: a shift of the point, then of the cell.
 struct GuidePlace {
     int modelId;
     Point shift;
     GridCell step;
-    bool speaksLeft = false;
 };
 constexpr GuidePlace kUsualPlace{0, {100, 0}, {}};
 constexpr std::array<GuidePlace, 5> kGuidePlaces{{
     {ModelId::kLand, {-60, 60}, {}},
-    {ModelId::kChickenCoop, {60, 10}, {-1, 3}, true},
+    {ModelId::kChickenCoop, {60, 10}, {-1, 3}},
     {ModelId::kAchievementBoard, {-220, -20}, {-1, 2}},
     {ModelId::kBarn, {-120, 0}, {}},
     {ModelId::kAdvertBoard, {130, 30}, {}},
@@ -100,8 +99,6 @@ void MascotModel::playExpression() {
 
 void MascotModel::clipEnded() {
     const int ended = action_;
-    // Back at rest, so that it can be tapped and given work again.
-    action_ = MascotAction::kExpression;
     if (ended == MascotAction::kDoze) setMascotModeAction(MascotAction::kWake);
     if (ended == MascotAction::kOpenRewardBox) EventManager::dispatchEvent(events::kMascotOpenRewardBox);
     randomTime();
@@ -111,11 +108,8 @@ void MascotModel::setMascotModelPoint(int row, int column) {
     stopAllActions();
     cell_ = {row, column};
     setPosition(Tools::convertRowColumnPoint(row, column) + kCellMiddle);
-    const bool speaking = bubble_ && bubble_->isVisible();
-    setZOrder(speaking ? kDepthInHand : walking::depthAt(cell_));
+    setZOrder(walking::depthAt(cell_));
     setMascotModeAction(MascotAction::kExpression);
-    bubbleOnLeft_ = false;
-    placeBubble();
 }
 
 void MascotModel::mascotExectionState(int action, Point at) {
@@ -142,8 +136,7 @@ void MascotModel::randomTime() {
 }
 
 void MascotModel::randomMoveTime() {
-    // Work, or a finger, may have taken the figure since the timer was set.
-    if (!oldEnough() || !roaming || dragMode_ || action_ != MascotAction::kExpression) return;
+    if (!oldEnough() || !roaming) return;
     if (Tools::pxRandom(100) >= 50) return playExpression();
     randomFindPath();
 }
@@ -213,36 +206,28 @@ void MascotModel::newbieGuideMascotFlip(bool mirrored) { clip_->setScaleX(mirror
 
 void MascotModel::newbieGuidePromptContent(const std::string& text) {
     if (!bubble_) {
-        // Whatever its picture's size, the bubble must hold the text's width.
-        Sprite* bubble = ui::addPicture(this, "90050.png", {});
-        const Size drawn = bubble->getContentSize();
-        if (drawn.width > 0) bubble->setScale(kBubbleSize.width / drawn.width, kBubbleSize.height / drawn.height);
+        // The picture is drawn about the node's origin, which stands beside the figure's head.
+        auto* bubble = add(SpriteAutoRemove::create("90050.png"));
+        bubble->setAnchorPoint(anchor::kBottomLeft);
+        bubble->setScale(kBubbleScale);
         bubble_ = bubble;
-        speech_ = ui::addLabel(this, "", {}, {.size = 20, .color = CommonTools::getColor(4), .wrap = kSpeechWidth});
+        Label* speech = add(CommonTools::addLabel3("", 20, kTextFont, CommonTools::getColor(4)));
+        speech->setDimensions({kSpeechWidth, 0});
+        speech->setAlignment(Align::Center);
+        speech_ = speech;
     }
-    placeBubble();
-    speech_->setString(text);
-    bubble_->setVisible(true);
-    speech_->setVisible(true);
-    // What stands in front of the figure on the map must not cut through its words.
-    setZOrder(kDepthInHand);
-}
-
-// The bubble stands above the figure on one side, its tail pointing down at it; mirrored, on the other.
-void MascotModel::placeBubble() {
-    if (!bubble_) return;
     const Size figure = clip_->getClipSize();
-    const Point at{figure.width * 1.6f * (bubbleOnLeft_ ? -1 : 1), figure.height * 1.2f};
-    bubble_->setPosition(at);
-    bubble_->setScaleX(std::abs(bubble_->getScaleX()) * (bubbleOnLeft_ ? -1 : 1));
-    speech_->setPosition(at + Point(0, 10));
+    bubble_->setPosition(figure.width * 1.6f, figure.height * 1.2f);
+    bubble_->setVisible(true);
+    speech_->setPosition(bubble_->getPosition() + Point(0, 10));
+    speech_->setString(text);
+    speech_->setVisible(true);
 }
 
 void MascotModel::newbieGuidePromptNoView() {
     if (!bubble_) return;
     bubble_->setVisible(false);
     speech_->setVisible(false);
-    setZOrder(walking::depthAt(cell_));
 }
 
 void MascotModel::newbieGuideSetMascotModelPoint(const BuildingBase* building) {
@@ -251,6 +236,4 @@ void MascotModel::newbieGuideSetMascotModelPoint(const BuildingBase* building) {
     const GuidePlace& place = listed == kGuidePlaces.end() ? kUsualPlace : *listed;
     const GridCell cell = Tools::convertBuildingPointRowColumn(building->getPosition() + place.shift);
     setMascotModelPoint(cell.row + place.step.row, cell.column + place.step.column);
-    bubbleOnLeft_ = place.speaksLeft;
-    placeBubble();
 }

@@ -65,7 +65,6 @@ private:
     void mascotModelWalk();
     void singleStepMoveOver();
     void drop();
-    void placeBubble();
 
     MovieClip* clip_ = nullptr;
     int action_ = MascotAction::kExpression;
@@ -77,5 +76,4 @@ private:
     bool dragMode_ = false;
     Weak<Node> bubble_;
     Weak<Label> speech_;
-    bool bubbleOnLeft_ = false;
 };

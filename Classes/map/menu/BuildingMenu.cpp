@@ -21,6 +21,7 @@
 #include "map/objects/Land.h"
 #include "map/objects/SynthetiseBuliding.h"
 #include "map/pets/PetHouse.h"
+#include "map/touch/DragScaleLayer.h"
 
 namespace {
 constexpr int kStorable = 2;  // a row's "opt"
@@ -86,9 +87,9 @@ void BuildingMenu::showSynthesisMenu(SynthetiseBuliding* building) {
 void BuildingMenu::showFruitTreeMenu(FruitTree* tree) {
     begin(Type::FruitTree, tree);
     if (!tree->withered) {
-        addTool(MenuIcon::kPickingHand, ToolCode::kPickFruit, false);
+        addTool(MenuIcon::kPickingHand, ToolCode::kPickFruit, true);
     } else if (tree->configModel) {
-        addTool(tree->configModel->removeId, ToolCode::kAxe, true);
+        addTool(tree->configModel->removeId, ToolCode::kAxe, false);
         if (tree->mayAskHelp) addTool(ToolCode::kAskHelp, ToolCode::kAskHelp, false);
     }
     selectedItemId = tree->getFruitId();
@@ -148,7 +149,7 @@ void BuildingMenu::enableRotation() {
 
 void BuildingMenu::setMenuPoint(BuildingBase* building) {
     if (menuType != Type::Move || building != object_) return;
-    setPosition(keptOnScreen(pointBeside(nullptr, kMoveMenuOffset)));
+    detectionBoundary(pointBeside(nullptr, kMoveMenuOffset));
     enableRotation();
 }
 
@@ -221,7 +222,8 @@ void BuildingMenu::buildingMenuView() {
 }
 
 void BuildingMenu::close() {
-    if (std::exchange(menuType, Type::Closed) == Type::Closed) return;
+    touchedElement.reset();
+    if (std::exchange(menuType, Type::Closed) == Type::Closed) return tellGuideOfClosing();
     // A tool that is put away in mid-drag must not hand its finger to the viewport.
     if (toolHeld) actionDone = true;
     menuOpen = toolHeld = lastResult = firstUse = overStrip_ = false;
@@ -236,6 +238,11 @@ void BuildingMenu::close() {
     rotateButton_.reset();
     strip_.reset();
     gardenStrip_.reset();
+    // The map slides only to bring the menu into view: closed, the menu leaves the map to the finger.
+    if (mapShift_ != Point{}) {
+        if (const LayerManager* layers = LayerManager::existing(); layers && layers->dragScaleLayer)
+            layers->dragScaleLayer->stopSlide();
+    }
     mapShift_ = {};
 
     removeTouchListeners();

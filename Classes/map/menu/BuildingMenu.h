@@ -54,9 +54,15 @@ public:
     void setMenuPoint(BuildingBase* building);
     // How far the map is sliding to bring the menu onto the screen.
     Point getMapShift() const { return mapShift_; }
-    // The least shift that brings a box within a room or, in a direction in which it is bigger than the room, within
-    // the screen. Too big for that too, it has its left or bottom edge brought in when that lies out, else the other.
-    static Point shiftWithin(const Rect& box, const Rect& room, const Rect& screen);
+    // What the menu keeps clear of the screen's edges: to its left, above it, and to its right and below it.
+    struct Bounds {
+        Size left;
+        Size top;
+        Size rightAndBottom;
+    };
+    static constexpr float kTopMargin = 20;
+    // The menu's point brought onto the screen: its left half-width, right half-width, height below and height above.
+    static Point keptOnScreen(Point point, const Bounds& bounds, Size screen);
 
     Type menuType = Type::Closed;
     bool menuOpen = false;
@@ -81,7 +87,7 @@ private:
     void initMenuPointAndStyle(int style, const Node* animal);
     Point pointBeside(const Node* animal, Point offset) const;
     void placeIcons();
-    Point keptOnScreen(Point point) const;
+    Bounds bounds() const;
     void detectionBoundary(Point point);
     QueueStrip* strip() const;
     void placeStrip();
@@ -105,6 +111,8 @@ private:
     void releaseOverLand(const Touch& touch);
     void releaseOverPetHouse(const Touch& touch);
     bool isOverOwnObject(const Touch& touch) const;
+    bool isOwnClearable(const Touch& touch) const;
+    static bool isPen(const AnimalHouse& house);
 
     void newbieGuideDetectionItemTwinkle();
     void tellGuideOfOpening();

@@ -19,8 +19,9 @@ using namespace farm_action;
 
 namespace {
 constexpr float kLiftAboveFinger = 40;
-constexpr int kHeldDepth = 100;
-constexpr float kSweepStep = 15;  // a quick swipe is tried at points this far apart, so that it skips nothing
+
+constexpr int kLastPen = 10005, kSheepPen = 10008;
+constexpr int kFirstObstacle = 60001, kLastObstacle = 60006;
 
 OperateDataController* actions() { return OperateDataController::getInstance(); }
 
@@ -35,7 +36,7 @@ bool BuildingMenu::onTouchBegan(const Touch& touch) {
     firstUse = true;
     for (size_t i = 0; i < icons_.size(); ++i) {
         if (!icons_[i]->isHit(touch)) continue;
-        if (icons_[i]->isLocked()) return false;
+        if (icons_[i]->isLocked()) return true;  // taken, so that its tip shows, but nothing is picked
         pickUp(i);
         return true;
     }
@@ -52,9 +53,8 @@ void BuildingMenu::pickUp(size_t index) {
 
     icon->stopAllActions();
     icon->setColor(colors::kWhite);
-    icon->setZOrder(kHeldDepth);
-    icon->setPosition(icon->getPosition() + Point{0, kLiftAboveFinger});
-    icon->runAction(act::sequence(act::scaleTo(0.05f, 1.4f), act::scaleTo(0.05f, 1.3f)));
+    icon->runAction(act::sequence(act::scaleBy(0.05f, 1.4f), act::scaleTo(0.05f, 1.3f)));
+    icon->runAction(act::moveBy(0.05f, {0, kLiftAboveFinger}));
     playSound(icon->getTag() == ToolCode::kSickle ? "liandao.mp3" : "menu_ingame_pause_open.mp3");
 }
 
@@ -62,16 +62,22 @@ void BuildingMenu::onTouchMoved(const Touch& touch) {
     if (!dragged_ || !object_) return;
     if (strip_ && !guideAllows(GuideOperationCode::DragRecipe)) return;
     dragged_->setArrowVisible(false);
-    dragged_->setPosition(touch.location - getPosition() + Point{0, kLiftAboveFinger});
+    const Size icon = dragged_->getPictureSize();
+    dragged_->setPosition(touch.location - getPosition() + Point{icon.width / 2, kLiftAboveFinger + icon.height / 2});
     if (strip()) return applyToProduction(touch);
+    applyTool(touch);
+}
 
-    // Any step may close the menu or open it anew, which ends the drag.
-    const int steps = std::max(1, static_cast<int>(touch.delta().length() / kSweepStep));
-    Touch step = touch;
-    for (int left = steps - 1; left >= 0 && dragged_ && object_; --left) {
-        step.location = touch.location - touch.delta() * (static_cast<float>(left) / static_cast<float>(steps));
-        applyTool(step);
-    }
+bool BuildingMenu::isPen(const AnimalHouse& house) {
+    const int model = house.getModelId();
+    return house.getRowType() == ShopType::kFarm &&
+           ((model >= ModelId::kChickenCoop && model <= kLastPen) || model == kSheepPen);
+}
+
+bool BuildingMenu::isOwnClearable(const Touch& touch) const {
+    const int model = object_->getModelId();
+    return under<BuildingBase>(touch) == object_ && model >= kFirstObstacle && model <= kLastObstacle &&
+           object_->configModel && object_->configModel->removeId == selectedItemId;
 }
 
 bool BuildingMenu::isOverOwnObject(const Touch& touch) const {
@@ -91,12 +97,12 @@ void BuildingMenu::applyTool(const Touch& touch) {
         case Type::GardenLand: return applyToGardenLand(touch);
         case Type::PetHouse: return whistle(touch);
         case Type::AnimalHouse:
-            if (auto* house = under<AnimalHouse>(touch)) {
+            if (auto* house = under<AnimalHouse>(touch); house && isPen(*house)) {
                 lastResult = actions()->operateUseAnimalHandl(house, dragged_->getTag(), selectedItemId, touch);
             }
             return;
         case Type::Obstacle:
-            if (isOverOwnObject(touch)) actions()->operateRemoveBuilding(object_->getOnlyId(), selectedItemId);
+            if (isOwnClearable(touch)) actions()->operateRemoveBuilding(object_->getOnlyId(), selectedItemId);
             return;
         default: return;
     }
@@ -127,14 +133,12 @@ void BuildingMenu::applyToMine(const Touch& touch) {
     if (isOverOwnObject(touch)) actions()->operateTouchMine(selectedItemId, object_->getOnlyId());
 }
 
-// Fruit hangs far from a tree's footprint, so the picking hand tries every tree of the kind.
+// Every tree of the menu tree's kind under the finger takes the tool.
 void BuildingMenu::applyToTrees(const Touch& touch) {
     const int tool = dragged_->getTag();
-    for (int onlyId : farmMap()->getMapBuildingBaseModleId(object_->getModelId())) {
-        auto* tree = placed<FruitTree>(onlyId);
-        if (!tree || !dragged_) continue;
-        const Point point = objects()->convertToNodeSpace(touch.location) - tree->getPosition();
-        if (tool != ToolCode::kPickFruit && !tree->containsTouchLocation(point)) continue;
+    for (BuildingBase* building : BuildingTouchController::seekTouchBuildingVector(touch)) {
+        auto* tree = dynamic_cast<FruitTree*>(building);
+        if (!tree || !dragged_ || !object_ || tree->getModelId() != object_->getModelId()) continue;
         lastResult = actions()->operateFruit(tree, tool, selectedItemId, touch);
     }
 }

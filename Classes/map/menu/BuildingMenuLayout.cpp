@@ -59,26 +59,16 @@ Point iconSlot(int style, size_t icons, size_t index) {
 
 DragScaleLayer* mapContainer() { return LayerManager::getInstance()->dragScaleLayer; }
 
-// What a node and everything in it cover, in its parent's space.
-Rect drawnBox(const Node* node) {
-    Rect box({}, node->getContentSize());
-    for (const Node* part : node->getChildren()) {
-        if (part->isVisible()) box = box.united(drawnBox(part));
-    }
-    return node->toParentTransform().apply(box);
-}
-
-// The least shift that brings the span from `low` to `high` within `from` and `to`.
-float spanShift(float low, float high, float from, float to) {
-    return low < from ? from - low : std::min(0.f, to - high);
-}
+Size largerOf(Size a, Size b) { return {std::max(a.width, b.width), std::max(a.height, b.height)}; }
 }  // namespace
 
-Point BuildingMenu::shiftWithin(const Rect& box, const Rect& room, const Rect& screen) {
-    const Rect& across = box.size.width <= room.size.width ? room : screen;
-    const Rect& upright = box.size.height <= room.size.height ? room : screen;
-    return {spanShift(box.minX(), box.maxX(), across.minX(), across.maxX()),
-            spanShift(box.minY(), box.maxY(), upright.minY(), upright.maxY())};
+Point BuildingMenu::keptOnScreen(Point point, const Bounds& bounds, Size screen) {
+    if (point.x - bounds.left.width / 2 < 0) point.x = bounds.left.width / 2;
+    if (point.x + bounds.rightAndBottom.width / 2 > screen.width)
+        point.x = screen.width - bounds.rightAndBottom.width / 2;
+    if (point.y - bounds.rightAndBottom.height < 0) point.y = bounds.rightAndBottom.height;
+    if (point.y + bounds.top.height + kTopMargin > screen.height) point.y = screen.height - bounds.top.height;
+    return point;
 }
 
 QueueStrip* BuildingMenu::strip() const { return strip_ ? static_cast<QueueStrip*>(strip_) : gardenStrip_; }
@@ -89,10 +79,8 @@ void BuildingMenu::initMenuPointAndStyle(int style, const Node* animal) {
     style_ = style > 0 ? style : std::clamp(static_cast<int>(icons_.size()), 1, static_cast<int>(kIconsPerPage));
     background_ = add(Sprite::create(format("production0%d.png", style_)), {}, -1);
     addPager();
-    placeIcons();  // the screen's edge must leave room for them
     setPosition(pointBeside(animal, styleOf(style_).offset));
     placeStrip();
-    if (menuType == Type::Move) return setPosition(keptOnScreen(getPosition()));
     detectionBoundary(getPosition());
 }
 
@@ -105,8 +93,8 @@ Point BuildingMenu::pointBeside(const Node* animal, Point offset) const {
     Point point = object_->convertToWorldSpace({0.5f, 0.5f});
     float lift = size.height / 2;
     if (animal) {
-        point = animal->getWorldPosition();
-        lift = 20;
+        point.x += animal->getPositionX();
+        lift = animal->getPositionY() + 20;
     } else if (menuType == Type::GardenLand) {
         point.x += size.width / 2;
     } else if (crafts) {
@@ -124,20 +112,22 @@ void BuildingMenu::placeStrip() {
         strip()->setItemCreateListPoint(object_->getWorldPosition() - getPosition() - Point{0, kStripBelowObject});
 }
 
-Point BuildingMenu::keptOnScreen(Point point) const {
-    Rect box = background_->getBoundingBox();
-    // An icon's count badge stands out over the background's edge.
-    for (const BuildingMenuElement* icon : icons_) box = box.united(drawnBox(icon));
-    if (!pageDots_.empty()) box = box.united({kPageButtonAt - Point{45, 45}, Size{90, 90}});
-    if (strip()) box = box.united(strip()->toParentTransform().apply(strip()->extent()));
-    box.origin += point;
-    // The map slides along with the menu, so the object stays beside it, clear of the HUD's buttons too.
-    const Size screen = visibleSize();
-    return point + shiftWithin(box, GameUILayer::roomBetweenSideButtons(screen), {{}, screen});
+BuildingMenu::Bounds BuildingMenu::bounds() const {
+    const Size halfBackground = background_->getContentSize() * 0.5f;
+    Bounds bounds{.left = largerOf(halfBackground, object_->getBuildingRect().size),
+                  .top = halfBackground,
+                  .rightAndBottom = halfBackground};
+    if (menuType == Type::Production && strip()) {
+        const Point offset = styleOf(style_).offset;
+        const Size strip = this->strip()->extent().size;
+        bounds.rightAndBottom =
+            largerOf(halfBackground, {offset.x + 2 * strip.width + 80, offset.y + strip.height + 40});
+    }
+    return bounds;
 }
 
 void BuildingMenu::detectionBoundary(Point point) {
-    setPosition(keptOnScreen(point));
+    setPosition(keptOnScreen(point, bounds(), visibleSize()));
     mapShift_ = getPosition() - point;
     if (mapShift_ == Point{}) return;
     mapContainer()->moveDragScaleLayer(mapContainer()->getPosition() + mapShift_, kMapSlideSeconds);

@@ -28,7 +28,7 @@ bool ItemCreateList::synthetiseItem() {
 }
 
 void ItemCreateList::selectQuickButton(int price) {
-    if (!building_ || price <= 0 || !Tools::detecionDiamonds(price)) return;
+    if (!building_ || !Tools::detecionDiamonds(price)) return;
     const int onlyId = building_->getOnlyId();
     OperateDataController::getInstance()->operateQuickCreateItem(onlyId, SpeedUpKind::kBuilding);
     OperateDataController::getInstance()->gameQuick(SpeedUpKind::kBuilding, onlyId, price);

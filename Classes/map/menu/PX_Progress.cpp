@@ -22,7 +22,7 @@ namespace {
 constexpr int kSilentAnimal = 20005;
 constexpr float kBelowAnimal = 20;
 constexpr float kMapSlideSeconds = 1;
-constexpr ui::TextStyle kText{.size = 30, .color = colors::kWhite, .outline = 1, .maxWidth = 230};
+constexpr ui::TextStyle kText = ui::style(kTextFont, 30, colors::kWhite).outlined(colors::kBlack, 1);
 
 Ref<PX_Progress>& instance() {
     static Ref<PX_Progress> popup;
@@ -74,8 +74,10 @@ bool PX_Progress::init() {
     setContentSize(back);
 
     // The bar is the time still to go, which shrinks towards the right.
-    bar_ = add(ProgressTimer::create("ui_hd_2118.png"), {0, 2});
-    bar_->setMidpoint(anchor::kRight);
+    bar_ = add(ProgressTimer::create("ui_hd_2118.png", ProgressTimer::Type::Bar), {0, 2});
+    bar_->setReversed(true);
+    bar_->setMidpoint({1, 0});
+    bar_->setPercentage(2);
     timeLabel_ = add(CountdownLabel::create(kText), {});
     timeLabel_->formatter = [](int left) { return CommonTools::getTimeString(left, false); };
     timeLabel_->onTick = [this](int left) { setProgress(left); };
@@ -85,8 +87,7 @@ bool PX_Progress::init() {
     quickButton_ = ui::addButton(this, "ui_hd_1071.png", {}, [this] { quickTouchHandler(); });
     quickButton_->setAnchorPoint(anchor::kLeft);
     quickButton_->setPosition(back.width / 2 + 3, -(back.height - quickButton_->getContentSize().height) / 2 - 5);
-    priceLabel_ = ui::addLabel(quickButton_, "", {78, 32}, ui::bold(24));
-    priceLabel_->setMaxWidth(35);
+    priceLabel_ = ui::addLabel(quickButton_, "", {78, 32}, ui::style(kBoldFont, 24, colors::kWhite).narrowed(35));
 
     listen(events::kCloseBuildingMenuAndProgress, [this] { close(); });
     return true;
@@ -96,6 +97,7 @@ ProgressData PX_Progress::convertProgressData(const Land* land, const AnimalBase
     if (animal) {
         if (animal->modelId != kSilentAnimal)
             CommonTools::playSoundEffect(format("animalTouch%d.mp3", animal->modelId));
+        EventManager::dispatchEventData(events::kOpenAnimalProgress, animal->onlyId);
         return {.name = nameOf(animal->config),
                 .endTime = animal->getAnimalMatrueTime(),
                 .totalTime = static_cast<double>(animal->growthSeconds),
@@ -157,9 +159,8 @@ void PX_Progress::showProgress(ProgressData record) {
     quickButton_->setVisible(true);
     hud->addChild(this);
 
-    if (record_.kind == SpeedUpKind::kAnimal) {
-        EventManager::dispatchEventData(events::kOpenAnimalProgress, record_.uniqueId);
-        if (record_.animalState != static_cast<int>(AnimalBase::State::Growing)) return showAnimalAtRest();
+    if (record_.kind == SpeedUpKind::kAnimal && record_.animalState != static_cast<int>(AnimalBase::State::Growing)) {
+        return showAnimalAtRest();
     }
     if (BuildingBase* land = shownLand()) land->playSelectEffect();
     if (guideWantsSpeedUp(record_.itemId)) Tools::nodeTwinkleEffect(quickButton_);

@@ -12,16 +12,15 @@ constexpr float kWaitingScale = 0.95f;
 constexpr float kWaitingLeft = 65;
 constexpr float kGap = 4;
 constexpr int kSlotsPerRow = 4;
-constexpr float kItemScale = 0.8f;
+constexpr float kQueuedItemDrop = 2;  // below a waiting slot's own place
+constexpr float kTimeLabelBelowTop = 30;
 constexpr Point kWaitingLabelAt{125, 70};
 constexpr Point kWaitingLabelOverEmptyAt{0, 100};
 constexpr Point kQuickButtonAt{0, -95};
 constexpr ui::TextStyle kCaption{.size = 25, .color = colors::kWhite, .outline = 2};
 
-Label* addPriceLabel(Node* button, int price, Point at, float maxWidth) {
-    ui::TextStyle style = ui::bold(24);
-    style.maxWidth = maxWidth;
-    return ui::addLabel(button, std::to_string(price), at, style);
+Label* addPriceLabel(Node* button, int price, Point at, float width) {
+    return ui::addLabel(button, std::to_string(price), at, ui::style(kBoldFont, 24, colors::kWhite).narrowed(width));
 }
 
 Action pulse(float factor) {
@@ -29,6 +28,21 @@ Action pulse(float factor) {
     return act::sequence(out, out.reverse());
 }
 }  // namespace
+
+std::vector<int> restartAfterDone(ProductionQueue& queue, int now, const ProductionQueue::DurationOf& durationOf) {
+    std::vector<int> finished;
+    if (queue.items.empty() || queue.endTime > now) return finished;
+    int overshoot = now - queue.endTime;
+    finished.push_back(queue.items.front());
+    queue.items.erase(queue.items.begin());
+    while (!queue.items.empty() && overshoot > durationOf(queue.items.front())) {
+        overshoot -= durationOf(queue.items.front());
+        finished.push_back(queue.items.front());
+        queue.items.erase(queue.items.begin());
+    }
+    queue.endTime = queue.items.empty() ? 0 : now + durationOf(queue.items.front());
+    return finished;
+}
 
 void QueueStrip::showQueue(ProductionQueue queue, int slots, int maxSlots) {
     queue_ = std::move(queue);
@@ -40,6 +54,10 @@ void QueueStrip::showQueue(ProductionQueue queue, int slots, int maxSlots) {
 }
 
 void QueueStrip::setItemCreateListPoint(Point point) { setPosition(point - Point{0, slotSize_.height / 2}); }
+
+Point QueueStrip::itemPoint(int index) const {
+    return index == 0 ? Point{} : slotPoint(index) + Point{0, 3 - kQueuedItemDrop};
+}
 
 Point QueueStrip::slotPoint(int index) const {
     if (index == 0) return {};
@@ -58,6 +76,7 @@ Rect QueueStrip::extent() const {
 void QueueStrip::initItemCreateList() {
     removeAllChildren();
     tempIcon_.reset();
+    firstIcon_.reset();
     firstIdleLabel_.reset();
     slots_.clear();
     unschedule(kTick);
@@ -76,7 +95,7 @@ void QueueStrip::addSlots() {
         slots_.push_back(ui::addPicture(this, kSlotPicture, slotPoint(i), i == 0 ? 1 : kWaitingScale));
     }
     for (int i = static_cast<int>(queue_.items.size()); i < slotCount_; ++i) {
-        Label* idle = ui::addText(this, "Idle", slotPoint(i), {.size = 30, .color = ui::kBrown, .maxWidth = 80});
+        Label* idle = ui::addText(this, "Idle", slotPoint(i), ui::style(kTextFont, 30, ui::kBrown));
         if (!firstIdleLabel_) firstIdleLabel_ = idle;
     }
     if (!growable) return;
@@ -89,8 +108,8 @@ void QueueStrip::addSlots() {
 void QueueStrip::addQueuedItems() {
     int index = 0;
     for (int itemId : queue_.items) {
-        ItemBase* item = add(ItemBase::create(itemId), slotPoint(index++), 2);
-        item->setBaseScale(kItemScale);
+        ItemBase* item = add(ItemBase::create(itemId), itemPoint(index), 2);
+        if (index++ == 0) firstIcon_ = item;
         item->openDisabledTips();
         item->setTipsStyle(TipsStyle::Plain);
         item->registerTouchEvent(true);
@@ -101,8 +120,9 @@ void QueueStrip::addCountdown() {
     ring_ = add(ProgressTimer::create("production_round_gray.png", ProgressTimer::Type::Radial), {}, 1);
     ring_->setReversed(true);
     ui::TextStyle timeStyle = kCaption;
-    timeStyle.maxWidth = 130;
-    timeLabel_ = ui::addLabel(this, "", {0, kWaitingLabelAt.y}, timeStyle);
+    timeStyle.size = 30;
+    const float iconHeight = firstIcon_ ? firstIcon_->getContentSize().height : 0;
+    timeLabel_ = ui::addLabel(this, "", {0, iconHeight - kTimeLabelBelowTop}, timeStyle);
 
     ControlButton* button =
         ui::addButton(this, "ui_hd_1071.png", kQuickButtonAt, [this] { selectQuickButton(quickPrice_); });
@@ -122,7 +142,7 @@ void QueueStrip::showRemaining() {
 }
 
 void QueueStrip::tick() {
-    if (queue_.settle(Tools::getServerTimer(), itemSeconds).empty()) return showRemaining();
+    if (restartAfterDone(queue_, Tools::getServerTimer(), itemSeconds).empty()) return showRemaining();
     const bool hadTempItem = hasTempItem();
     initItemCreateList();
     if (hadTempItem) addTempItem(tempItemId_);
@@ -136,8 +156,7 @@ void QueueStrip::addTempItem(int itemId) {
     const int queued = static_cast<int>(queue_.items.size());
     if (tempIcon_ || queued >= slotCount_) return;
     tempItemId_ = itemId;
-    tempIcon_ = add(ItemBase::create(itemId), slotPoint(queued), 2);
-    tempIcon_->setScale(kItemScale);
+    tempIcon_ = add(ItemBase::create(itemId), itemPoint(queued), 2);
     tempIcon_->runAction(act::repeatForever(act::sequence(pulse(1.05f), pulse(0.95f))));
     if (firstIdleLabel_) firstIdleLabel_->setVisible(false);
 }

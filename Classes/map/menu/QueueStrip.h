@@ -4,6 +4,10 @@
 #include "map/actions/FarmCodes.h"
 #include "map/objects/ProductionQueue.h"
 
+// Drops the finished first item and those that the time past its end covered; the next item then starts in full
+// from `now`. Returns the dropped items, oldest first.
+std::vector<int> restartAfterDone(ProductionQueue& queue, int now, const ProductionQueue::DurationOf& durationOf);
+
 // The look of a production queue beside its menu: the item in work with its countdown and speed-up button,
 // the waiting items, the idle slots and the button that buys one more.
 class QueueStrip : public Node {
@@ -37,6 +41,7 @@ private:
     void showRemaining();
     void tick();
     Point slotPoint(int index) const;
+    Point itemPoint(int index) const;
 
     ProductionQueue queue_;  // a copy, which the strip counts down by itself
     int slotCount_ = 0;
@@ -46,6 +51,7 @@ private:
     Size slotSize_;
     std::vector<Sprite*> slots_;
     Ref<Node> tempIcon_;
+    Weak<Node> firstIcon_;
     Weak<Label> firstIdleLabel_;
     Weak<Label> timeLabel_;
     Weak<Label> quickPriceLabel_;

@@ -12,7 +12,6 @@
 namespace {
 constexpr float kTileHeight = 60;
 constexpr int kTwinkleTag = 789;
-constexpr int kSquashTag = 790;
 constexpr float kTwinkleSeconds = 0.6f;
 constexpr Color kTwinkleTint{100, 100, 100};
 constexpr int kDebugTileOpacity = 100;
@@ -68,6 +67,7 @@ void BuildingBase::analyzeBuildingConfigData(const ConfigFileModel& row) {
 bool BuildingBase::init() {
     if (!configModel) configModel = CommonTools::getCurrentModel(getModelId());
     initSkin();
+    if (!footprintOverlay_) footprintOverlay_ = add(Sprite::create("empty.png"));
     setAnchorPoint(anchor::kBottom);
     setFlippedX(isTurned());
     setBuildingRCPoint(buildingData.currentRow, buildingData.currentColumn);
@@ -87,10 +87,8 @@ void BuildingBase::setBuildingRCPoint(int row, int column) {
     setPosition(Tools::convertRowColumnPoint(row, column) + shift);
 }
 
-void BuildingBase::setBuildingPointXY(const Touch& touch, Point dragOffset) {
-    // With a grip, the middle of the front cell decides, so that the object does not jump when it is picked up.
-    const Point shift = dragOffset == Point{} ? Point{} : Point{0, kTileHeight / 2} - dragOffset;
-    const GridCell cell = Tools::convertBuildingPointRowColumn(getParent()->convertToNodeSpace(touch.location) + shift);
+void BuildingBase::setBuildingPointXY(const Touch& touch) {
+    const GridCell cell = Tools::getTouchRowColumn(touch, {buildingData.offsetX, buildingData.offsetY});
     buildingData.currentRow = cell.row;
     buildingData.currentColumn = cell.column;
     setBuildingRCPoint(cell.row, cell.column);
@@ -213,12 +211,11 @@ void BuildingBase::playSelectEffect() { squash(); }
 
 void BuildingBase::playNotSelectEffect() { squash(); }
 
-// Only the last squash ends, so that an object in hand goes on twinkling and a new building on fading in.
 void BuildingBase::squash() {
-    stopActionByTag(kSquashTag);
+    stopAllActions();
     setScale(1);
     const Action stretch = act::scaleBy(0.1f, 0.95f, 1.05f);
-    runAction(act::sequence(stretch, stretch.reverse()), kSquashTag);
+    runAction(act::sequence(stretch, stretch.reverse()));
 }
 
 bool BuildingBase::removeBuilding() {

@@ -34,7 +34,7 @@ public:
 
     virtual void setBuildingRCPoint(int row, int column);
     // Moves to the cell under the finger, which holds the object at `dragOffset` from its front corner.
-    void setBuildingPointXY(const Touch& touch, Point dragOffset = {});
+    void setBuildingPointXY(const Touch& touch);
     void recordBuildingOldPoint();
     virtual void recoveryBuildingPoint();
     virtual void upDataBuildingState();

@@ -38,6 +38,8 @@ void Decoration::initSkin() {
     clip_->setScaleX(facing());
     if (effectKind_ == kLooping) clip_->play(MovieClip::kLoop);
     setContentSize({0, clip_->getClipSize().height});
+    detectionUpperBuilding(cellOf(this), nullptr);
+    detectionUpdataSpecialState(nullptr);
 }
 
 bool Decoration::joins(GridCell cell, const Decoration* moving) const {
@@ -105,6 +107,7 @@ bool Decoration::closeDrag() {
     // A piece from the shop is thrown away after its drag, and must leave no joint behind.
     refreshJoints(getOnlyId() > 0 ? this : nullptr);
     if (clip_) {
+        stopAllActions();
         clip_->setFlash(false);
         clip_->setFrameColor(colors::kWhite);
     }

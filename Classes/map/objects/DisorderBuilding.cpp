@@ -78,10 +78,13 @@ bool DisorderBuilding::removeBuilding() {
 
     MovieClip* clip = add(MovieClip::create());
     clip->setMovieClipData(removal);
-    clip->setScaleX(facing());
+    clip->playOverEvent = false;
     clip->playCallback = [this] { leaveMap(); };
-    clip->play(1);
+    clip->play(MovieClip::kOnce);
     return true;
 }
 
-void DisorderBuilding::leaveMap() { OperateDataController::getInstance()->finishRemoval(this, getPosition()); }
+void DisorderBuilding::leaveMap() {
+    const Point from = getPosition() + Point{0, getBuildingRect().size.height / 2};
+    OperateDataController::getInstance()->finishRemoval(this, from);
+}

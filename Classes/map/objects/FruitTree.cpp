@@ -1,5 +1,7 @@
 #include "map/objects/FruitTree.h"
 
+#include "component/Button1.h"
+
 #include "component/CommonTools.h"
 #include "component/MovieClip.h"
 #include "data/OperationValidate.h"
@@ -63,6 +65,7 @@ void FruitTree::applyHelpState() {
     if (helpState_ == kMayAskHelp && endTime_ == 0) {
         withered = mayAskHelp = true;
     } else if (helpState_ == kHelpAsked) {
+        withered = helpAsked = true;
         fruitHelp();
     } else if (helpState_ > 0 && OperationValidate::validataNowSceneMe()) {
         thankPending = true;
@@ -141,11 +144,9 @@ void FruitTree::fruiteQuickSuccess() {
 void FruitTree::resetFruiteBool() { withered = mayAskHelp = helpAsked = thankPending = false; }
 
 void FruitTree::fruitHelp() {
-    helpState_ = kHelpAsked;
-    withered = helpAsked = true;
-    mayAskHelp = false;
     changeFruiteMcStyle(Style::Withered, true);
     if (!helpSign_) helpSign_ = add(Sprite::create("9131.png"), crownPoint());
+    mayAskHelp = false;
 }
 
 void FruitTree::friendHelp(int friendId, int headNumber) {
@@ -167,10 +168,11 @@ void FruitTree::friendHelp(int friendId, int headNumber) {
 void FruitTree::addThankButton() {
     thankButton_ = add(Node::create(), crownPoint());
     thankButton_->setScale(kHeadScale);
-    ControlButton* button = thankButton_->add(ControlButton::create("ui_hd_2012.png", kThankButtonSize));
+    Button1* button = thankButton_->add(Button1::create());
     button->setName("thank");
-    button->add(Sprite::create(headPicture()), kThankButtonSize.center());
-    button->onTap([this] { thankFriend(); });
+    button->setS9Button("ui_hd_2012.png", kThankButtonSize.width, kThankButtonSize.height);
+    button->add(Sprite::create(headPicture()));
+    button->clickCallback = [this] { thankFriend(); };
 }
 
 void FruitTree::thankFriend() {

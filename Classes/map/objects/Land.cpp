@@ -20,9 +20,9 @@ Action wobble(float scaleX, float scaleY) {
     return act::sequence(out, out.reverse());
 }
 
-Sprite* whiteCopyOf(const Sprite* sprite, float scale) {
+// The picture in the grey look of a disabled button: the selected plot stands out darker.
+Sprite* greyCopyOf(const Sprite* sprite, float scale) {
     SpriteGrey* copy = SpriteGrey::createSpFrameName(sprite->getPictureName());
-    copy->white = true;
     copy->openDisabled();
     copy->setAnchorPoint(sprite->getAnchorPoint());
     copy->setScale(scale * sprite->getScaleX(), scale);
@@ -37,6 +37,7 @@ int Land::stateFor(double remaining, int growSeconds) {
 }
 
 void Land::initSkin() {
+    setPicture("empty.png");
     soil_ = Sprite::create(format("c%d.png", getModelId()));
     setContentSize(soil_->getContentSize());
     add(soil_, getContentSize().center())->setScaleX(facing());
@@ -88,7 +89,8 @@ void Land::updataTime() {
 void Land::changeState(int state) {
     if (!crop_ || state == cropState_) return;
     cropState_ = state;
-    crop_->setPicture(format("%d_%d.png", cropId_, std::clamp(state, 0, cropStateMaxNum()) + 1));
+    const int frame = state >= 1 && state <= cropStateMaxNum() ? state + 1 : 1;
+    crop_->setPicture(format("%d_%d.png", cropId_, frame));
     crop_->stopAllActions();
     crop_->setScale(1);
     if (whetherCanHarvest()) bounceRipeCrop();
@@ -159,8 +161,8 @@ void Land::rotataion() {
 }
 
 void Land::playSelectEffect() {
-    if (!outline_) outline_ = add(whiteCopyOf(soil_, 1.1f), soil_->getPosition(), -10);
-    if (crop_ && !highlight_) highlight_ = add(whiteCopyOf(crop_, 1.03f), kCropAt, -11);
+    if (!outline_) outline_ = add(greyCopyOf(soil_, 1.1f), soil_->getPosition(), -10);
+    if (crop_ && !highlight_) highlight_ = add(greyCopyOf(crop_, 1.03f), kCropAt, -11);
     CommonTools::playSoundEffect("crops_seeding_1.mp3");
 }
 

@@ -18,6 +18,11 @@ constexpr int kOneClip = 3;
 constexpr int kSelectClip = 0;
 constexpr int kDeselectClip = 1;
 
+// The garden gate's own touch tests while it is built.
+constexpr Point kGateScaffoldTouchShift{150, 0};
+constexpr Point kGateGiftBoxTouchShift{70, -50};
+constexpr Rect kGateScaffoldRect{278, 23, 0, 100};
+
 constexpr Point kSignsAt{50, 140};
 constexpr int kSignsPerRow = 3;
 constexpr char kShortSign[] = "ui_31011_gap.png";
@@ -45,6 +50,8 @@ void SynthetiseBuliding::newMC() {
     if (effectKind() == 0) return showSkinPicture();
     if (!skinClip_) addSkinClip();
     recoveryNormalState();
+    if (effectKind() == kAlwaysLoops) skinClip_->play(MovieClip::kLoop);
+    if (effectKind() == kOneClip) skinClip_->setCurrentFrame(0);
 }
 
 void SynthetiseBuliding::addSkinClip() {
@@ -80,11 +87,7 @@ void SynthetiseBuliding::recoveryNormalState() {
     if (effectKind() == kOneClip) variant = 1;
 
     showClip(format("%d_%d", getModelId(), variant));
-    if (effectKind() == kAlwaysLoops) {
-        skinClip_->play(MovieClip::kLoop);
-    } else if (effectKind() != kOneClip) {
-        skinClip_->setCurrentFrame(skinClip_->totalFrames() - 1);
-    }
+    skinClip_->setCurrentFrame(skinClip_->totalFrames() - 1);
 }
 
 void SynthetiseBuliding::playProductionLoop() {
@@ -104,7 +107,9 @@ void SynthetiseBuliding::playSkinClipOnce(int variant) {
     showClip(format("%d_%d", getModelId(), variant));
     skinClip_->playCallback = [this] {
         after(0, [this] {
-            if (producing_ && skinClip_ && !skinClip_->isPlaying()) playProductionLoop();
+            if (!producing_ || !skinClip_ || skinClip_->isPlaying()) return;
+            showClip(format("%d", getModelId()));
+            skinClip_->play(MovieClip::kLoop);
         });
     };
     skinClip_->play(MovieClip::kOnce);
@@ -159,15 +164,23 @@ void SynthetiseBuliding::setBuildingRCPoint(int row, int column) {
 }
 
 bool SynthetiseBuliding::containsTouchLocation(Point point, const Touch* touch) {
-    if (getModelId() == ModelId::kGardenGate && (scaffold_ || giftBox_)) return getBuildingRect().contains(point);
+    if (getModelId() == ModelId::kGardenGate && life_ == Life::UnderConstruction && scaffold_ && touch) {
+        const Point inScaffold = scaffold_->convertToNodeSpace(touch->location) - kGateScaffoldTouchShift;
+        return scaffold_->getBoundingBox().contains(inScaffold);
+    }
+    if (getModelId() == ModelId::kGardenGate && life_ == Life::GiftBox) {
+        return giftBox_ && getBuildingRect().contains(point + kGateGiftBoxTouchShift);
+    }
     return BuildingBase::containsTouchLocation(point, touch);
 }
 
 Rect SynthetiseBuliding::getBuildingRect() const {
     if (skinClip_) return clipRectOf(skinClip_);
     if (scaffold_) {
+        if (getModelId() == ModelId::kMine || getModelId() == ModelId::kFireBalloon) return {{}, getContentSize()};
+        if (getModelId() == ModelId::kGardenGate) return kGateScaffoldRect;
         const Size size = scaffold_->getContentSize();
-        return {{-size.width / 2, 0}, size};
+        return {{size.width / 2, 0}, size};
     }
     return giftBox_ ? clipRectOf(giftBox_) : BuildingBase::getBuildingRect();
 }

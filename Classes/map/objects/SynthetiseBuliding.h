@@ -73,7 +73,7 @@ private:
     void playEmialEffect();
     void closeEmialEffect();
 
-    void hideSkin();
+    void rereadOffset();
     void startBuildingFadeIN();
     void startBuildingFlashPlayOver();
 

@@ -1,6 +1,7 @@
 // From the scaffold over the gift box to the building in use.
 
 #include "component/MovieClip.h"
+#include "data/ConfigFileManager.h"
 #include "data/LayerManager.h"
 #include "data/Tools.h"
 #include "hud/guide/NewbieGuideController.h"
@@ -10,7 +11,15 @@
 
 namespace {
 constexpr char kConstructionTick[] = "construction";
-constexpr Point kGiftBoxShift{-10, 40};
+constexpr char kScaffoldPicture[] = "90126.png";
+constexpr Point kGateScaffoldAt{-50, 75};  // less the drawing offset's y
+constexpr Point kGiftBoxFromOffset{-10, 40};
+constexpr Point kBaseGiftBoxAt{56, 0};
+constexpr Point kMineGiftBoxShift{50, -18};  // from the drawing offset
+constexpr Point kGateGiftBoxAt{-50, 50};
+constexpr Point kMineOpenedGiftBoxShift{5, -18};  // from the drawing offset
+constexpr Point kGateOpenedGiftBoxAt{358, 50};
+constexpr Point kBaseOpenedGiftBoxFrom{150, 14};  // less the drawing offset
 constexpr float kUnwrapSeconds = 1;
 constexpr float kFadeInSeconds = 1.5f;
 
@@ -20,25 +29,25 @@ bool isSite(int modelId) { return modelId >= ModelId::kMine && modelId <= ModelI
 
 void SynthetiseBuliding::autoSetEstablish() {
     life_ = isSite(getModelId()) && buildingData.state < 1 ? Life::NotBuilt : Life::InUse;
+    if (getModelId() == ModelId::kGardenGate && life_ == Life::NotBuilt) logLine("aaaaaa");
 }
 
 int SynthetiseBuliding::getTotalEstablishTime() const { return configModel ? configModel->duration * 60 : 0; }
 
-// Keeps the content size, on which the building's place depends.
-void SynthetiseBuliding::hideSkin() {
-    const Size size = getContentSize();
-    removeMc();
-    setSpriteFrame({});
-    setContentSize(size);
-}
-
 void SynthetiseBuliding::startEstablishBuilding(int secondsLeft) {
     if (getModelId() == ModelId::kFireBalloon) NewbieGuideController::getInstance()->playJIanZaoReQiQiu();
     if (!scaffold_) {
-        hideSkin();
-        scaffold_ = add(Sprite::create("90126.png"), footprintPoint());
+        removeMc();
+        // Only the building goes transparent: the scaffold over it stays.
+        setCascadeOpacity(false);
+        setOpacity(0);
+        const Point offset{buildingData.offsetX, buildingData.offsetY};
+        const Point at = getModelId() == ModelId::kGardenGate ? kGateScaffoldAt - Point{0, offset.y} : offset * -1;
+        scaffold_ =
+            add(Sprite::create(kScaffoldPicture), getModelId() == ModelId::kGardenGate ? at : Point{2 * at.x, at.y});
         scaffold_->setAnchorPoint(anchor::kBottom);
     }
+    if (skinClip_) skinClip_->setVisible(false);
     life_ = Life::UnderConstruction;
     establishEnd_ = Tools::getServerTimerAfter(secondsLeft);
     if (getTotalEstablishTime() == 0) return establishOverWaitStart();
@@ -53,21 +62,35 @@ void SynthetiseBuliding::updataEstablishTime(int secondsLeft) {
     if (secondsLeft <= 0) unschedule(kConstructionTick);
 }
 
+void SynthetiseBuliding::rereadOffset() {
+    setBuildingOffestXY(ConfigFileManager::getInstance()->getBuildingOffset(getModelId()));
+}
+
 void SynthetiseBuliding::establishOverWaitStart() {
     updataEstablishTime(0);
     removeChild(scaffold_);
     scaffold_.reset();
-    if (!giftBox_) {
-        hideSkin();
-        giftBox_ = add(MovieClip::create("lihe"), footprintPoint() + kGiftBoxShift, 1);
-    }
-    life_ = Life::GiftBox;
-
     NewbieGuideController* guide = NewbieGuideController::getInstance();
     if (getModelId() == ModelId::kFireBalloon) guide->playJianZaoReQiQiuOver();
     if (getModelId() == ModelId::kMine) guide->playMineJiaoZaoOver();
     if (getModelId() == ModelId::kGardenGate) guide->playSecretGardenZaoOver();
+    if (!giftBox_) {
+        removeMc();
+        const Point offset{buildingData.offsetX, buildingData.offsetY};
+        giftBox_ = add(MovieClip::create("lihe"), kGiftBoxFromOffset - offset, 1);
+        setPicture("empty.png");
+        if (getModelId() == ModelId::kFireBalloon) giftBox_->setPosition(kBaseGiftBoxAt);
+        if (getModelId() == ModelId::kMine) {
+            rereadOffset();
+            giftBox_->setPosition(Point{buildingData.offsetX, buildingData.offsetY} + kMineGiftBoxShift);
+        }
+        if (getModelId() == ModelId::kGardenGate) {
+            rereadOffset();
+            giftBox_->setPosition(kGateGiftBoxAt);
+        }
+    }
     guide->playSynthetiseBulidingEstablishOver();
+    life_ = Life::GiftBox;
 }
 
 void SynthetiseBuliding::nowEstablishTouch() {
@@ -82,20 +105,35 @@ void SynthetiseBuliding::startUseBuildnig() {
     const NewbieGuideController* guide = NewbieGuideController::getInstance();
     if (guide->isStep(GuideStep::BuyBreadHouse) || guide->isStep(GuideStep::Balloon) ||
         guide->isStep(GuideStep::Mine)) {
+        // Not the brand figure: nothing shows it again, and the guide's next words come in its bubble.
         LayerManager::getInstance()->buildingLayer->setNewbieGuideArrowVisible(false);
     }
     life_ = Life::Opening;
     selected_ = false;
     if (!giftBox_) return;
 
-    if (isSite(getModelId())) buildingData.state = 1;
-    newMC();
-    setBuildingRCPoint(buildingData.currentRow, buildingData.currentColumn);
-    giftBox_->setPosition(footprintPoint() + kGiftBoxShift);
+    setOpacity(255);
     giftBox_->play(MovieClip::kOnceAndRemove);
+    if (isSite(getModelId())) buildingData.state = 1;
+    if (effectKind() != 0) {
+        newMC();
+    } else if (getModelId() == ModelId::kMine && buildingData.state >= 1) {
+        addSkinClip();
+        recoveryNormalState();
+        rereadOffset();
+        setPicture("empty.png");
+        giftBox_->setPosition(Point{buildingData.offsetX, buildingData.offsetY} + kMineOpenedGiftBoxShift);
+    } else if (getModelId() == ModelId::kGardenGate && buildingData.state >= 1) {
+        setPicture(format("b%d_%d.png", getModelId(), buildingData.state));
+        giftBox_->setPosition(kGateOpenedGiftBoxAt);
+    } else if (getModelId() == ModelId::kFireBalloon) {
+        showSkinPicture();
+        giftBox_->setPosition(kBaseOpenedGiftBoxFrom - Point{buildingData.offsetX, buildingData.offsetY});
+    } else {
+        setPicture(format("b%d_%d.png", getModelId(), std::max(buildingData.state, 0)));
+    }
 
     // Timers, not actions: picking the building up stops its actions.
-    setCascadeOpacity(false);
     Node* skin = skinClip_ ? static_cast<Node*>(skinClip_) : this;
     skin->setOpacity(0);
     after(kUnwrapSeconds, [this, skin] {
@@ -110,7 +148,8 @@ void SynthetiseBuliding::startUseBuildnig() {
 
 void SynthetiseBuliding::startBuildingFadeIN() {
     if (!configModel || configModel->exp <= 0) return;
-    const Point from = getPosition() + Point{0, getBuildingRect().size.height / 2};
+    const float height = skinClip_ ? skinClip_->getClipSize().height : getContentSize().height;
+    const Point from = getPosition() + Point{0, height / 2};
     LayerManager::getInstance()->effectLayer->increaseResourece(ItemId::kExperience, configModel->exp, from);
 }
 

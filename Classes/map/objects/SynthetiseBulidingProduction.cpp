@@ -37,13 +37,14 @@ void SynthetiseBuliding::settleQueue() {
     for (int itemId : queue.settle(Tools::getServerTimer(), itemSeconds)) itemCreateEnd(itemId);
     if (!queue.items.empty()) return;
     unschedule(kProductionTick);
-    if (producing_) recoveryNormalState();
+    recoveryNormalState();
 }
 
+// The tick goes on, and puts the idle picture back once more when the queue has run dry.
 void SynthetiseBuliding::itemQuickOk() {
+    recoveryNormalState();
     if (queue.items.empty()) return;
     itemCreateEnd(queue.finishFirst(Tools::getServerTimer(), itemSeconds));
-    settleQueue();
 }
 
 void SynthetiseBuliding::itemCreateEnd(int itemId) {

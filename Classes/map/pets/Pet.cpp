@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kRoamingPause = 45;
 constexpr float kSecondsToLunchBox = 0.5f;
+constexpr int kClipFrameRate = 60;
 
 float secondsPerStep(int modelId) {
     if (modelId == 20006 || modelId == 20007) return 1.5f;
@@ -38,6 +39,7 @@ bool Pet::init(int modelId, int onlyId, int houseId) {
     clip_->setCascadeColor(true);
     clip_->setCascadeOpacity(true);
     setLook(Look::Running);
+    clip_->setPositionX(clip_->getClipSize().width / 2);
     listen(events::kMovieClipPlayOver, [this](const Event& event) {
         if (event.object<MovieClip>() != clip_) return;
         openRandomChangeState(longPause());
@@ -56,10 +58,9 @@ void Pet::setLook(Look look) {
     look_ = look;
     const std::string name = format("%d_%d", modelId_, look);
     clip_->setMovieClipDataByName(look == Look::Idle ? walking::pickVariant(name, 2) : name);
+    clip_->setFrameRate(kClipFrameRate);
     clip_->play(look == Look::Idle ? MovieClip::kOnce : MovieClip::kLoop);
-    // The clip's feet stay on the pet's position.
-    setContentSize(clip_->getClipSize());
-    clip_->setPositionX(getContentSize().width / 2);
+    if (look == Look::Idle) setContentSize(clip_->getClipSize());
 }
 
 void Pet::canBePlaced(bool ok) { clip_->setColor(ok ? colors::kWhite : BuildingBase::kBlockedTint); }
@@ -133,7 +134,7 @@ void Pet::randomMove(bool home) {
     const GridCell goal = chooseGoal(home);
     path_ = finder_.initMap(cell_.column, cell_.row, goal.column, goal.row, false);
     if (path_.empty() && home) path_ = finder_.initMap(cell_.column, cell_.row, goal.column, goal.row, true);
-    if (path_.empty()) return home ? arrive() : escapeIfBoxedIn();
+    if (path_.empty()) return home ? petMoveOverHandler() : escapeIfBoxedIn();
 
     path_.pop_back();  // the cell it stands on
     if (home && (path_.empty() || path_.front() != goal)) {
@@ -180,24 +181,27 @@ void Pet::singleStepMoveOver() {
     }
     if (std::exchange(reRoute_, false)) return randomMove(false);
     if (!path_.empty()) return petPathfindingMove();
-    SocketSendController::getInstance()->sendUpdataMascotModelPoint(onlyId_, houseId_, cell_.row, cell_.column);
     arrive();
 }
 
+// At the end of its path the pet reports its cell; with a box to eat from it steps up to the box and reports again.
 void Pet::arrive() {
     setZOrder(walking::depthAt(cell_));
+    SocketSendController::getInstance()->sendUpdataMascotModelPoint(onlyId_, houseId_, cell_.row, cell_.column);
     const std::optional<Point> box = std::exchange(lunchBoxPoint_, std::nullopt);
     if (!box) return petMoveOverHandler();
-    runAction(act::sequence(act::moveTo(kSecondsToLunchBox, *box + Point(clip_->getClipSize().width / 2, 0)),
-                            act::call([this] { petMoveOverHandler(); })));
+    runAction(act::sequence(act::moveTo(kSecondsToLunchBox, *box - Point(clip_->getClipSize().width, 0)),
+                            act::call([this] { singleStepMoveOver(); })));
 }
 
 void Pet::petMoveOverHandler() {
     const PetHouse* own = house();
     const bool served = own && own->getPetHousehaveFeed(onlyId_);
-    if (hungerJustEnded_ && served) {
-        hungerJustEnded_ = false;
-        lunchBoxPoint_ = own->getLunchBoxPoint(onlyId_);
+    if (std::exchange(hungerJustEnded_, false)) {
+        if (!served) return;
+        if (const Point box = own->getLunchBoxPoint(onlyId_); box.x != 0 && box.y != 0) lunchBoxPoint_ = box;
+        runNext_ = true;
+        setLook(Look::Running);
         petGoHome(false);
     } else if (status_ == Status::Hungry && served) {
         // It eats, runs off happily, and comes home to be collected.
@@ -237,8 +241,6 @@ bool Pet::touchPet(const Touch& touch) {
 }
 
 void Pet::petHarvest() {
-    // Collected at its box, the pet has still had its meal: the server must hear of that first.
-    if (eatOnNextMove_) finishMeal();
     readyToCollect_ = homeAfterEating_ = stepping_ = false;
     status_ = Status::Collected;
     if (const ConfigFileModel* row = Tools::seekConfigModel(TableName::kAnimals, modelId_)) {

@@ -2,6 +2,7 @@
 
 #include "component/SpriteGrey.h"
 #include "component/TableView2.h"
+#include "data/ConfigFileManager.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
 #include "hud/GameUILayer.h"
@@ -18,8 +19,8 @@ constexpr Size kDecorationCellSize{350, 185};
 constexpr float kPictureBand = 62;  // to either side of a picture's middle
 constexpr float kTakeDistance = 10;
 constexpr float kScrollOnlyUpToX = 196;  // a touch further right also reaches the map, which carries what is taken
-constexpr int kRowsInView = 4;
-constexpr int kMascotToy = 4;  // a decoration's "isEffect"
+constexpr int kLastRowInView = 3;        // a line further down is scrolled to
+constexpr int kMascotToy = 4;            // a decoration's "isEffect"
 
 struct GuidedRow {
     const char* step;
@@ -83,11 +84,10 @@ int ItemList::indexOf(int id) const {
 void ItemList::setYbyId(int id, bool onlyThis) {
     onlyFlash = onlyThis;
     flashId = id;
-    table->reloadKeepingOffset();
     const int index = indexOf(id);
-    // A line among the first four is left where it is, unless a short screen cuts it off.
-    const float bottom = cellSizeAt(table, index).height * static_cast<float>(index + 1);
-    if (index < 0 || (index < kRowsInView && bottom <= table->getViewSize().height)) return;
+    if (index < 0) return;
+    table->updateCellAtIndex(index);
+    if (index <= kLastRowInView) return;
     const int rowsBelow = static_cast<int>(rows.size()) - 1 - index;
     table->setContentOffsetInDuration({0, -cellSizeAt(table, index).height * static_cast<float>(rowsBelow)}, 0.15f);
 }
@@ -105,14 +105,23 @@ TableCell* ItemList::cellAt(TableView* view, int index) {
     auto* cell = static_cast<ItemListCell*>(view->dequeueCell());
     if (!cell) cell = ItemListCell::create();
     ItemObject& line = rows[index];
+    line.draggable = true;
     const int id = line.row->id;
     const bool isNew = contains(PlayerDataManager::getInstance()->newShopIds, id);
     if (isNew && !contains(shownNewIds, id)) shownNewIds.push_back(id);
     cell->setIsNew(isNew);
     cell->setData(line);
-    if (onlyFlash && id != flashId) line.draggable = false;
-    cell->setFlash(id == flashId && line.draggable);
-    cell->setIsMascotAction(ModelId::isDecoration(id) && line.row->isEffect == kMascotToy);
+    cell->setIsMascotAction(false);
+    if (id != flashId) {
+        if (onlyFlash) line.draggable = false;
+        cell->setFlash(false);
+    } else if (line.draggable) {
+        cell->setFlash(true);
+    }
+    if (ModelId::isDecoration(id)) {
+        const auto* toy = ConfigFileManager::getInstance()->getFileModeFileName(TableName::kDecorations, id);
+        if (toy && toy->isEffect == kMascotToy) cell->setIsMascotAction(true);
+    }
     return cell;
 }
 
@@ -139,8 +148,9 @@ bool ItemList::getTouchThis(const Touch& touch) const { return geRect().contains
 
 bool ItemList::onTouchBegan(const Touch& touch) {
     table->bandEnabled = true;
+    if (!getTouchThis(touch)) return false;
     beganX = convertToNodeSpace(touch.location).x;
-    return getTouchThis(touch);
+    return true;
 }
 
 void ItemList::onTouchMoved(const Touch& touch) {

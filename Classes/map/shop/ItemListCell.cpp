@@ -13,9 +13,13 @@
 #include "map/shop/NumDisplay.h"
 
 namespace {
-constexpr Point kPictureAt{255, 78};
-constexpr float kTextX = 16;
-constexpr float kTextWidth = 178;
+constexpr Point kPictureAt{255, 66};
+constexpr Point kNameAt{90, 110};
+constexpr Point kDescriptionAt{90, 85};
+constexpr Point kDecorationNameAt{90, 150};
+constexpr Point kDecorationDescriptionAt{90, 125};
+constexpr int kLongName = 15;  // bytes; a name this long is drawn smaller
+constexpr float kLongNameScale = 0.8f;
 
 // How many animals of a row the houses on the farm can hold.
 int roomFor(const ConfigFileModel& animal) {
@@ -32,26 +36,27 @@ int limitOf(const ItemObject& line) {
 }  // namespace
 
 bool ItemListCell::init() {
-    background_ = ui::addPicture(this, "90033.png");
+    background_ = add(SpriteGrey::create());
+    background_->setPicture("90033.png");
     background_->setAnchorPoint(anchor::kBottomLeft);
     picture = add(SpriteGrey::create(), kPictureAt);
-    name_ = ui::addLabel(
-        this, "", {},
-        {.size = 22, .color = ui::kInk, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = kTextWidth});
-    description_ = ui::addLabel(this, "", {}, {.size = 15, .anchor = anchor::kTopLeft, .wrap = kTextWidth});
-    count_ = add(NumDisplay::create(), {245, 22});
-    dragArrow_ = ui::addPicture(this, "90030.png", {306, 30});
-    price_ = add(DisplayQuanContrain::create(), {8, 18});
+    name_ = add(CommonTools::addLabel3("", 21, kTextFont, colors::kBlack), kNameAt);
+    description_ = add(CommonTools::addLabel3("", 13, kTextFont, colors::kBlack), kDescriptionAt);
+    count_ = add(NumDisplay::create(), {245, 15});
+    dragArrow_ = ui::addPicture(this, "90030.png", {300, 30});
+    price_ = add(DisplayQuanContrain::create(), {8, 15});
 
-    stockGroup_ = ui::addNode(this, {150, 26});
-    score_ = stockGroup_->add(MoneyDisplay::create(), {-119, 0});
-    ui::addText(stockGroup_, "cunhuo", {-134, 38}, {.size = 21, .anchor = anchor::kLeft});
-    auto* badge = stockGroup_->add(BackLabel::create(), {-22, 38});
-    badge->setAll(55, "90014_30.png", 24);
+    stockGroup_ = ui::addNode(this, {150, 30});
+    auto* badge = stockGroup_->add(BackLabel::create(), {-12, 30});
+    badge->setAll(55, "90014_30.png", 28);
     stock_ = badge->label;
+    stockGroup_->add(CommonTools::addLabel3(CommonTools::getText("cunhuo"), 21, kTextFont, colors::kBlack), {-67, 30});
+    score_ = stockGroup_->add(MoneyDisplay::create());
 
-    playMark_ = ui::addPicture(this, "ui_hd_2145.png", {305, 146});
-    newMark_ = ui::addPicture(this, "ui_redstar.png", {312, 110});
+    playMark_ = ui::addPicture(this, "ui_hd_2145.png", {305, 120});
+    playMark_->setVisible(false);
+    newMark_ = ui::addPicture(this, "ui_redstar.png", {320, 106});
+    newMark_->setVisible(false);
     return true;
 }
 
@@ -59,36 +64,46 @@ void ItemListCell::setData(ItemObject& line) {
     const ConfigFileModel& row = *line.row;
     const bool decoration = ModelId::isDecoration(row.id);
     background_->setPicture(decoration ? "90033_1.png" : "90033.png");
-    name_->setPosition(kTextX, decoration ? 152 : 126);
-    name_->setString(row.name);
-    description_->setPosition(kTextX, name_->getPositionY() - 16);
-    description_->setString(row.description);
+    name_->setPosition(decoration ? kDecorationNameAt : kNameAt);
+    description_->setPosition(decoration ? kDecorationDescriptionAt : kDescriptionAt);
     const std::string frame = format("c%d.png", row.id);
     picture->setPicture(hasPicture(frame) ? frame : kFallbackPicture);
     picture->setName(format("shop%d", row.id));
     picture->closeDisabled();
+    name_->setString(row.name);
+    name_->setScale(Tools::getlen(row.name.c_str()) < kLongName ? 1 : kLongNameScale);
+    description_->setString(row.description);
 
-    for (Node* part : std::initializer_list<Node*>{stockGroup_, price_, count_, dragArrow_}) part->setVisible(false);
-    line.draggable = true;
-    if (const int stock = CommonTools::getItemNum(row.id); stock > 0) {
+    if (const int stock = CommonTools::getItemNum(row.id); stock >= 1) {
         showStock(line, stock);
-    } else if (PlayerDataManager::getInstance()->level < row.level) {
-        showLocked(line);
     } else {
-        showPrice(line);
+        stockGroup_->setVisible(false);
+        if (PlayerDataManager::getInstance()->level < row.level) {
+            showLocked(line);
+        } else {
+            showPrice(line);
+        }
     }
-    line.lockedTip = row.type == ShopType::kAnimal && line.owned >= roomFor(row);
-    if (line.lockedTip) line.draggable = false;
+    if (row.type == ShopType::kAnimal) {
+        line.lockedTip = line.owned >= roomFor(row);
+        if (line.lockedTip) line.draggable = false;
+    }
 }
 
 void ItemListCell::showStock(const ItemObject& line, int stock) {
+    stock_->setString(format("%d", stock));
     stockGroup_->setVisible(true);
     dragArrow_->setVisible(true);
-    stock_->setString(std::to_string(stock));
     score_->setType(MoneyDisplay::kScore, line.row->score);
+    score_->setPositionX(-115);
+    count_->setVisible(false);
+    price_->setVisible(false);
 }
 
 void ItemListCell::showLocked(ItemObject& line) {
+    price_->setVisible(false);
+    count_->setVisible(false);
+    dragArrow_->setVisible(false);
     description_->setString(ui::text("itemListKaiQi", line.row->level));
     picture->openDisabled();
     line.draggable = false;
@@ -97,13 +112,19 @@ void ItemListCell::showLocked(ItemObject& line) {
 void ItemListCell::showPrice(ItemObject& line) {
     dragArrow_->setVisible(true);
     price_->setVisible(true);
-    price_->setType(*line.row, line.priceOverride);
-    const int limit = limitOf(line);
-    if (line.row->type == ShopType::kDecoration || limit == 0) return;
-    const int owned = CommonTools::getItemNum(line.tab, line.row->id);
     count_->setVisible(true);
+    price_->setType(*line.row, line.priceOverride);
+    if (line.row->type == ShopType::kDecoration) count_->setVisible(false);
+    const int limit = limitOf(line);
+    if (limit == 0) {
+        count_->setVisible(false);
+        line.draggable = true;
+        return;
+    }
+    const int owned = CommonTools::getItemNum(line.tab, line.row->id);
     count_->label->setString(format("%d/%d", owned, limit));
-    line.draggable = owned < limit;
+    // More than the limit is held when a tier's limit was lowered: that line is as full as one at its limit.
+    if (owned >= limit) line.draggable = false;
 }
 
 void ItemListCell::setFlash(bool on) {

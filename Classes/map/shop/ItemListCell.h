@@ -27,7 +27,7 @@ private:
     void showLocked(ItemObject& line);
     void showPrice(ItemObject& line);
 
-    Sprite* background_ = nullptr;
+    SpriteGrey* background_ = nullptr;
     Label* name_ = nullptr;
     Label* description_ = nullptr;
     NumDisplay* count_ = nullptr;

@@ -4,7 +4,6 @@
 #include "data/GameIds.h"
 
 namespace {
-constexpr Size kIconSize{36, 36};
 constexpr float kWideLabelEnd = 127;
 constexpr float kNarrowLabelEnd = 55;
 }  // namespace
@@ -17,16 +16,20 @@ bool MoneyDisplay::init() {
     background_ = add(Sprite::create(), {5, 0});
     background_->setAnchorPoint(anchor::kLeft);
     icon_ = add(Sprite::create());
-    label_ = ui::addLabel(this, "0", {}, ui::bold(20, anchor::kRight));
+    label_ = add(CommonTools::addLabel3("0", 20, kBoldFont, colors::kWhite));
+    label_->setAlignment(Align::Right);
+    label_->setAnchorPoint(anchor::kRight);
     return true;
 }
 
 void MoneyDisplay::setType(int moneyType, int amount) {
     icon_->setPicture(CommonTools::getMoneyString(moneyType));
-    icon_->setScale(1);
-    CommonTools::setSpriteMinSize(icon_, kIconSize);
-    const bool wide = isCoinsOrDiamonds(moneyType) || moneyType == kScore;
-    background_->setPicture(wide ? "90028_1.png" : "90028.png");
-    label_->setPositionX(wide ? kWideLabelEnd : kNarrowLabelEnd);
-    label_->setString(std::to_string(amount));
+    if (isCoinsOrDiamonds(moneyType) || moneyType == kScore) {
+        background_->setPicture("90028_1.png");
+        label_->setPositionX(kWideLabelEnd);
+    } else if (moneyType >= 3 && moneyType <= 7) {
+        background_->setPicture("90028.png");
+        label_->setPositionX(kNarrowLabelEnd);
+    }
+    label_->setString(format("%d", amount));
 }

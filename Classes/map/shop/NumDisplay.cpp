@@ -4,6 +4,6 @@
 
 bool NumDisplay::init() {
     ui::addPicture(this, "90029.png");
-    label = ui::addLabel(this, "0", {}, ui::bold(20));
+    label = add(CommonTools::addLabel3("0", 22, kBoldFont, colors::kWhite));
     return true;
 }

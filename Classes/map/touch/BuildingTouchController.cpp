@@ -92,23 +92,25 @@ int BuildingTouchController::isClickKuoDi(const Touch& touch) {
 
 bool BuildingTouchController::onTouchBegan(const Touch& touch) {
     logLine("onTouchBegan touchCounter:%d", ++touchCounter_);
-    buildingMoved = dragStarted = fingerMoved = false;
+    buildingMoved = dragStarted = false;
     touchDown_ = true;
     lastTouch_ = touch;
     BuildingMenu* menu = BuildingMenu::getInstance();
     menu->actionDone = false;
-    if (menu->toolHeld) return false;
-    if (PlayerDataManager::getInstance()->shopListOpen) return true;
+    fingerMoved = false;
 
+    // A tool taken from the building menu keeps its finger: claimed here too, its release would also tap the map.
+    if (menu->toolHeld) return false;
     if (const int area = isClickKuoDi(touch); area != kNoArea) {
         objects()->setBorderFlash(area, true);
         return true;
     }
-    if (touchSpecialObject(touch)) return false;
+    if (PlayerDataManager::getInstance()->shopListOpen) return true;
+    if (const std::optional<bool> claimed = touchSpecialObject(touch)) return *claimed;
 
     if (objects()->detectionTouchMascot(touch, false)) {
         openMascotModelDragAndDrop(touch);
-    } else if (BuildingBase* building = pressTarget(touch)) {
+    } else if (BuildingBase* building = seekTouchBuliding(touch, true)) {
         pressBuilding(building, touch);
     } else {
         buildingStopDrag();
@@ -117,36 +119,30 @@ bool BuildingTouchController::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-// The building in hand has left the grid, so it is looked for first: else whatever lies behind it would win.
-BuildingBase* BuildingTouchController::pressTarget(const Touch& touch) const {
-    if (dragBuilding) {
-        const Point point = objects()->convertToNodeSpace(touch.location) - dragBuilding->getPosition();
-        if (dragBuilding->getBuildingRect().contains(point)) return dragBuilding;
-    }
-    return seekTouchBuliding(touch, true);
-}
-
-bool BuildingTouchController::touchSpecialObject(const Touch& touch) {
+// Pets, the dock's pal, the cloud and visitors answer a tap and let the touch go on; the reward box keeps it.
+std::optional<bool> BuildingTouchController::touchSpecialObject(const Touch& touch) {
     const MapDataManager* map = MapDataManager::getInstance();
     if (OperationValidate::validataNowSceneMe()) {
         for (const auto& [id, pet] : map->petMap) {
-            if (pet->touchPet(touch)) return true;
+            if (pet->touchPet(touch)) return false;
         }
     }
     if (objects()->dockPal && objects()->dockPal->isClick(touch, kDockPalCorner)) {
         GameUILayer::showTip("dockpaltips");
-        return true;
+        return false;
     }
-    if (objects()->detectionCloudTouch(touch) || objects()->touchRewardBox(touch)) return true;
+    if (objects()->detectionCloudTouch(touch)) return false;
+    if (objects()->touchRewardBox(touch)) return true;
 
-    for (const Visitor* visitor : map->visitorList) {
+    const auto visitors = map->visitorList;
+    for (const Visitor* visitor : visitors) {
         if (!visitor->detectionTouchElements(touch)) continue;
         if (NewbieGuideController::getInstance()->newbieGUideLegalOperation(GuideOperationCode::TouchVisitor)) {
             PanelManager::getInstance()->openPanelbyEnum(PanelEnum::Guest, visitor->getElementsOnlyID());
         }
-        return true;
+        return false;
     }
-    return false;
+    return std::nullopt;
 }
 
 void BuildingTouchController::splashWater(const Touch& touch) {
@@ -187,18 +183,17 @@ void BuildingTouchController::releaseFinger() {
 void BuildingTouchController::onTouchEnded(const Touch& touch) {
     releaseFinger();
     if (objects()->changeMascotModeDragAndDrog(false)) return dropMascot(touch);
+    if (const int area = isClickKuoDi(touch); area != kNoArea) {
+        if (!fingerMoved) tapExpansionArea(area);
+        return;
+    }
     if (dragAnimal) return dropAnimal(touch);
     if (dragPet) return dropPet(touch, valueUnder(touch) == 0);
     if (dragBuilding) return dragBuilding->getOnlyId() > 0 ? dropPlacedBuilding() : dropNewBuilding();
-    if (PlayerDataManager::getInstance()->shopListOpen) return;
-
-    if (const int area = isClickKuoDi(touch); area == kNoArea) {
-        tapMap(touch);
-    } else if (!fingerMoved) {
-        tapExpansionArea(area);
-    }
+    tapMap(touch);
 }
 
+// No ended event follows a cancelled touch: let go of whatever the finger held, so that nothing stays in hand.
 void BuildingTouchController::onTouchCancelled(const Touch&) {
     releaseFinger();
     objects()->changeMascotModeDragAndDrog(false);
@@ -222,6 +217,6 @@ void BuildingTouchController::tapExpansionArea(int area) {
 void BuildingTouchController::tapMap(const Touch& touch) {
     EventManager::dispatchEvent(events::kCloseBuildingMenuAndProgress);
     const PX_ScrollView* viewport = LayerManager::getInstance()->scrollView;
-    if (viewport && viewport->mapMoved) return;
+    if ((viewport && viewport->mapMoved) || PlayerDataManager::getInstance()->shopListOpen) return;
     OperateDataController::getInstance()->operateTouchHandler(seekTouchBuliding(touch, true), touch);
 }

@@ -52,14 +52,12 @@ public:
     Weak<AnimalBase> dragAnimal;
     Weak<Pet> dragPet;
     Point dropPoint;
-    Point dragOffset;  // the finger, from the front corner of the building in hand
+    Point dragOffset;  // the finger in the pressed building, from its anchor
     Point pressPoint;
 
 private:
     // Whether a character or a special object took the touch.
-    bool touchSpecialObject(const Touch& touch);
-    BuildingBase* pressTarget(const Touch& touch) const;
-    void grip(const BuildingBase* building, const Touch& touch);
+    std::optional<bool> touchSpecialObject(const Touch& touch);
     void pressBuilding(BuildingBase* building, const Touch& touch);
     void splashWater(const Touch& touch);
     void releaseFinger();

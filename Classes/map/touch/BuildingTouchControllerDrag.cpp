@@ -56,19 +56,11 @@ void refusePlacement() {
 }  // namespace
 
 void BuildingTouchController::pressBuilding(BuildingBase* building, const Touch& touch) {
-    if (building == dragBuilding) return grip(building, touch);
-    buildingStopDrag();
-    if (!isMovable(*building) || longPressRunning) return;
+    if (dragBuilding && dragBuilding->getOnlyId() != building->getOnlyId()) buildingStopDrag();
+    if (building == dragBuilding || !isMovable(*building)) return;
     pressedBuilding = building;
     pressPoint = touch.location;
-    grip(building, touch);
     openBuildignDragTime();
-}
-
-void BuildingTouchController::grip(const BuildingBase* building, const Touch& touch) {
-    const Point front =
-        Tools::convertRowColumnPoint(building->buildingData.currentRow, building->buildingData.currentColumn);
-    dragOffset = objects()->convertToNodeSpace(touch.location) - front;
 }
 
 void BuildingTouchController::openBuildignDragTime() {
@@ -86,10 +78,19 @@ void BuildingTouchController::closeBuildingDragTime() {
     unschedule(kLongPress);
 }
 
+// While the press waits to pick its building up, the finger only keeps its grip or slips off.
 bool BuildingTouchController::followLongPress(const Touch& touch) {
+    if (!pressedBuilding) return false;
+    if (dragBuilding) {
+        closeBuildingDragTime();
+        return false;
+    }
     if (!longPressRunning) return false;
-    if (dragBuilding || slipped(pressPoint, touch.location, kLongPressSlack)) closeBuildingDragTime();
-    return !dragBuilding;
+    dragOffset = pressedBuilding->convertToNodeSpace(touch.location) -
+                 Point{pressedBuilding->getContentSize().width * pressedBuilding->getAnchorPoint().x,
+                       pressedBuilding->getContentSize().height * pressedBuilding->getAnchorPoint().y};
+    if (slipped(pressPoint, touch.location, kLongPressSlack)) closeBuildingDragTime();
+    return true;
 }
 
 void BuildingTouchController::dragBuidlingOpen() {
@@ -98,9 +99,9 @@ void BuildingTouchController::dragBuidlingOpen() {
         PlayerDataManager::getInstance()->level < kMoveAllFromLevel) {
         return GameUILayer::showTip("8lvOpenMove");
     }
-    closeBuildingDragTime();
-    if (!building || !building->getParent()) return;
+    if (!building || !building->getParent()) return closeBuildingDragTime();
     EventManager::dispatchEvent(events::kCloseBuildingMenuAndProgress);
+    closeBuildingDragTime();
     buildingStopDrag();
 
     dragBuilding = building;
@@ -117,7 +118,6 @@ void BuildingTouchController::takeNewBuilding(BuildingBase* building) {
     if (dragBuilding && dragBuilding->getOnlyId() <= 0) discardNewBuilding();
     buildingStopDrag();
     dragBuilding = building;
-    dragOffset = {};
 }
 
 void BuildingTouchController::movedBuilding(const Touch& touch) {
@@ -128,7 +128,7 @@ void BuildingTouchController::movedBuilding(const Touch& touch) {
 }
 
 Size BuildingTouchController::carryBuilding() {
-    dragBuilding->setBuildingPointXY(lastTouch_, dragOffset);
+    dragBuilding->setBuildingPointXY(lastTouch_);
     if (BuildingMenu* menu = BuildingMenu::getInstance(); menu->menuOpen) menu->setMenuPoint(dragBuilding);
     const int cells = dragBuilding->buildingData.rows + dragBuilding->buildingData.columns;
     return {cells * 20, cells * 10};
@@ -143,7 +143,7 @@ void BuildingTouchController::tuiPingMuUpdataBuildingPoint(Size margins) {
 
     DragScaleLayer* map = LayerManager::getInstance()->dragScaleLayer;
     const auto within = [map](float distance, float fastZone, float slowZone) {
-        if (fastZone <= 0 || distance > slowZone) return false;
+        if (distance > slowZone) return false;
         map->pushSpeed = distance <= fastZone ? kFastPush : kSlowPush;
         return true;
     };
@@ -161,8 +161,11 @@ void BuildingTouchController::tuiPingMuUpdataBuildingPoint(Size margins) {
 }
 
 void BuildingTouchController::dragScaleMoveOver() {
-    cameraPending = false;
-    if (!touchDown_) objects()->detectionMascotTcouhMove(lastTouch_);
+    if (touchDown_) {
+        cameraPending = false;
+    } else {
+        objects()->detectionMascotTcouhMove(lastTouch_);
+    }
 }
 
 void BuildingTouchController::buildingStopDrag() {
@@ -171,7 +174,6 @@ void BuildingTouchController::buildingStopDrag() {
     if (!building || building->getOnlyId() < 1) return;
     dragBuilding.reset();
     if (!building->placementValid) building->recoveryBuildingPoint();
-    building->recordBuildingOldPoint();
     OperateDataController::getInstance()->operateUpDataBuilding(building);
     building->closeDrag();
     BuildingMenu::getInstance()->close();
@@ -192,18 +194,23 @@ void BuildingTouchController::dropPlacedBuilding() {
         hud->playLabelTips(CommonTools::getText("building_No_Place"), building->convertToWorldSpace({}) + lift);
     }
     building->recoveryBuildingPoint();
-    if (BuildingMenu::getInstance()->menuOpen) {
+    if (BuildingMenu* menu = BuildingMenu::getInstance(); menu->menuOpen) {
         LayerManager::getInstance()->dragScaleLayer->registerCameraTrackingNode(building);
+        menu->close();
     }
     buildingStopDrag();
 }
 
 void BuildingTouchController::dropNewBuilding() {
     const BuildingInteractData data = dragBuilding->buildingData;
-    const bool valid = dragBuilding->placementValid;
-    discardNewBuilding();
-    if (!valid) return refusePlacement();
+    if (!dragBuilding->placementValid) {
+        GameUILayer::showTip("buildingIsNoPlacement");
+        discardNewBuilding();
+        if (GameUILayer* hud = LayerManager::hud()) hud->shopOpen();
+        return;
+    }
     logLine("=====================nowDragBase:%d", data.modelId);
+    discardNewBuilding();
     OperateDataController::getInstance()->operateBuyBuildingBase(data.buildingType, data.modelId, data.currentColumn,
                                                                  data.currentRow, data.direction);
 }
@@ -228,30 +235,32 @@ AnimalHouse* BuildingTouchController::houseUnder(const Touch& touch) const {
 }
 
 void BuildingTouchController::dropAnimal(const Touch& touch) {
+    dropPoint = {};
     const AnimalHouse* house = houseUnder(touch);
-    const int modelId = dragAnimal->modelId;
+    if (!house) {
+        refusePlacement();
+    } else if (house->isRearCreateAnimal()) {
+        dropPoint = touch.location;
+        OperateDataController::getInstance()->operateBuyAnimal(house->getOnlyId(), dragAnimal->modelId);
+    }
     discardShopFigures();
     logLine("onTouchEnded   nowTouchAnimalBase = nullptr;");
-    dropPoint = {};
-    if (!house) return refusePlacement();
-    if (!house->isRearCreateAnimal()) return;
-    dropPoint = touch.location;
-    OperateDataController::getInstance()->operateBuyAnimal(house->getOnlyId(), modelId);
 }
 
 void BuildingTouchController::dropPet(const Touch& touch, bool onFreeCell) {
     const ConfigFileModel* row = dragPet->getPetConfig();
-    discardShopFigures();
     dropPoint = {};
-    if (!row || !onFreeCell) return;
-
-    const MapDataManager* map = MapDataManager::getInstance();
-    for (int houseId : map->getMapBuildingBaseModleId(row->areaId)) {
-        const auto* house = dynamic_cast<PetHouse*>(map->getMapMaterial(houseId));
-        if (!house || !house->getPetHouseIsCreatePet()) continue;
-        dropPoint = objects()->convertToNodeSpace(touch.location);
-        return OperateDataController::getInstance()->operateBuyPet(houseId, row->id);
+    if (row && onFreeCell) {
+        const MapDataManager* map = MapDataManager::getInstance();
+        for (int houseId : map->getMapBuildingBaseModleId(row->areaId)) {
+            const auto* house = dynamic_cast<PetHouse*>(map->getMapMaterial(houseId));
+            if (!house || !house->getPetHouseIsCreatePet()) continue;
+            dropPoint = objects()->convertToNodeSpace(touch.location);
+            OperateDataController::getInstance()->operateBuyPet(houseId, row->id);
+            break;
+        }
     }
+    discardShopFigures();
 }
 
 void BuildingTouchController::openMascotModelDragAndDrop(const Touch& touch) {

@@ -47,8 +47,8 @@ void DragScaleLayer::stopTuiPingmu() { unschedule(kPushTimer); }
 
 void DragScaleLayer::tuiPingmuUpdata() {
     setPosition(getPosition() + Point{signOf(pushX), signOf(pushY)} * pushSpeed);
-    if (viewport()) viewport()->borderDetection();
     BuildingTouchController::getInstance()->tuiPingMuUpdataBuildingPoint();
+    if (viewport()) viewport()->borderDetection();
 }
 
 Point DragScaleLayer::offsetCentring(const Node* node, float lift) const {
@@ -61,10 +61,13 @@ void DragScaleLayer::registerCameraTrackingNode(Node* node, bool follow, Node* n
     raiseMoveOver = raiseEvent;
     if (!node || !viewport() || !follow || trackedNode) return;
 
+    const Point offset = viewport()->getCanMovePoint(offsetCentring(node, liftOf(node)));
     trackedNode = node;
     tracking_ = true;
+    cameraMoving = true;
+    viewport()->unscheduleAll();
     const Point shift = node->getTag() == kGuideClipTag ? kGuideClipMoveShift : Point{};
-    glideTo(offsetCentring(node, liftOf(node)) + shift, moveSeconds > 0 ? moveSeconds : kUsualMoveSeconds);
+    moveAction(offset + shift, moveSeconds > 0 ? moveSeconds : kUsualMoveSeconds);
 }
 
 void DragScaleLayer::registerCameraTrackingNode2(Node* node, float seconds) {
@@ -89,25 +92,36 @@ bool DragScaleLayer::moveDragScaleLayer(Point point, float seconds) {
         return false;
     }
     moveAction(point, seconds);
+    sliding_ = true;
     return true;
 }
 
+void DragScaleLayer::stopSlide() {
+    if (!std::exchange(sliding_, false)) return;
+    stopAllActions();
+    BuildingTouchController* controller = BuildingTouchController::getInstance();
+    if (controller->cameraPending) controller->dragScaleMoveOver();
+}
+
 void DragScaleLayer::moveAction(Point point, float seconds) {
+    sliding_ = false;
     stopAllActions();
     runAction(
         act::sequence(act::easeExponentialOut(act::moveTo(seconds, point)), act::call([this] { actionMoveOver(); })));
 }
 
-// The state is settled before the events, whose listeners may start the next move.
 void DragScaleLayer::actionMoveOver() {
-    const bool hadOwnTime = std::exchange(moveSeconds, 0.f) != 0;
+    sliding_ = false;
+    EventManager::dispatchEvent(events::kJingTouMoveOver1);
+    if (moveSeconds != 0) {
+        moveSeconds = 0;
+    } else {
+        EventManager::dispatchEvent(events::kJingTouMoveOver);
+    }
     cameraMoving = false;
     BuildingTouchController* controller = BuildingTouchController::getInstance();
     if (controller->cameraPending) controller->dragScaleMoveOver();
     if (tracking_ && !following) openCameraUpdta();
-
-    EventManager::dispatchEvent(events::kJingTouMoveOver1);
-    if (!hadOwnTime) EventManager::dispatchEvent(events::kJingTouMoveOver);
 }
 
 void DragScaleLayer::openCameraUpdta() {

@@ -20,6 +20,9 @@ public:
     void cameraTrackingBuilding(Node* node);
     // False when the point lies outside the map's bounds; the layer then stands at the nearest one within.
     bool moveDragScaleLayer(Point point, float seconds);
+    // Ends a move that `moveDragScaleLayer` started and that still runs, where the map stands now, so that the finger
+    // can take the map; any other move goes on.
+    void stopSlide();
     void moveAction(Point point, float seconds);
     void update(float seconds) override;
     void cleanup() override;
@@ -45,4 +48,5 @@ private:
     void glideTo(Point offset, float seconds);
 
     bool tracking_ = false;
+    bool sliding_ = false;  // a move of moveDragScaleLayer runs
 };

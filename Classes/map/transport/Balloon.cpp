@@ -1,5 +1,6 @@
 #include "map/transport/Balloon.h"
 
+#include "component/SpriteAutoRemove.h"
 #include "component/Ui.h"
 
 namespace {
@@ -10,9 +11,12 @@ constexpr std::string_view kBurnerSound = "reqiqiu2.mp3";
 }  // namespace
 
 bool Balloon::init() {
-    Sprite* body = ui::addPicture(this, "90068.png");
+    // Drawn about its middle, the picture is raised by half its height to stand on the balloon's position.
+    auto* body = add(SpriteAutoRemove::create("90068.png"));
     body->setAnchorPoint(anchor::kBottom);
-    setContentSize(body->getContentSize());
+    const Size size = body->sprite->getContentSize();
+    body->setPositionY(size.height / 2);
+    setContentSize(size);
     setPosition(kOffMap);
     return true;
 }
@@ -53,9 +57,8 @@ void Balloon::mainSceneWait() {
 void Balloon::outMainScene() {
     logLine(" Balloon::outMainScene");
     leaving_ = true;
-    arrived_ = false;
-    flyingIn_ = false;
     CommonTools::playSoundEffect(kBurnerSound);
+    arrived_ = false;
     stopAllActions();
     runAction(act::sequence(act::moveTo(kFlightSeconds, kOffMap), act::call([this] { visiMoveToOutMainSceneOver(); })));
 }
@@ -64,4 +67,5 @@ void Balloon::visiMoveToOutMainSceneOver() {
     logLine(" Balloon::visiMoveToOutMainSceneOver");
     leaving_ = false;
     if (std::exchange(comeBackPending_, false)) intoMainScene();
+    arrived_ = false;
 }

@@ -21,7 +21,7 @@ constexpr float kSailSeconds = 11;
 constexpr float kGuideSailSeconds = 5;
 constexpr float kSecondsAway = 2;
 constexpr Point kHullAt{-80, -30};
-constexpr float kTappedShare = .7f;  // of the clip, from its keel: the mast above takes no taps
+constexpr float kMastHeight = 200;  // the top of the clip, which takes no taps
 constexpr float kGlitterPause = 5;
 
 struct Glitter {
@@ -57,7 +57,7 @@ bool Ship::init() {
 
 bool Ship::detectionTouchElements(const Touch& touch) const {
     const Size size = boat_->getClipSize();
-    const Rect hull(kHullAt.x - size.width / 2, kHullAt.y, size.width, size.height * kTappedShare);
+    const Rect hull(-size.width / 2, 0, size.width, size.height - kMastHeight);
     return docked_ && hull.contains(convertToNodeSpace(touch.location));
 }
 
@@ -125,8 +125,10 @@ void Ship::sailOut() {
 }
 
 void Ship::turnRound() {
+    cargo_->stop();
     cargo_->removeFromParent();
     cargo_.reset();
+    docked_ = false;
     startPoint_ = kReturnStart;
     sailSeconds_ = kSailSeconds;
     scheduleOnce("return", kSecondsAway, [this] { intoMainScene(); });
@@ -167,14 +169,12 @@ std::vector<int> Ship::payOut() const {
 
 void Ship::getDingDanMoney() {
     const std::vector<int> pairs = payOut();
-    setShipReward(0, 0, 0);
-    deleteMoneyEffect();
-    // The server books the experience first: a level-up sends requests that rely on it.
-    SocketSendController::getInstance()->sendGetOrderFormReward();
     addClip(this, "goldfall", {-10, 170}, anchor::kCenter)->play(MovieClip::kOnceAndRemove);
     const Point deck = getPosition() + Point{10, 163};
     OperateDataController::getInstance()->playerIncreaseMultiResource(pairs, deck);
     LayerManager::getInstance()->effectLayer->playDingDanHarvestEffect(deck);
+    deleteMoneyEffect();
     CommonTools::playSoundEffect("jiangli1.mp3");
+    SocketSendController::getInstance()->sendGetOrderFormReward();
     NewbieGuideController::getInstance()->dingdanGetMoney();
 }

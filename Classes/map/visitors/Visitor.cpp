@@ -147,15 +147,20 @@ void Visitor::visitorBubble() {
     if (!guest) return;
     if (!bubble_) {
         const Size size = clip_->getClipSize();
-        bubble_ = ui::addPicture(this, "ui_bubble.png", {size.width / 2 + 30, size.height + 10});
-        bubble_->setFlippedX(true);
-        ui::addItem(bubble_, guest->needItemId, bubble_->getContentSize().center() + Point{0, 10}, 70);
+        bubble_ = ui::addPicture(this, "ui_bubble.png", {size.width + 30, size.height + 10});
+        bubble_->setScaleX(-1);
     }
     bubble_->setVisible(true);
+    if (!wantedIcon_) {
+        wantedIcon_ =
+            add(CommonTools::addSprite(format("%d.png", guest->needItemId)), bubble_->getPosition() + Point{0, 10});
+    }
+    wantedIcon_->setVisible(true);
 }
 
 void Visitor::hideBubble() {
     if (bubble_) bubble_->setVisible(false);
+    if (wantedIcon_) wantedIcon_->setVisible(false);
 }
 
 void Visitor::stroll() {

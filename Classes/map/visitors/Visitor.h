@@ -49,6 +49,7 @@ private:
     int onlyId_ = 0;
     MovieClip* clip_ = nullptr;
     Sprite* bubble_ = nullptr;
+    Sprite* wantedIcon_ = nullptr;
     Point offset_;  // within the waiting area
     Point startPoint_;
     Point waitingPoint_;

@@ -32,7 +32,10 @@ void onExpandLand(Buffer& in) {
 
 void onStoredBuildings(Buffer& in) {
     player().storeBuildingNum.clear();
-    for (const auto& [model, count] : readItems(in, in.readInt())) player().storeBuildingNum[model] = count;
+    for (const auto& [model, count] : readItems(in, in.readInt())) {
+        logLine("ssssssssxxxxxdddd  id = %d  num = %d", model, count);
+        player().storeBuildingNum[model] = count;
+    }
 }
 
 void onUpgradeStore(Buffer& in) {
@@ -98,6 +101,13 @@ Table farm() {
         {MessageId::SpecialItem, Parser::receiveGetThereSpecialItem},
         {MessageId::BuyUpgradeTool, onBuyUpgradeTool},
         {MessageId::Bees, onBees},
+        {MessageId::PickFruit, Parser::receiveFruitTreeHarvestResult},
+        {MessageId::BuyBuilding, Parser::receiveBuyMapBuilding},
+        {MessageId::AddQueueSlot, Parser::receiveIncreaseBuildingBox},
+        {MessageId::SingleProduction, Parser::receiveSingleProduceBuildingCreateList},
+        {MessageId::BuyAnimal, Parser::receiveBuyAnimalResult},
+        {MessageId::RemoveObstacle, Parser::receiveRemoveObstaclesResult},
+        {MessageId::BuyMissingGoods, Parser::receiveBuyResoureceLackResult},
     };
 }
 

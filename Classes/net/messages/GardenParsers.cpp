@@ -25,40 +25,49 @@ BeeInfo readCatch(Buffer& in) {
 
 void SocketSendReturnController::receiveSecretGardenStoreHouseInfo(Buffer& in) {
     player().flowerMaxNum = in.readInt();
-    in.readEntries(in.readInt(), [&in] {
+    const int count = in.readInt();
+    logLine("SocketSendReturnController::receiveSecretGardenStoreHouseInfo  len:%d", count);
+    in.readEntries(count, [&in] {
         const int flower = in.readInt();
         GardenDataManager::getInstance()->storeHouseSave(flower, in.readShort());
     });
 }
 
+// Without the garden's layer the lists are still read whole; only their use is skipped.
 void SocketSendReturnController::receiveSecretGardenLandInfo(Buffer& in) {
     SecretGardenMapLayer* garden = gardenLayer();
-    if (!garden) return;
     in.readEntries(in.readInt(), [&] {
         const int plotId = in.readInt();
         const int state = in.readInt();
         const int time = in.readInt();
         const BeeInfo bee = readCatch(in);
-        garden->initGardenLand(plotId, state, time, bee.id, bee);
+        logLine("beeID:%d", plotId);
+        if (garden) garden->initGardenLand(plotId, state, time, bee.id, bee);
     });
 }
 
 void SocketSendReturnController::receiveSecretGardenCropLand(Buffer& in) {
     SecretGardenLand* plot = GardenDataManager::getInstance()->getGardenLand(in.readInt());
-    if (!plot) return;
     const BeeInfo bee = readCatch(in);
+    logLine("receiveSecretGardenCropLand  beeWeight:%d", bee.weightInt);
+    logLine("receiveSecretGardenCropLand  beeCup:%d", bee.tong ? 0 : bee.yin ? 1 : 2);
+    if (!plot) return;
     plot->cropLandSetBeeModelId(bee.id);
     plot->setCropBeeInfo(bee);
 }
 
 void SocketSendReturnController::receiveSecretGardenBuilding(Buffer& in) {
     SecretGardenMapLayer* garden = gardenLayer();
-    if (!garden) return;
-    in.readEntries(in.readInt(), [&] {
+    const int count = in.readInt();
+    logLine("SocketSendReturnController::receiveSecretGardenBuilding %d", count);
+    in.readEntries(count, [&] {
         const int model = in.readInt();
         const int slots = in.readInt();
         const int endTime = in.readInt();
-        garden->initGardenSynthesis(model, slots, endTime, readInts(in, in.readInt()));
+        const int items = in.readInt();
+        logLine("buildingCreateLen:%d", items);
+        const std::vector<int> ids = readInts(in, items);
+        if (garden) garden->initGardenSynthesis(model, slots, endTime, ids);
     });
-    garden->socketReceiveOverInit();
+    if (garden) garden->socketReceiveOverInit();
 }

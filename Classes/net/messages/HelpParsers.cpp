@@ -58,8 +58,8 @@ void helpBox(const Help& help) {
     if (BoxInfo* box = balloonBox(help.target)) {
         box->helperId = help.helperId;
         box->headNumber = help.helperHead;
-        post(events::kFriendHelpSucc, help.target);
     }
+    post(events::kFriendHelpSucc, help.target);
     if (help.actingPlayerId != player().playerId) return;
     rewardFilledBox(std::exchange(player().friendFill, {}));
     gainFriendship(help, visibleSize().center());
@@ -77,17 +77,17 @@ void SocketSendReturnController::receiveSeekHelpResult(Buffer& in) {
     if (auto* tree = mapObject<FruitTree>(target); tree && kind == kTree) {
         tree->fruitHelp();
         if (atHome) BuildingMenu::getInstance()->showFruitTreeMenu(tree);
-    } else if (BoxInfo* box = balloonBox(target); box && kind == kBalloonBox) {
-        box->helpAsked = 1;
+    } else if (kind == kBalloonBox) {
         post(events::kSeekHelpSucc, target);
+        if (BoxInfo* box = balloonBox(target)) box->helpAsked = 1;
         BuildingLayer* buildings = LayerManager::buildings();
         if (buildings && !atHome) buildings->FireBalloonResourceIsHaveRequest(true);
     }
 }
 
 void SocketSendReturnController::receiveHalpResult(Buffer& in) {
-    const Help help{in.readInt() != 0, in.readInt() != 0, in.readByte(),     in.readInt(),
-                    in.readInt(),      in.readInt(),      readHeadNumber(in)};
+    const Help help{in.readInt() != 0, in.readInt() != 0, in.readByte(),           in.readInt(),
+                    in.readInt(),      in.readInt(),      leadingInt(in.readUTF())};
     if (!help.succeeded) {
         player().friendFill = {};
         GameUILayer::showTip("helpFailure");

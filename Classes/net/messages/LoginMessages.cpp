@@ -44,6 +44,7 @@ void announce() {
 }
 
 void announceOrAsk(int announcementId) {
+    logLine("gonggaoId :%d          nowid:%d", announcementId, settings().getInt(settingKeys::kAnnouncementId, -1));
     isKnownAnnouncement(announcementId) ? announce() : SocketSendController::getInstance()->sendRequestAnnouncement();
 }
 
@@ -59,9 +60,12 @@ void onAccount(Buffer& in) {
 }
 
 void onServerClosed(Buffer& in) {
+    logLine("~~~~~~~~~server is not open~~~~~~~");
     stopLoginCountdown();
     player().gongGaoShown = false;
-    announceOrAsk(in.readInt());
+    if (!isKnownAnnouncement(in.readInt())) return SocketSendController::getInstance()->sendRequestAnnouncement();
+    SystemNotifications::create()->setStr(settings().getString(settingKeys::kAnnouncementText));
+    GameServer::getInstance()->closeServer();
 }
 
 void onAnnouncement(Buffer& in) {
@@ -81,6 +85,7 @@ void onLoginAnnouncement(Buffer& in) {
 }
 
 void onLogin(Buffer& in) {
+    logLine("切 1001 is back!");
     SocketSendReturnController::receivePlayerInfo(in);
     player().isLogin = true;
     Tools::getInstance()->isInGame = true;
@@ -91,14 +96,17 @@ void onLogin(Buffer& in) {
 
 void onRechargeGifts(Buffer& in) {
     RechargeGift gift;
-    gift.monthCard = in.readInt();
-    if (gift.monthCard == 1) gift.remainingDays = in.readInt();
-    gift.flags = splitText(in.readUTF().substr(0, kGiftFlagsLength), ',');
+    gift.isYueka = in.readInt();
+    if (gift.isYueka == 1) gift.remain = in.readInt();
+    gift.gifts = splitText(in.readUTF().substr(0, kGiftFlagsLength), ',');
+    logLine("isYueka %d remain %d", gift.isYueka, gift.remain);
+    for (const std::string& flag : gift.gifts) logLine("gift %s", flag);
     player().firstRecharge = gift;
 }
 
 void onDiamonds(Buffer& in) {
     player().diamonds = in.readInt();
+    logLine("RETUNR_REQUEST_NOW_DIAMONDS :%d", player().diamonds);
     onRechargeGifts(in);
     emit(events::kMoneyUpdate);
     emit(events::kGift);
@@ -128,6 +136,7 @@ void onEnterFarm(Buffer& in) {
     player().expansionMask = in.readInt();
 
     showShip(owner.level, shipReward);
+    logLine("scene Name:%d  level:%d", MapDataManager::getInstance()->ownerId, owner.level);
     if (OperationValidate::validataNowSceneMe()) player().resetLevelOpenSystem(owner.level);
     post(events::kOpenTanWei);
     if (GameUILayer* hud = LayerManager::hud()) hud->sceneChange();
@@ -146,12 +155,13 @@ void completeOwnFarm(BuildingLayer& buildings) {
 
 void onFarmComplete(Buffer&) {
     BuildingLayer* buildings = LayerManager::buildings();
-    if (!buildings) return;
-    if (OperationValidate::validataNowSceneMe()) completeOwnFarm(*buildings);
+    if (buildings && OperationValidate::validataNowSceneMe()) completeOwnFarm(*buildings);
     GameExecuter::getInstance()->isAccepted = true;
     emit(events::kSocketAcceptOver);
-    buildings->rewardBoxAllowed = true;
-    buildings->initMapStyle();
+    if (buildings) {
+        buildings->rewardBoxAllowed = true;
+        buildings->initMapStyle();
+    }
     if (GameUILayer* hud = LayerManager::hud()) hud->newbieGuidePromptDetection();
 
     if (auto* tasks = NewerTaskController::getInstance(); tasks->progress == NewerTaskController::kUncounted) {
@@ -160,6 +170,8 @@ void onFarmComplete(Buffer&) {
     }
     emit(events::kCheckChengJiuOver);
     if (auto* chat = gotyeapi::GotyeAPI::getInstance(); !chat->isOnline()) {
+        logLine("log in to the chat");
+        logLine("PlayerID is: %d", player().playerId);
         chat->login(std::to_string(player().playerId));
     }
 }
@@ -195,6 +207,7 @@ void SocketSendReturnController::receivePlayerInfo(Buffer& in) {
     }
     MapDataManager::getInstance()->buildingOnlyIdMax = in.readInt();
     me.expansionMask = in.readInt();
+    logLine("flowerMaxNum    flowerMaxNum    flowerMaxNum :%d", me.flowerMaxNum);
 
     me.setPlayerInfo(name, text2, level, totalExp, 0, coins, diamonds, green, blue, purple, orange, warehouseCapacity,
                      barnCapacity, serverTime, advertCoolDown, playerId, brandCoins);
@@ -220,7 +233,11 @@ void SocketSendReturnController::receiveNewbieGuideStop(Buffer& in) {
 
 Table messages::login() {
     return {
-        {MessageId::Heartbeat, [](Buffer&) { GameExecuter::getInstance()->isHeratBack = true; }},
+        {MessageId::Heartbeat,
+         [](Buffer&) {
+             GameExecuter::getInstance()->isHeratBack = true;
+             logLine("切 心跳回来了！！ isHeratBack = true ");
+         }},
         {MessageId::Account, onAccount},
         {MessageId::Login, onLogin},
         {MessageId::RefreshPlayer, SocketSendReturnController::receiveGetPlayerInfo},

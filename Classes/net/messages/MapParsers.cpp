@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "analytics/Analytics.h"
 #include "component/CommonTools.h"
 #include "data/LayerManager.h"
@@ -46,7 +48,7 @@ void resumeProduction(SynthetiseBuliding& building, const std::vector<int>& item
         return building.startEstablishBuilding(secondsLeft);
     }
     for (const int item : items) building.addCreateItemModelID(item);
-    if (!items.empty()) building.openTime(std::max(endTime, 1) - 1);
+    building.openTime(std::max(endTime, 1) - 1);  // no end time before the epoch, nor one that wraps round
 }
 
 void readAnimal(Buffer& in) {
@@ -86,11 +88,14 @@ Point screenPointOf(Source source, int onlyId) {
 
 void SocketSendReturnController::receiveMapInfo(Buffer& in) {
     BuildingLayer* buildings = LayerManager::buildings();
+    int scores = 0;
     for (const BuildingServerData& record : readList(in, in.readInt(), readMapObject)) {
         if (buildings) buildings->addChildBuilding(record);
         const ConfigFileModel* decoration = Tools::seekConfigModel(TableName::kDecorations, record.modelId);
-        if (decoration) player().decorationValue += decoration->score;
+        if (decoration) scores += decoration->score;
     }
+    player().decorationValue += scores;
+    logLine("decorationValue:%d  add:%d", player().decorationValue, scores);
     emit(events::kDecorationChange);
 }
 
@@ -119,8 +124,8 @@ void SocketSendReturnController::receiveProduceBuildingCreateList(Buffer& in) {
         auto* building = mapObject<SynthetiseBuliding>(in.readInt());
         if (!building) return;
         building->openBoxNum = in.readByte();
+        logLine("bulding->openBoxNum:%d", building->openBoxNum);
         const std::vector<int> items = readInts(in, in.readByte());
-        building->resetData();  // the record holds the whole queue, finished items first: a second one replaces it
         resumeProduction(*building, items, in.readInt());
         const int level = in.readByte();
         building->setBuildingLvAndUpLvTime(in.readInt(), level);
@@ -146,21 +151,27 @@ void SocketSendReturnController::receiveFruitTreeList(Buffer& in) {
 void SocketSendReturnController::receiveQuickSuccess(Buffer& in) {
     const int onlyId = in.readInt();
     const int kind = in.readByte();
-    logLine("receiveQuickSuccess OnlyID:%d type:%d diamonds:%d", onlyId, kind, in.readInt());
+    logLine("socket receive SocketSendReturnController::receiveQuickSuccess OnlyID:%d   type:%d    diamonds:%d", onlyId,
+            kind, in.readInt());
 }
 
 void SocketSendReturnController::receiveGetThereSpecialItem(Buffer& in) {
     const int item = in.readInt();
     const int source = in.readInt();
     const Point from = screenPointOf(static_cast<Source>(source), in.readInt());
-    if (!Tools::getItem(item) || !LayerManager::existing()) return;
-    OperateDataController::getInstance()->playerIncreaseItem(item, 1, from, kSpecialItemDelay, false);
+    if (Tools::getItem(item) && LayerManager::existing()) {
+        OperateDataController::getInstance()->playerIncreaseItem(item, 1, from, kSpecialItemDelay, false);
+    }
     analytics::onEvent("obtain_material",
                        {{"material_name", std::to_string(item)}, {"material_resource", std::to_string(source)}});
 }
 
 void SocketSendReturnController::receivePlayerRewardBox(Buffer& in) {
     const PlayerRewardBoxData box{in.readInt(), in.readInt(), in.readInt(), in.readInt(), in.readByte(), true};
+    const int now = Tools::getServerTimer();
+    logLine("SocketSendReturnController::receivePlayerRewardBox :type:%d %d       :%d       :%d", box.key,
+            static_cast<int>(std::clamp<int64_t>(int64_t{box.appearTime} - now, INT_MIN, INT_MAX)), box.appearTime,
+            now);
     (box.key == 0 ? player().ownRewardBox : player().visitedRewardBox) = box;
 }
 
@@ -169,4 +180,10 @@ void SocketSendReturnController::receiveSaveMineItem(Buffer& in) {
         const int tool = in.readInt();
         player().mineItemQueue[tool] = readInts(in, in.readInt());
     });
+}
+
+void SocketSendReturnController::receiveFruitTreeHarvestResult(Buffer& in) {
+    const int treeId = in.readInt();
+    const int first = in.readInt();
+    logLine("fruit tree %d picked: %d %d", treeId, first, in.readInt());
 }

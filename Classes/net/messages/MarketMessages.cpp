@@ -62,11 +62,12 @@ void readSales(Buffer& in, int count) {
     bool marked = false;
     in.readEntries(count, [&] {
         MarketInfo sale = readSale(in);
-        sale.buyerHead = readHeadNumber(in);
+        sale.buyerHead = leadingInt(in.readUTF());
         marked |= (sale.buyerId != 0) == atHome;
         if (auto* counter = counterAt(sale.index)) *counter = sale;
     });
-    if (BuildingLayer* buildings = LayerManager::buildings()) buildings->marketResourceIsSold(marked);
+    if (BuildingLayer* buildings = LayerManager::buildings(); buildings && marked)
+        buildings->marketResourceIsSold(true);
 }
 
 void onMarket(Buffer& in) {
@@ -98,19 +99,24 @@ void onPutOnSale(Buffer& in) {
 
 void markSold(Buffer& in) {
     MarketInfo sold = readSale(in);
-    MarketInfo* sale = saleAt(sold.index);
-    if (!sale) return;
-    sold.value6 = sale->value6;
-    sold.advertEnd = sale->advertEnd;
-    sold.buyerHead = sale->buyerHead;
-    *sale = sold;
+    if (MarketInfo* sale = saleAt(sold.index)) {
+        sold.value6 = sale->value6;
+        sold.advertEnd = sale->advertEnd;
+        sold.buyerHead = sale->buyerHead;
+        *sale = sold;
+    }
     if (sold.buyerId == player().playerId) emit(events::kBuyGoodSuccess, sold.index);
     emit(events::kMarketRefresh);
     emit(events::kIsShowTanHao);
 }
 
+constexpr const char* kRefusalLogs[] = {
+    "good not exist ",   "good have been sold ",        "money not enough ",
+    "level not enough ", "LiangCang place not enough ", "HuoCang place not enough "};
+
 void onBuyGoods(Buffer& in) {
     const int result = in.readByte();
+    if (result > 0 && result <= std::ssize(kRefusalLogs)) logLine("%s", kRefusalLogs[result - 1]);
     GameUILayer* hud = LayerManager::hud();
     if (result == kBought) {
         markSold(in);
@@ -165,8 +171,11 @@ void onClearAdvertCoolDown(Buffer& in) {
 
 void onMysticMarket(Buffer& in) {
     player().shenMiCountdown.state = in.readInt();
+    logLine("daojishi shenmi markte %d", player().shenMiCountdown.state);
     player().shenMiList = readList(in, in.readInt(), [](Buffer& body) {
-        return ShenMiData{body.readInt(), body.readInt(), body.readInt(), body.readInt()};
+        const ShenMiData offer{body.readInt(), body.readInt(), body.readInt(), body.readInt()};
+        logLine("shenmi market %d", offer.itemId);
+        return offer;
     });
     emit(events::kShenMiInited);
 }
@@ -190,22 +199,30 @@ AdvertInfo readAdvert(Buffer& in) {
             .ownerHead = in.readUTF()};
 }
 
-// The board lists the special offer, the banner, then the players' adverts; when none come, the old ones stay.
+// The board: a special offer in front, then the banner, then the players' adverts. A message without adverts keeps
+// the list it finds, with the new offer and banner put in; the marks that follow the adverts go to the list's
+// entries from its start.
 void onAdverts(Buffer& in) {
+    std::vector<AdvertInfo>& board = player().advertList;
     const bool hasBanner = in.readInt() == 1;
-    std::vector<AdvertInfo> board;
-    if (const bool hasOffer = in.readInt() == 0; hasOffer) {
+    const bool hasOffer = in.readInt() == 0;
+    if (hasOffer) {
         player().advertHasOffer = true;
-        board.push_back(readSpecialOffer(in));
+        board.insert(board.begin(), readSpecialOffer(in));
     }
-    if (hasBanner) board.push_back({.banner = 1});
+    if (const auto banner = std::ranges::find(board, 1, &AdvertInfo::banner); banner != board.end())
+        board.erase(banner);
+    if (hasBanner) board.insert(board.begin() + (hasOffer ? 1 : 0), AdvertInfo{.banner = 1});
 
-    std::vector<AdvertInfo> adverts = readList(in, in.readByte(), readAdvert);
-    for (AdvertInfo& advert : adverts) advert.mark = in.readByte() == 1;
-    if (adverts.empty()) adverts = player().advertList;
-    std::ranges::copy_if(adverts, std::back_inserter(board),
-                         [](const AdvertInfo& entry) { return entry.kind != 0 && entry.banner == 0; });
-    player().advertList = std::move(board);
+    const int count = in.readByte();
+    if (count > 0) {
+        board.resize(hasOffer || hasBanner ? std::min<size_t>(board.size(), 1) : 0);
+        in.readEntries(count, [&] { board.push_back(readAdvert(in)); });
+        for (int entry = 0; entry < count; ++entry) {
+            const bool marked = in.readByte() == 1;
+            if (entry < std::ssize(board)) board[entry].mark = marked;
+        }
+    }
     post(events::kAdvertUpdate);
 }
 

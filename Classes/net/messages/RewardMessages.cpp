@@ -1,6 +1,7 @@
 // Achievements, gifts, tasks, timed events, games of chance, offers and the hired helper.
 
 #include "component/PanelManager.h"
+#include "data/FeatureLevels.h"
 #include "data/LayerManager.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
@@ -36,13 +37,17 @@ void onDailyReward(Buffer& in) {
 void onGiftCode(Buffer& in) {
     const int result = in.readByte();
     if (result == 0) EveryDayPanel::openGiftPack(readItems(in, in.readByte()));
-    if (result > 0 && result <= std::ssize(kGiftCodeTips)) GameUILayer::showTip(kGiftCodeTips[result - 1]);
+    if (result > 0 && result <= std::ssize(kGiftCodeTips)) {
+        GameUILayer::showTip(kGiftCodeTips[result - 1]);
+    } else if (GameUILayer* hud = LayerManager::hud(); hud && result != 0) {
+        hud->playLabelTips("", {});
+    }
 }
 
 ChengJiuData readAchievement(Buffer& in) {
     ChengJiuData progress{in.readInt(), in.readInt(), in.readInt()};
     progress.reset();
-    if (progress.base && progress.base->time == kCountedInThousandths && progress.num > 0) progress.num /= kThousandths;
+    if (progress.base && progress.base->time == kCountedInThousandths) progress.num /= kThousandths;
     return progress;
 }
 
@@ -82,9 +87,17 @@ void onTaskState(Buffer& in) {
 }
 
 void onEvents(Buffer& in) {
-    GameExecuter::getActivityData(in, player().activity, true);
-    if (Tools::getServerTimer() >= player().activity.endTime) player().nextActivity = player().activity;
-    if (in.bytesAvailable()) GameExecuter::getActivityData(in, player().nextActivity, true);
+    ActivityData& current = player().activity;
+    ActivityData& next = player().nextActivity;
+    GameExecuter::getActivityData(in, current, true);
+    current.reached = current.count >= current.target;
+    if (Tools::getServerTimer() >= current.endTime) {
+        next = current;
+        next.notStarted = true;
+    }
+    if (!in.bytesAvailable()) return;
+    GameExecuter::getActivityData(in, next, true);
+    next.notStarted = Tools::getServerTimer() < next.startTime;
 }
 
 void onEventOver(Buffer& in) {
@@ -166,7 +179,7 @@ void onHelperState(Buffer& in) {
     readHelperWork(in);
     me.command.tomTimeCountDown();
     BuildingLayer* buildings = LayerManager::buildings();
-    if (buildings && buildings->smallCloud) buildings->smallCloud->refresh();
+    if (me.level >= FeatureLevel::kHelper && buildings && buildings->smallCloud) buildings->smallCloud->refresh();
 }
 
 void onHireHelper(Buffer& in) {
@@ -233,12 +246,13 @@ void GameExecuter::getActivityData(Buffer& in, ActivityData& record, bool full) 
     event.target = in.readInt();
     const std::string rewards = in.readUTF();
     event.count = in.readInt();
-    in.skipInts(1);
+    event.mark = std::string(1, static_cast<char>(in.readInt()));
     event.description = in.readUTF();
     event.setLists(stages, itemIds, rewards, full ? in.readUTF() : std::string{});
     if (full) {
         event.claimed = in.readInt();
         event.ownCount = in.readInt();
+        logLine("activity value %d", event.ownCount);
     }
     record = std::move(event);
 }

@@ -73,8 +73,7 @@ void onRanking(Buffer& in) {
     ranking = readList(in, in.readInt(), [](Buffer& body) {
         return PaiHangData{0, body.readUTF(), body.readInt(), body.readInt(), body.readInt()};
     });
-    // The first line is the player's own; the others come in the order of their places.
-    for (int line = 0; line < std::ssize(ranking); ++line) ranking[line].place = line == 0 ? ownPlace : line;
+    if (!ranking.empty()) ranking.front().place = ownPlace;
     emit(events::kPaiHang);
 }
 

@@ -15,6 +15,7 @@ public:
     static void receiveProduceBuildingCreateList(Buffer& in);
     static void receiveAnimalCreateList(Buffer& in);
     static void receiveFruitTreeList(Buffer& in);
+    static void receiveFruitTreeHarvestResult(Buffer& in);
     static void receiveQuickSuccess(Buffer& in);
     static void receiveGetThereSpecialItem(Buffer& in);
     static void receivePlayerRewardBox(Buffer& in);
@@ -27,4 +28,12 @@ public:
     static void receiveSecretGardenLandInfo(Buffer& in);
     static void receiveSecretGardenCropLand(Buffer& in);
     static void receiveSecretGardenBuilding(Buffer& in);
+
+    // Answers that the game takes note of and no more: what they acknowledge was applied when it was asked for.
+    static void receiveBuyMapBuilding(Buffer&) {}
+    static void receiveIncreaseBuildingBox(Buffer&) {}
+    static void receiveSingleProduceBuildingCreateList(Buffer&) {}
+    static void receiveBuyAnimalResult(Buffer&) {}
+    static void receiveRemoveObstaclesResult(Buffer&) {}
+    static void receiveBuyResoureceLackResult(Buffer&) {}
 };

@@ -18,10 +18,12 @@ constexpr int kOrderDelayed = -1;
 constexpr int kBalloonItems = 3;
 constexpr Point kExperienceAboveCoins{0, 50};
 
-void readVisitor(Buffer& in, GuestData& guest) {
+void readVisitor(Buffer& in, GuestData& guest, int slot) {
     const std::tuple received{in.readByte(), in.readInt(), in.readInt(), in.readShort()};
+    logLine("the guest style : %d , the guest id : %d -----------------", std::get<0>(received), slot);
     auto held = std::tie(guest.guestStyle, guest.arriveTime, guest.needItemId, guest.needItemNum);
     if (held == received) return logLine("The guest is same-----------------");
+    logLine("refresh guest id: %d  itemNum :%d -----------------", std::get<2>(received), std::get<3>(received));
     held = received;
     guest.daojishi();
 }
@@ -32,7 +34,7 @@ void onVisitors(Buffer& in) {
         guests.push_back(GuestData::create());
         guests.back()->guestIndex = static_cast<int>(guests.size());
     }
-    for (GuestData* guest : guests) readVisitor(in, *guest);
+    for (int slot = 0; slot < std::ssize(guests); ++slot) readVisitor(in, *guests[slot], slot);
     for (GuestData* guest : guests) guest->rewardMoney = in.readInt();
 }
 
@@ -66,10 +68,11 @@ void onOrders(Buffer& in) {
 }
 
 void delayOrder(Buffer& in) {
+    logLine("er ci qing qiu");
     DingDanData* order = player().getDingDanDataById(in.readByte());
     const int seconds = std::max(in.readInt(), 0);
+    // Through the order's timer, which asks again when the time is up: nothing else would.
     if (order) order->setResetTime(Tools::getServerTimerAfter(int64_t{seconds} + 1));
-    refreshOrderBoard();
 }
 
 void onRefreshOrder(Buffer& in) {
@@ -80,6 +83,8 @@ void onRefreshOrder(Buffer& in) {
     order->isNew = true;
     readOrderTerms(in, *order);
     readOrderItems(in, *order);
+    logLine("flush all num is %d", static_cast<int>(order->items.size()));
+    logLine("dingdan is over id is %d", id);
     refreshOrderBoard();
     const auto& orders = player().orderList;
     const auto position = std::ranges::find(orders, order, &Ref<DingDanData>::get) - orders.begin();
@@ -88,7 +93,6 @@ void onRefreshOrder(Buffer& in) {
 
 void onCancelOrder(Buffer& in) {
     if (DingDanData* order = player().getDingDanDataById(in.readInt())) {
-        order->cancelled = false;
         order->setResetTime(in.readInt());
     }
     refreshOrderBoard();
@@ -123,6 +127,10 @@ void onBalloonTask(Buffer& in) {
     const auto storedBoxes = std::ranges::count_if(task.boxes, &std::optional<BoxInfo>::has_value);
     task.boxCount = std::clamp(announcedBoxes, 0, static_cast<int>(storedBoxes));
     task.leaveTime = in.readInt();
+    if (OperationValidate::validataNowSceneMe()) {
+        logLine(" -------------  serverTime = %d  , arriveTime  = %d  ,leaveTime = %d", Tools::getServerTimer(),
+                task.arriveTime, task.leaveTime);
+    }
     task.departureExp = in.readInt();
     task.departurePoints = in.readInt();
     task.bonusMoneyType = in.readInt();

@@ -25,23 +25,37 @@ ChengJiuCellOne* addChip(Node* parent, std::string_view icon, float width, Point
 
 void ChengJiuCellOne::setAll(std::string_view pictureName) {
     ui::addPicture(this, pictureName);
-    label = ui::addLabel(this, "", {30, 0}, ui::bold(26, anchor::kLeft));
+    label = ui::addLabel(this, "", {30, 0},
+                         {.size = 26,
+                          .color = colors::kWhite,
+                          .font = kBoldFont,
+                          .outline = 1,
+                          .outlineColor = colors::kBlack,
+                          .anchor = anchor::kLeft});
 }
 
 void ChengJiuCell::initUI() {
     ui::addPicture(ui::addSlice(this, "ui_hd_2046.png", kBackSize, kBackSize.center()), "ui_hd_2045.png", {78, 73});
     Node* content = ui::addNode(this, kBackSize.center());
 
-    claim_ = ui::addSlice(content, "ui_hd_2026_2.png", kClaimSize, {-63, -43});
+    claim_ = ui::addSlice(content, "ui_hd_2026_2.png", kClaimSize, {-63, -47});
     claim_->setName("chengjiudacheng");
-    ui::addText(claim_, "chengjiudacheng", kClaimSize.center(), {.size = 28, .color = colors::kWhite});
+    ui::addText(claim_, "chengjiudacheng", {75, 26}, {.size = 28, .color = colors::kWhite, .font = kTextFont});
     ui::onTap(claim_, [this] { onClick(); }, {.scale = 1.1f, .swallows = false});
 
     medal_ = ui::addPicture(content, "ui_achievement_gold.png", {-325, 0});
     for (int i = 0; i < std::ssize(stars_); ++i) stars_[i] = ui::addPicture(content, kUnlitStar, {255 + 50 * i, 27});
-    ui::addPicture(content, "ui_hd_2044.png", {-160, 44});
-    name_ = ui::addLabel(content, "", {-160, 49}, {.size = 18, .color = colors::kWhite, .outline = 1, .maxWidth = 165});
-    description_ = ui::addLabel(content, "", {-208, 6}, {.size = 26, .anchor = anchor::kLeft, .maxWidth = 430});
+    ui::addPicture(content, "ui_hd_2044.png", {-220, 47});
+    name_ = ui::addLabel(
+        content, "", {-220, 53},
+        {.size = 18, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack});
+    description_ = ui::addLabel(content, "", {-208, 10},
+                                {.size = 26,
+                                 .color = colors::kBlack,
+                                 .font = kTextFont,
+                                 .outline = 1,
+                                 .outlineColor = colors::kBlack,
+                                 .anchor = anchor::kLeft});
     exp_ = addChip(content, "ui_hd_2025_0.png", 139, {190, -43});
     diamonds_ = addChip(content, "2019_1.png", 88, {330, -43});
     addProgress(content);
@@ -50,8 +64,13 @@ void ChengJiuCell::initUI() {
 void ChengJiuCell::addProgress(Node* content) {
     progress_ = ui::addNode(content, {-59, -43});
     ui::addSlice(progress_, "ui_hd_2042.png", {300, 30});
-    bar_ = progress_->add(ProgressTimer::create("ui_hd_2043.png"));
-    progressLabel_ = ui::addLabel(progress_, "", {}, ui::bold(24));
+    bar_ = progress_->add(ProgressTimer::create("ui_hd_2043.png"), {-2, 1});
+    progressLabel_ = ui::addLabel(progress_, "", {},
+                                  {.size = 30,
+                                   .color = CommonTools::getColor(5),
+                                   .font = kBoldFont,
+                                   .outline = 1,
+                                   .outlineColor = colors::kBlack});
     progressLabel_->setMaxWidth(175);
 }
 

@@ -18,10 +18,17 @@ bool ChengJiuPanel::init() {
         if (record.base) ids_.insert(record.isOver() ? ids_.begin() : ids_.end(), record.chengJiuId);
     }
     initFramed(kPanelSize, "chengjiubang");
-    taskCount_ = ui::addLabel(this, "", {-400, 205}, {.size = 26, .color = ui::kBrown, .anchor = anchor::kLeft});
-    farmScore_ = ui::addLabel(this, "", {400, 205}, {.size = 26, .color = ui::kBrown, .anchor = anchor::kRight});
+    taskCount_ = add(CommonTools::addLabel4("renwugeshu", 26, 0), {-400, 205});
+    taskCount_->setAnchorPoint(anchor::kLeft);
+    taskCount_->setAlignment(Align::Left);
+    farmScore_ = add(CommonTools::addLabel4("nongfen", 26, 0), {400, 205});
+    farmScore_->setAnchorPoint(anchor::kRight);
+    farmScore_->setAlignment(Align::Right);
+    // Without achievements the texts stay unformatted and nothing is listed.
+    if (PlayerDataManager::getInstance()->chengJiuList.empty()) return true;
     social::addList(this, this, kList);
     resetNum();
+    closeCallback = [] {};
     listen(events::kResetChengJiuNum, [this] { resetNum2(); });
     return true;
 }

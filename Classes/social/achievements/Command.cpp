@@ -23,7 +23,7 @@ void Command::startChengJiuFun() {
     logLine("init chengjiu command 1 times");
     times_.clear();
     for (const ChengJiuData& record : PlayerDataManager::getInstance()->chengJiuList) {
-        if (record.isAllOver() || !record.base || record.base->time <= 0) continue;
+        if (record.count > ChengJiuData::kLastStage || !record.base || record.base->time <= 0) continue;
         logLine("init command cjtimemap %d", record.chengJiuId);
         times_[record.chengJiuId] = {};
     }
@@ -94,7 +94,8 @@ bool Command::isOver(const ChengJiuDataBase& row) const {
     const auto found = times_.find(row.id);
     if (found == times_.end() || found->second.empty()) return false;
     const std::deque<int>& times = found->second;
-    return std::ssize(times) >= row.num && times.back() - times.front() <= row.time;
+    // A negative target, compared unsigned, is never reached.
+    return times.size() >= static_cast<size_t>(row.num) && times.back() - times.front() <= row.time;
 }
 
 int Command::getChengJiuHaveTime(const ChengJiuDataBase& row) const {

@@ -3,6 +3,7 @@
 #include "analytics/Analytics.h"
 #include "app/HostSettings.h"
 #include "component/BaseTableViewNode.h"
+#include "component/LeftCellOne.h"
 #include "component/PanelManager.h"
 #include "component/Ui.h"
 #include "data/GameEvents.h"
@@ -23,25 +24,8 @@ constexpr int kOfferBought = 1;
 
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 
-/// The answer to a purchase is booked even when its cell has scrolled away or the board has closed, so the wait
-/// belongs to the HUD, which lasts as long as the login.
-bool purchaseIsPending(const Weak<GameUILayer>& waitingHud) {
-    return waitingHud && waitingHud == GameUILayer::current();
-}
-
-void buyTehui(GameUILayer* hud, int result, const AdvertInfo& offer, Point from) {
-    if (result != kOfferBought) {
-        player().advertOfferOver = true;
-        GameUILayer::showTip("adverttehuiover");
-        return customEvents().dispatch(events::kAdvertTehuiOver);
-    }
-    player().moneyChangeType(MoneyType::kDiamonds, -offer.offerPrice);
-    hud->increaseResoureceUILayer(ItemId::kDiamond, -offer.offerPrice, from);
-    OperateDataController::getInstance()->playerIncreaseItem(offer.itemId, offer.count, from);
-    auto& list = player().advertList;
-    if (!list.empty() && list.front().kind == 0) list.erase(list.begin());
-    customEvents().dispatch(events::kAdvertRefresh);
-}
+// One purchase at a time: a second tap before the answer would book the offer twice.
+Weak<AdvertPanelCell> waitingCell;
 }  // namespace
 
 bool AdvertPanelCell::init(int index, const AdvertInfo& info, TableView* table) {
@@ -77,9 +61,10 @@ void AdvertPanelCell::addAdvert() {
     if (const auto* item = Tools::getItem(info_.itemId))
         ui::addLabel(card, item->name, {250, 198}, {.size = 30, .maxWidth = 190});
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {262, 127}, 0.9f);
-    ui::addLabel(card, format("x%d", info_.count), {320, 90}, {.size = 28, .color = kCountColor});
+    ui::addLabel(card, format("x%d", info_.count), {320, 90}, {.size = 28, .color = kCountColor, .font = kTextFont});
     ui::addSlice(card, "ui_hd_2047.png", {190, 35}, {278, 38});
-    ui::addLabel(card, std::to_string(info_.price), {278, 38}, ui::bold(28));
+    ui::addLabel(card, std::to_string(info_.price), {278, 38},
+                 {.size = 28, .color = colors::kWhite, .font = kBoldFont});
     ui::addPicture(card, "2020.png", {353, 38}, 0.6f);
 }
 
@@ -89,18 +74,24 @@ void AdvertPanelCell::addOffer() {
     ui::addPicture(card, "ui_1001_0.png", centre);
     ui::addPicture(card, "ui_1002.png", centre + Point(0, 76));
     ui::addLabel(card, format("%s%s%s", ui::text("adverttip"), info_.discount, "%"), centre + Point(2, 37),
-                 {.size = 18, .color = {85, 60, 23}});
+                 {.size = 18, .color = {85, 60, 23}, .font = kTextFont});
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {70, 70}, 0.8f);
-    ui::addLabel(card, format("x%d", info_.count), {133, 40}, {.size = 28, .color = kCountColor});
+    ui::addLabel(card, format("x%d", info_.count), {133, 40}, {.size = 28, .color = kCountColor, .font = kTextFont});
 
-    ui::TextStyle oldPrice = ui::bold(25, anchor::kRight);
-    oldPrice.outlineColor = {20, 20, 20};
-    ui::addLabel(card, std::to_string(info_.price), {335, 76}, oldPrice);
-    // The item pictures of money are drawn large, so the icon and the strike are scaled to the small price.
-    ui::addPicture(card, "2019.png", {357, 78}, 0.4f);
-    ui::addPicture(card, "ui_1003.png", {318, 76}, 0.6f);
-    ui::addSlice(card, "ui_hd_2047.png", {137, 35}, {308, 33});
-    ui::addPrice(card, MoneyType::kDiamonds, info_.offerPrice, {308, 33}, 28);
+    ui::addLabel(card, std::to_string(info_.price), {335, 76},
+                 {.size = 25,
+                  .color = CommonTools::getColor(5),
+                  .font = kTextFont,
+                  .outline = 1,
+                  .outlineColor = {20, 20, 20},
+                  .anchor = anchor::kRight});
+    ui::addPicture(card, "2019.png", {357, 78}, 0.8f);
+    ui::addPicture(card, "ui_1003.png", {318, 76});
+    auto* price = card->add(LeftCellOne::create(), {308, 33});
+    price->fontSize = 28;
+    price->setAll("2019.png", 137, "ui_hd_2047.png");
+    price->icon->setScale(0.8f);
+    price->valueLabel->setString(std::to_string(info_.offerPrice));
 }
 
 void AdvertPanelCell::clickFun(int index) {
@@ -118,21 +109,31 @@ void AdvertPanelCell::visitSeller(int index) {
 }
 
 void AdvertPanelCell::buyOffer() {
-    static Weak<GameUILayer> waitingHud;
-    GameUILayer* hud = GameUILayer::current();
-    if (!hud || purchaseIsPending(waitingHud)) return;
+    if (waitingCell) return;
     if (player().diamonds < info_.offerPrice) {
         CommonTools::playSoundEffect("tap_open.mp3");
         return ChongZhiPanel::open(ChongZhiPanel::kDiamondPage);
     }
-    if (!Tools::itemSvaeDetection(info_.itemId, info_.count)) return;
-
-    waitingHud = hud;
-    hud->listen(events::kAdvertBuyTehui, [hud, offer = info_, from = goods_->getWorldPosition()](const Event& event) {
-        waitingHud.reset();
-        buyTehui(hud, event.valueOr(0), offer, from);
-        hud->stopListening(events::kAdvertBuyTehui);
-    });
+    waitingCell = this;
+    listen(events::kAdvertBuyTehui, [this](const Event& event) { buyTehui(event.valueOr(0)); });
     SocketSendController::getInstance()->buyAdvertTehui();
     analytics::onPurchase("Special offer item", 1, info_.offerPrice);
+}
+
+void AdvertPanelCell::buyTehui(int result) {
+    stopListening(events::kAdvertBuyTehui);
+    waitingCell = nullptr;
+    if (result != kOfferBought) {
+        GameUILayer::showTip("adverttehuiover");
+        return customEvents().dispatch(events::kAdvertTehuiOver);
+    }
+    const Point from = goods_->getWorldPosition();
+    player().moneyChangeType(MoneyType::kDiamonds, -info_.offerPrice);
+    if (GameUILayer* hud = GameUILayer::current())
+        hud->increaseResoureceUILayer(ItemId::kDiamond, -info_.offerPrice, from);
+    OperateDataController::getInstance()->playerIncreaseItem(info_.itemId, info_.count, from);
+    auto& list = player().advertList;
+    if (!list.empty() && list.front().kind == 0) list.erase(list.begin());
+    removeFromParent();
+    customEvents().dispatch(events::kAdvertRefresh);
 }

@@ -20,6 +20,7 @@ private:
     void clickFun(int index);
     void visitSeller(int index);
     void buyOffer();
+    void buyTehui(int result);
 
     AdvertInfo info_;
     int index_ = 0;

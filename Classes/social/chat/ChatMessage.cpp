@@ -50,11 +50,13 @@ Sprite* ChatMessage::addHead(const ChatHeader& sender, float x, const Label* tex
 }
 
 void ChatMessage::layOutOwn(const ChatHeader& sender, Label* text) {
+    // A one-line text and its bubble keep to the right, next to the head.
     const Size size = text->getContentSize();
-    text->setPositionX(345 - size.width);
+    const bool oneLine = text->getLineCount() <= 1;
+    text->setPositionX(oneLine ? 340 - size.width : 180 - size.width / 2);
     NineSlice* bubble = addBubble(this, "ui_hd_2036_6.png", size);
     bubble->setScaleX(-1);
-    bubble->setPositionX(350 - size.width / 2);
+    bubble->setPositionX(oneLine ? 350 - bubble->getContentSize().width / 2 : 190);
     addHead(sender, 420, text, bubble->getContentSize().height);
 }
 

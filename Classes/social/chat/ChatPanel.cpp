@@ -14,7 +14,7 @@ using gotyeapi::GotyeMessage;
 
 namespace {
 constexpr Size kPanelSize{482, 576};
-constexpr Rect kList{-234, -196, ChatMessage::kWidth, 472};
+constexpr Size kListSize{ChatMessage::kWidth, 484};
 constexpr Point kCardAt{712, 464};
 constexpr size_t kMaxLetters = 40;
 constexpr size_t kMaxBytes = 120;
@@ -40,14 +40,18 @@ std::vector<ChatMessageInfo>& ChatPanel::historyOf(Channel channel) {
 }
 
 bool ChatPanel::init() {
-    initFramed(kPanelSize);
+    setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    changeBG(CommonTools::add9ScaleSprite("ui_hd_21.png", 0, 0));
+    setCloseBtn();
     closeButton->setVisible(false);
     closeButton->setEnabled(false);
     closeOnOutsideTouch = false;
     popIn = false;
 
     addInputRow();
-    table_ = add(TableView::create(this, kList.size), kList.origin);
+    const float bottom = -kPanelSize.height / 2;
+    table_ = add(TableView::create(this, kListSize),
+                 {-kListSize.width / 2, sendButton_->getContentSize().height + 30 + bottom});
     addTab(kWorld, "世界", -170);
     addTab(kWhisper, "密语", -68);
     enterChannel(kWorld);
@@ -60,13 +64,16 @@ void ChatPanel::addInputRow() {
     input_ = add(EditBox::create({386, 50}, "ui_hd_2035.png"), {-32, bottom + 42});
     input_->setName("chat_input");
     input_->setMaxLength(kMaxLetters);
-    input_->setFont(kTextFont, 20);
+    input_->setFont(kTextFont, 24);
     input_->setFontColor(colors::kWhite);
     input_->setPlaceholderColor(colors::kWhite);
-    sendButton_ = ui::addButton(this, "ui_hd_2032_0.png", {kPanelSize.width / 2 - 45, bottom + 42},
+    input_->setInputMode(EditBox::InputMode::SingleLine);
+    input_->setReturnType(EditBox::ReturnType::Done);
+    sendButton_ = ui::addButton(this, "ui_hd_2032_0.png", {kPanelSize.width / 2 - 42, bottom + 40},
                                 [this] { sendTextMessage(); });
+    sendButton_->setName("chat_send");
     sendButton_->setCascadeColor(true);
-    ui::addPicture(sendButton_, "ui_hd_2032_2.png", sendButton_->getContentSize().center());
+    ui::addPicture(sendButton_, "ui_hd_2032_2.png", sendButton_->getContentSize().center() + Point{0, 3});
     targetLabel_ =
         ui::addLabel(this, "", {-222, bottom + 80}, {.size = 16, .color = {167, 113, 176}, .anchor = anchor::kLeft});
 }
@@ -103,6 +110,8 @@ void ChatPanel::onExit() {
 }
 
 void ChatPanel::closePanel() {
+    GameUILayer* hud = GameUILayer::current();
+    if (!hud || !hud->chatPanel) return;
     handBackToHud();
     std::erase(PanelManager::getInstance()->panelStack, this);
     PanelManager::getInstance()->setClose(this);
@@ -126,13 +135,17 @@ void ChatPanel::handBackToHud() {
 void ChatPanel::enterWhisperChannel(const std::string& target) {
     whisperTarget_ = target;
     enterChannel(kWhisper);
+    if (!sendButton_->isEnabled()) setSendEnabled(true, kNoTargetColor);
 }
 
 void ChatPanel::enterChannel(Channel channel) {
     channel_ = channel;
+    // The tab not shown is drawn over the other; the whisper's tab is the world's mirrored.
     for (Channel tab : {kWorld, kWhisper}) {
         tabs_[tab]->setEnabled(tab != channel);
+        tabs_[tab]->setZOrder(tab != channel ? 1 : 0);
         CommonTools::setButtonStat(tabs_[tab], tab == channel ? "ui_hd_2034_0.png" : "ui_hd_2034_1.png");
+        tabs_[tab]->getBackground()->setScaleX(tab == kWhisper ? -1 : 1);
     }
     tabs_[channel]->stopAllActions();
     tabs_[channel]->setColor(colors::kWhite);
@@ -140,7 +153,10 @@ void ChatPanel::enterChannel(Channel channel) {
     const bool whispering = channel == kWhisper && !whisperTarget_.empty();
     const ChatHeader header = ownHeader(whisperTarget_);
     targetLabel_->setString(whispering ? "对 " + header.receiverName() + "(" + header.receiverId() + ") 说:" : "");
-    setSendEnabled(channel == kWorld || whispering, kNoTargetColor);
+    // The world's tab brings a waiting button back; the whisper's tab only greys it out when there is nobody to talk
+    // to.
+    if (channel == kWorld && !sendButton_->isEnabled()) setSendEnabled(true, kNoTargetColor);
+    if (channel == kWhisper && whisperTarget_.empty()) setSendEnabled(false, kNoTargetColor);
     input_->setPlaceholder(channel == kWorld ? "有什么想分享给大家?(最多 40 个字)" : "有什么想告诉朋友?(最多 40 个字)");
     input_->setText("");
     reloadList();
@@ -169,7 +185,7 @@ void ChatPanel::sendTextMessage() {
 }
 
 void ChatPanel::onSendMessage(int status, const GotyeMessage& message) {
-    setSendEnabled(channel_ == kWorld || !whisperTarget_.empty(), kNoTargetColor);
+    setSendEnabled(true, kNoTargetColor);
     if (status != gotyeapi::kStatusOk) return social::showTipText("消息发送失败...");
     if (const auto info = ChatMessageInfo::parse(message.text)) file(*info);
 }
@@ -200,7 +216,7 @@ void ChatPanel::file(const ChatMessageInfo& info) {
 
 void ChatPanel::reloadList() {
     table_->reloadData();
-    table_->setTouchEnabled(table_->getContentSize().height >= kList.size.height);
+    table_->setTouchEnabled(table_->getContentSize().height >= kListSize.height);
     table_->setContentOffset({});
 }
 

@@ -15,11 +15,16 @@ constexpr int kFirstVisitingLevel = 7;
 bool PlayerInfoPanel::init(const ChatHeader& sender, ChatPanel* chat) {
     sender_ = sender;
     chat_ = chat;
-    initFramed(kCardSize);
+    setSize(static_cast<int>(kCardSize.width), static_cast<int>(kCardSize.height));
+    changeBG(CommonTools::add9ScaleSprite("ui_hd_21.png", 0, 0));
+    setCloseBtn();
+    // The card lies on the HUD beside the chat and lets the farm be touched around it until it is closed.
+    touchListener->remove();
+    closeOnOutsideTouch = false;
     ui::addPicture(this, sender.headPicture(), {-115, 30});
     const ui::TextStyle value{.size = 20, .color = colors::kWhite, .maxWidth = 130};
     ui::addPicture(this, "ui_hd_2033.png", {75, 30});
-    ui::addLabel(this, "农 场", {8, 30}, {.size = 26, .color = {254, 244, 226}});
+    ui::addLabel(this, "农 场", {-2, 30}, {.size = 26, .color = {254, 244, 226}});
     ui::addLabel(this, sender.name, {109, 30}, value);
     ui::addPicture(this, "ui_hd_2033.png", {75, -20});
     ui::addPicture(this, "ui_decorate.png", {-1, -21});

@@ -44,11 +44,14 @@ struct ActivityData {
     int target = 0;
     std::vector<std::pair<int, int>> rewards;  // item id and count
     int count = 0;                             // of all players together
+    std::string mark;                          // one character: the code that the server sends as an int
     std::string description;
     std::vector<int> claimedStages;
     int claimed = 0;
     int ownCount = 0;
     std::vector<ActivityPlayerData> players;
+    bool reached = false;     // the progress has come to the target
+    bool notStarted = false;  // of the next event: it has not begun yet
 
     bool isRunningAt(int serverTime) const { return startTime < serverTime && serverTime < endTime; }
     /// Takes the four lists from the texts in which they travel.

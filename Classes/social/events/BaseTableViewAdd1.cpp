@@ -12,14 +12,18 @@ constexpr int kPodiumPlaces = std::ssize(kPodiumBadges);
 
 void BaseTableViewCell2::initUI() {
     Node* content = ui::addNode(this, {61, 70});
-    Node* frame = ui::addPicture(content, "ui_hd_37.png");
-    head_ = content->add(Sprite::create(), {0, 22});
+    Node* frame = ui::addPicture(content, "ui_hd_37.png", {-2, 0});
+    head_ = content->add(Sprite::create(), {-2, 16});
     head_->setScale(0.61f);
-    const ui::TextStyle line{.size = 17, .color = colors::kWhite, .maxWidth = 94};
-    name_ = ui::addLabel(content, "", {0, -33}, line);
-    number_ = ui::addLabel(content, "", {0, -52}, line);
-    badge_ = content->add(Sprite::create(), {-40, 50});
-    place_ = ui::addLabel(content, "", {-40, 50}, ui::bold(20));
+    const ui::TextStyle line{.size = 18, .color = colors::kWhite, .font = kTextFont, .maxWidth = 94};
+    number_ = ui::addLabel(content, "", {0, -56}, line);
+    name_ = ui::addLabel(content, "", {0, -35}, line);
+    Node* badge = ui::addNode(content, {-43, 52});
+    badge->setRotation(-45);
+    badge_ = badge->add(Sprite::create());
+    place_ = ui::addLabel(
+        badge, "", {},
+        {.size = 20, .color = colors::kWhite, .font = kBoldFont, .outline = 2, .outlineColor = colors::kBlack});
     ui::onTap(frame, [this] { PlayerDataManager::getInstance()->gotoPlayerHome(playerId_); },
               {.scale = 1.03f, .swallows = false, .visual = content});
 }

@@ -55,8 +55,8 @@ bool DoubleDan::init() {
         buildings->showsEventSign = false;
     }
     backNode = social::addBack(this, "ui_hd_21.png", kBackSize, {30, 0});
-    ui::addPicture(this, "ui_hd_23.png", {30, 250});
-    ui::addPicture(this, "ui_hd_4.png", {30, 207});
+    ui::addPicture(this, "ui_hd_23.png", {0, 250});
+    ui::addPicture(this, "ui_hd_4.png", {0, 210});
     social::addCloseButton(this, {445, 276});
     if (CommonTools::inActivityTime()) schedule("end", 1, [this] { updataTime(); });
 
@@ -75,12 +75,16 @@ void DoubleDan::reloadData() {
 }
 
 void DoubleDan::initUi() {
-    title_ = ui::addLabel(this, "", {30, 250}, {.size = 36, .color = colors::kWhite, .outline = 2});
+    title_ = ui::addLabel(this, "", {0, 250}, {.size = 36, .color = CommonTools::getColor(6), .font = kTextFont});
     tabs_ = add(MyTabNav::create(), {-433, 154});
     tabs_->tabStep = 76;
     const std::array<bool, kTabs> enabled = enabledTabs();
     for (int tab = 0; tab < kTabs; ++tab) tabs_->addMyTab1(kTabIcons[tab], enabled[tab]);
-    tabs_->initialTab = static_cast<int>(std::ranges::find(enabled, true) - enabled.begin()) % kTabs;
+    tabs_->initialTab = enabled[kOwnPart]    ? kOwnPart
+                        : enabled[kResult]   ? (enabled[kTogether] ? kTogether : kResult)
+                        : enabled[kTogether] ? kTogether
+                        : enabled[kPlayers]  ? kPlayers
+                                             : kOwnPart;
     tabs_->tabChanged = [this] { tabChangeFun(); };
 }
 
@@ -95,8 +99,8 @@ void DoubleDan::updataTime() {
     if (Tools::getServerTimer() >= current().endTime) closePanel();
 }
 
-CountdownLabel* DoubleDan::addCountdown(Node* parent, Point at, float size, Color color, float interval) {
-    auto* label = parent->add(CountdownLabel::create({.size = size, .color = color, .maxWidth = 170}), at);
+CountdownLabel* DoubleDan::addCountdown(Node* parent, Point at, float size, Color color, float interval, int z) {
+    auto* label = parent->add(CountdownLabel::create({.size = size, .color = color, .font = kTextFont}), at, z);
     label->interval = interval;
     setNumTime(label);
     return label;
@@ -112,15 +116,18 @@ void DoubleDan::setNumTime(CountdownLabel* label) {
     label->countTo([] { return int64_t{current().endTime} + 1; });
 }
 
-void DoubleDan::addEmblem(Node* parent, const ActivityData& event, Point at) {
-    constexpr int kAnyCrop = 1001;
-    constexpr float kBox = 72;
-    ui::addPicture(parent, "ui_hd_7.png", at);
-    if (event.type == ActivityType::Orders || event.type == ActivityType::BalloonBoxes) {
-        ui::addPicture(parent, event.type == ActivityType::Orders ? "ui_hd_2130_1.png" : "ui_hd_2130_0.png", at);
-    } else {
-        const bool namesItem = event.type == ActivityType::HandIn && !event.itemIds.empty();
-        ui::addItem(parent, namesItem ? event.itemIds.front() : kAnyCrop, at, kBox);
+void DoubleDan::addEmblem(Node* parent, const ActivityData& event, const Emblem& look) {
+    constexpr float kItemScale = 0.8f;
+    ui::addPicture(parent, "ui_hd_7.png", look.backAt)->setZOrder(look.backZ);
+    Sprite* picture = nullptr;
+    if (event.type == ActivityType::HandIn && !event.itemIds.empty()) {
+        picture = ui::addPicture(parent, format("%d.png", event.itemIds.front()), look.pictureAt, kItemScale);
+    } else if (event.type == ActivityType::Orders || event.type == ActivityType::BalloonBoxes) {
+        picture = ui::addPicture(parent, event.type == ActivityType::Orders ? "ui_hd_2130_1.png" : "ui_hd_2130_0.png",
+                                 look.pictureAt);
+    } else if (look.anyGoods && event.type < ActivityType::GuestCoins) {
+        picture = ui::addPicture(parent, "1001.png", look.pictureAt);
     }
-    ui::addPicture(parent, "ui_hd_12.png", at);
+    if (picture) picture->setZOrder(look.pictureZ);
+    ui::addPicture(parent, "ui_hd_12.png", look.backAt)->setZOrder(look.frameZ);
 }

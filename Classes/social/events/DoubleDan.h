@@ -14,9 +14,17 @@ public:
     bool init();
 
     /// A label that counts down to the end of the current event, every `interval` seconds.
-    static CountdownLabel* addCountdown(Node* parent, Point at, float size, Color color, float interval);
-    /// The picture of what an event counts, in its round frame.
-    static void addEmblem(Node* parent, const ActivityData& event, Point at);
+    static CountdownLabel* addCountdown(Node* parent, Point at, float size, Color color, float interval, int z = 0);
+    /// Where the picture of what an event counts stands, on its round back and under its frame.
+    struct Emblem {
+        Point backAt;
+        Point pictureAt;
+        int backZ;
+        int pictureZ;
+        int frameZ;
+        bool anyGoods;  // events of goods not named show a crop
+    };
+    static void addEmblem(Node* parent, const ActivityData& event, const Emblem& look);
 
 private:
     static void setNumTime(CountdownLabel* label);

@@ -17,8 +17,12 @@ void GetDataHttp::setUrlData(const std::string& url) {
 
 void GetDataHttp::onHttpRequestComplete(const HttpResponse& response) {
     logLine("%s completed", kRequestTag);
+    if (response.status < 0) return;
+    logLine("%s", response.body);
     getActvityData(response.body);
-    if (!response.succeeded) logLine("response failed, error buffer: %s", response.error);
+    if (response.succeeded) return;
+    logLine("response failed");
+    logLine("error buffer: %s", response.error);
 }
 
 void GetDataHttp::getActvityData(const std::string& body) {

@@ -2,6 +2,9 @@
 
 #include "component/AddAndSumButton.h"
 #include "component/BackLabel.h"
+#include "component/ItemBase.h"
+#include "component/ItemTips.h"
+#include "component/SpriteGrey.h"
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
@@ -11,7 +14,7 @@
 namespace {
 constexpr Point kBoxAt{220, -90};
 constexpr Point kIconHomes[] = {{140, 57}, {220, 77}, {300, 57}, {180, 7}, {260, 7}};
-constexpr Size kIconSize{90, 90};
+constexpr int kListZ = 10;
 constexpr float kListedScale = 0.5f;
 constexpr float kHeldScale = 1.1f;
 }  // namespace
@@ -40,32 +43,41 @@ void HandInBox::onClick() {
 }
 
 void HandInBox::addIcon(int itemId, Point home) {
-    Node* icon = ui::addNode(list_, home);
-    icon->setName(format("hand_in_%d", itemId));
-    icon->setContentSize(kIconSize);
-    icon->setAnchorPoint(anchor::kCenter);
-    icon->setScale(kListedScale);
-    ui::addItem(icon, itemId, kIconSize.center(), kIconSize.width);
-    BackLabel* badge = icon->add(BackLabel::create(), {0, kIconSize.height});
+    ItemBase* icon = list_->add(ItemBase::create(itemId), home, kListZ);
+    icon->getPicture()->setName(format("hand_in_%d", itemId));
+    icon->openDisabledTips();
+    icon->setTipsStyle(TipsStyle::Plain);
+    icon->setBaseScale(kListedScale);
+    BackLabel* badge = icon->add(BackLabel::create(), {0, 90});
+    badge->setTag(100);
     badge->setAll(80, "90014_30.png", 28);
     badge->label->setString(std::to_string(Tools::getItemNumById(itemId)));
 
+    // The icon's own press shows its tip while it is dragged.
     const auto goHome = [icon, home](const Touch&) {
+        ItemTips::getInstance()->close();
         icon->setPosition(home);
         icon->setScale(kListedScale);
     };
     TouchListener* drag = icon->addTouchListener();
     drag->swallows = true;
     drag->began = [this, icon](const Touch& touch) {
-        if (badge_ || !icon->containsWorldPoint(touch.location)) return false;
+        if (badge_ || !icon->isShown() || !CommonTools::testRect(touch, icon->getPicture())) return false;
+        if (icon->showsTips) ItemTips::getInstance()->showTips(icon);
         icon->setScale(kHeldScale);
         return true;
     };
-    drag->moved = [this, icon](const Touch& touch) { icon->setPosition(convertToNodeSpace(touch.location)); };
+    drag->moved = [this, icon](const Touch& touch) {
+        icon->setPosition(convertToNodeSpace(touch.location));
+        icon->setScale(kHeldScale);
+        icon->upDataTipsPoint();
+    };
     drag->cancelled = goHome;
     drag->ended = [=, this](const Touch& touch) {
+        ItemTips::getInstance()->close();
         icon->setScale(1);
-        if (!icon->getBoundingBox().intersects(box_->getBoundingBox())) return goHome(touch);
+        box_->setScale(kHeldScale);
+        if (!icon->getPicture()->getWorldBox().intersects(box_->getWorldBox())) return goHome(touch);
         drop(icon, badge, itemId);
     };
 }
@@ -73,6 +85,7 @@ void HandInBox::addIcon(int itemId, Point home) {
 void HandInBox::drop(Node* icon, BackLabel* badge, int itemId) {
     for (Node* other : list_->getChildren()) other->setVisible(other == icon);
     icon->setPosition(kBoxAt);
+    box_->setScale(1);
     box_->setPicture("ui_hd_18_2.png");
     const int stock = Tools::getItemNumById(itemId);
     itemId_ = itemId;

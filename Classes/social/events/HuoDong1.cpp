@@ -1,7 +1,6 @@
 #include "social/events/HuoDong1.h"
 
 #include "component/Button1.h"
-#include "component/ItemDisplayObject.h"
 #include "component/ItemTipsNode.h"
 #include "component/JiangLiNode.h"
 #include "component/JinDuTiao.h"
@@ -16,21 +15,25 @@
 namespace {
 constexpr int kBarLeft = -230;
 constexpr int kBarLength = 580;
-constexpr float kStageY = 148;
-// The progress number stands clear of the event's emblem at the bar's left end.
-constexpr float kNumberLeftmost = -175;
+constexpr Point kNumberPastGoal{350, 68};
 constexpr float kTimeLeftTick = 0.5f;
+constexpr DoubleDan::Emblem kEmblem{
+    .backAt = {-280, 98}, .pictureAt = {-280, 95}, .backZ = 2, .pictureZ = 3, .frameZ = 10, .anyGoods = true};
 
 ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
 
-float xOfCount(int count) {
+// A stage's place along the bar, in whole points.
+float xOfThreshold(int threshold) {
     const int goal = current().goal();
-    return kBarLeft + (goal > 0 ? kBarLength * static_cast<float>(std::min(count, goal)) / goal : 0);
+    return goal > 0 ? std::trunc(static_cast<float>(threshold) / goal * kBarLength) + kBarLeft : kBarLeft;
 }
 
 std::string rewardPicture(int itemId) {
-    return itemId == ItemId::kLovePoints ? "ui_niudan_friend.png" : ItemDisplayObject::pictureNameOf(itemId);
+    if (itemId == ItemId::kLovePoints) return "ui_niudan_friend.png";
+    return format(ModelId::isDecoration(itemId) ? "c%d.png" : "%d.png", itemId);
 }
+
+ui::TextStyle plain(float size, Color color) { return {.size = size, .color = color, .font = kTextFont}; }
 }  // namespace
 
 bool HuoDong1::init() {
@@ -45,24 +48,29 @@ bool HuoDong1::init() {
 
 void HuoDong1::initDoubleUi() {
     const int variant = current().type % 10;
-    textLabel(ui::text(format("helpchuan%d", variant)), {358, 394}, {-168, -38});
-    ui::addPicture(this, "ui_hd_8.png", {-168, -188});
-    addTimeLeft({90, 154});
-    ui::addPicture(this, format("ui_hd_%d.png", variant + 9), {198, -61});
-    ui::addPicture(this, "ui_hd_3.png", {312, 73});
+    Node* box = ui::addSlice(this, "ui_hd_1.png", {358, 394}, {-168, -38});
+    box->setZOrder(2);
+    ui::addLabel(box, current().description, {38, 308},
+                 {.size = 16, .color = ui::kDark, .font = kTextFont, .anchor = anchor::kTopLeft, .wrap = 297});
+    ui::addLabel(box, ui::text(format("helpchuan%d", variant)), {185, 368}, plain(28, CommonTools::getColor(6)));
+    ui::addPicture(box, "ui_hd_8.png", {228, 47});
+    addTimeLeft({90, 154}, {160, 154}, {268, 154});
+    ui::addPicture(this, format("ui_hd_%d.png", variant + 9), {198, -61})->setZOrder(2);
+    ui::addPicture(this, "ui_hd_3.png", {272, 73})->setZOrder(3);
 }
 
 void HuoDong1::initActivityUi() {
     const int type = current().type;
-    addTimeLeft({120, 30});
+    addTimeLeft({120, 30}, {190, 30}, {298, 30});
     progress_ = ui::addNode(this);
     showProgress();
-    DoubleDan::addEmblem(this, current(), {-280, 98});
+    DoubleDan::addEmblem(this, current(), kEmblem);
     if (type > ActivityType::BalloonBoxes) return;
 
-    textLabel(ui::text("helpchuan%d", 0), {357, 226}, {-165, -115});
+    textLabel(current().description, 0);
     if (type != ActivityType::HandIn) {
-        ui::addPicture(this, type == ActivityType::Orders ? "ui_hd_31.png" : "ui_hd_1032.png", {210, -117});
+        ui::addPicture(this, type == ActivityType::Orders ? "ui_hd_31.png" : "ui_hd_1032.png", {190, -113})
+            ->setZOrder(2);
         return;
     }
     add(HandInBox::create())->handedIn = [this](int count) {
@@ -71,59 +79,67 @@ void HuoDong1::initActivityUi() {
     };
 }
 
-void HuoDong1::addTimeLeft(Point at) {
-    ui::addPicture(this, "ui_hd_2.png", at);
-    ui::addText(this, "retime", at + Point{70, 0}, {.size = 20});
-    DoubleDan::addCountdown(this, at + Point{178, 0}, 20, ui::kDark, kTimeLeftTick);
+void HuoDong1::addTimeLeft(Point clockAt, Point captionAt, Point countAt) {
+    const Color color = CommonTools::getColor(4);
+    ui::addText(this, "retime", captionAt, plain(20, color));
+    ui::addPicture(this, "ui_hd_2.png", clockAt);
+    DoubleDan::addCountdown(this, countAt, 20, color, kTimeLeftTick);
 }
 
-void HuoDong1::textLabel(const std::string& title, Size size, Point at) {
-    Node* box = ui::addSlice(this, "ui_hd_1.png", size, at);
-    ui::addLabel(box, title, {size.width / 2, size.height - 24}, {.size = 24, .color = {255, 243, 213}});
-    ui::addLabel(box, current().description, {30, size.height - 62},
-                 {.size = 20, .color = {132, 105, 32}, .anchor = anchor::kTopLeft, .wrap = 297});
+void HuoDong1::textLabel(const std::string& text, int number) {
+    Node* box = ui::addSlice(this, "ui_hd_1.png", {357, 226}, {-165, -115});
+    ui::addLabel(box, text, {32, 173},
+                 {.size = 18, .color = {132, 105, 32}, .font = kTextFont, .anchor = anchor::kTopLeft, .wrap = 297});
+    ui::addLabel(box, ui::text(format("helpchuan%d", number)), {180, 202}, plain(23, {255, 243, 213}));
 }
 
 void HuoDong1::showProgress() {
     const ActivityData& event = current();
+    const int goal = event.goal();
     progress_->removeAllChildren();
     JinDuTiao* bar = progress_->add(JinDuTiao::create(), {60, 100});
     bar->setBackSprite("ui_hd_5.png", {598, 39});
     bar->setProgressSprite("ui_hd_1077_1.png");
-    bar->setProgressTimer(event.goal() > 0 ? 100.0f * event.ownCount / event.goal() : 0);
-    setItemList();
+    bar->progressTimer->setPositionX(bar->progressTimer->getPositionX() + 3);
+    bar->setProgressTimer(goal > 0 ? static_cast<float>(event.ownCount * 100 / goal) : 0);
+    Node* row = ui::addNode(progress_);
+    row->setZOrder(1);
+    setItemList(row);
 
-    DoubleLabelNode* number =
-        progress_->add(DoubleLabelNode::create(), {std::max(xOfCount(event.ownCount), kNumberLeftmost), 64}, 5);
-    number->setBackSp("ui_hd_17.png");
-    number->setNum(event.ownCount, event.nextThreshold());
+    const Point at =
+        event.ownCount > goal
+            ? kNumberPastGoal
+            : Point{goal > 0 ? static_cast<float>(event.ownCount * kBarLength / goal + kBarLeft) : kBarLeft, 68};
+    if (number_) number_->removeFromParent();
+    number_ = add(DoubleLabelNode::create(), at, 5);
+    number_->setBackSp("ui_hd_17.png");
+    number_->setNum(event.ownCount, event.nextThreshold());
 }
 
 // The stages reached and the next one show their rewards; those after them are locked.
-void HuoDong1::setItemList() {
+void HuoDong1::setItemList(Node* row) {
     const ActivityData& event = current();
     int reached = 0;
     for (int i = 0; i < std::ssize(event.stages); ++i) {
         const ActivityStage& stage = event.stages[i];
-        const Point at{xOfCount(stage.threshold), kStageY};
+        const float x = xOfThreshold(stage.threshold);
         reached += event.ownCount >= stage.threshold;
         if (reached < i) {
-            ui::addPicture(progress_, "ui_hd_13.png", at);
-            continue;
+            ui::addPicture(row, "ui_hd_13.png", {x, 142});
+        } else {
+            // A button sets its own scale as it is pressed, so a holder makes it small.
+            Node* holder = ui::addNode(row, {x, 145});
+            holder->setScale(0.5f);
+            Button1* reward = ui::addGreyButton(holder, rewardPicture(stage.itemId), {}, [this, i] { giveGoods(i); });
+            reward->setName(format("stage%d", i));
+            reward->setEnabled(event.canClaimStage(i));
         }
-        Node* holder = ui::addNode(progress_, at);
-        holder->setScale(0.6f);
-        Button1* reward = ui::addGreyButton(holder, rewardPicture(stage.itemId), {}, [this, i] { giveGoods(i); });
-        reward->setName(format("stage%d", i));
-        reward->setEnabled(event.canClaimStage(i));
+        if (i != 0) continue;
+        ItemTipsNode* hint = row->add(ItemTipsNode::create(), {x, 52}, 4);
+        hint->setSprite("ui_hd_2137.png");
+        hint->setTipsContent(ui::text("kaiquanqiuhuodon"), ui::text("kaiquanqiu"));
+        hint->setTipsPosition(x + visibleSize().width / 2, visibleSize().height / 2 + 142);
     }
-    if (event.stages.empty()) return;
-
-    const float x = xOfCount(event.stages.front().threshold);
-    ItemTipsNode* hint = progress_->add(ItemTipsNode::create(), {x, 100});
-    hint->setSprite("ui_hd_2137.png");
-    hint->setTipsContent(ui::text("kaiquanqiuhuodon"), ui::text("kaiquanqiu"));
-    hint->setTipsPosition(x + visibleSize().width / 2, visibleSize().height / 2 + 190);
 }
 
 void HuoDong1::giveGoods(int stageIndex) {

@@ -2,6 +2,8 @@
 
 #include "Prelude.h"
 
+class DoubleLabelNode;
+
 /// The first tab of the events window: the player's own part of the current event.
 class HuoDong1 : public Node {
 public:
@@ -11,11 +13,12 @@ public:
 private:
     void initDoubleUi();
     void initActivityUi();
-    void addTimeLeft(Point at);
-    void textLabel(const std::string& title, Size size, Point at);
+    void addTimeLeft(Point clockAt, Point captionAt, Point countAt);
+    void textLabel(const std::string& text, int number);
     void showProgress();
-    void setItemList();
+    void setItemList(Node* row);
     void giveGoods(int stageIndex);
 
-    Node* progress_ = nullptr;  // the bar, its number and the stages' rewards
+    Node* progress_ = nullptr;  // the bar and the stages' rewards
+    DoubleLabelNode* number_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "social/events/HuoDong2.h"
 
+#include "component/BackLabel1.h"
 #include "component/ItemTipsNode.h"
 #include "component/JinDuTiao.h"
 #include "component/Ui.h"
@@ -18,18 +19,22 @@ const ActivityData& current() { return PlayerDataManager::getInstance()->activit
 bool HuoDong2::init() {
     ui::addSlice(this, "ui_hd_31_2.png", {679, 411}, {48, -35});
     ui::addLabel(this, std::to_string(current().target), {45, 144},
-                 {.size = 26, .color = {127, 102, 64}, .font = kBoldFont});
-    ui::addPicture(this, "ui_hd_32.png", {45, 87});
-    ui::addPicture(this, "ui_hd_2.png", {-43, 87});
-    ui::addText(this, "retime", {62, 98}, {.size = 17, .color = {255, 225, 210}});
-    DoubleDan::addCountdown(this, {62, 78}, 17, colors::kWhite, kTimeLeftTick);
+                 {.size = 26, .color = {127, 102, 64}, .font = kBoldFont})
+        ->setZOrder(10);
+    ui::addPicture(this, "ui_hd_32.png", {45, 87})->setZOrder(2);
+    ui::addText(this, "retime", {60, 98}, {.size = 17, .color = {255, 210, 191}, .font = kTextFont})->setZOrder(3);
+    ui::addPicture(this, "ui_hd_2.png", {-23, 87})->setZOrder(3);
+    DoubleDan::addCountdown(this, {60, 78}, 17, CommonTools::getColor(2), kTimeLeftTick, 3);
     addCounter();
 
-    ui::addPicture(this, "ui_hd_35.png", {-50, -50});
-    ui::addText(this, "zuiduogongxian", {40, -50}, {.size = 24});
-    ui::addPicture(this, "ui_hd_35.png", {130, -50})->setFlippedX(true);
-    ui::addSlice(this, "ui_hd_39.png", {555, 150}, {62, -145});
-    strip_ = add(BaseTableViewAdd1::create(), {-211, -216});
+    ui::addPicture(this, "ui_hd_35.png", {-50, -50})->setZOrder(2);
+    ui::addText(this, "zuiduogongxian", {40, -50}, {.size = 24, .color = {62, 58, 46}, .font = kTextFont})
+        ->setZOrder(2);
+    Sprite* turned = ui::addPicture(this, "ui_hd_35.png", {130, -50});
+    turned->setRotation(180);
+    turned->setZOrder(2);
+    ui::addSlice(this, "ui_hd_39.png", {555, 150}, {62, -143})->setZOrder(2);
+    strip_ = add(BaseTableViewAdd1::create(), {-211, -218}, 5);
     strip_->addTableView({542, 146});
     fetcher_ = strip_->load(current().aid, BaseTableViewAdd1::List::Running, events::kGetActivityDataHttp);
     listen(events::kGetActivityDataHttp, [this] { reloadTable(); });
@@ -42,9 +47,10 @@ bool HuoDong2::init() {
 void HuoDong2::addCounter() {
     Point at{311, 10};
     for (Label*& digit : digits_) {
-        ui::addPicture(this, "ui_hd_33.png", at);
-        digit = ui::addLabel(this, "", at, ui::bold(45));
-        ui::addPicture(this, "ui_hd_34.png", at);
+        auto* tile = add(BackLabel1::create(), at, 10);
+        tile->setAll("ui_hd_33.png", 45);
+        digit = tile->label;
+        ui::addPicture(tile, "ui_hd_34.png", {});
         at.x -= 56;
     }
     setNowNumber();
@@ -64,13 +70,15 @@ void HuoDong2::setNowNumber() {
 }
 
 void HuoDong2::addProgress() {
-    JinDuTiao* bar = add(JinDuTiao::create(), {-309, -10});
+    JinDuTiao* bar = add(JinDuTiao::create(), {-309, -10}, 2);
     bar->setBackSprite("ui_hd_5.png", {360, 39});
     bar->setProgressSprite("ui_hd_1077_0.png");
     bar->setProgressTimer(current().target > 0 ? 100.0f * current().count / current().target : 0);
     bar->progressTimer->setPositionX(bar->progressTimer->getPositionX() + 20);
     bar->setRotation(-90);
-    DoubleDan::addEmblem(this, current(), {-309, -190});
+    DoubleDan::addEmblem(
+        this, current(),
+        {.backAt = {-309, -190}, .pictureAt = {-310, -193}, .backZ = 3, .pictureZ = 4, .frameZ = 5, .anyGoods = false});
 }
 
 void HuoDong2::addRewardsHint() {
@@ -78,7 +86,7 @@ void HuoDong2::addRewardsHint() {
     for (const auto& [itemId, count] : current().rewards) {
         if (const ConfigFileModel* item = Tools::getItem(itemId)) rewards += format("%s * %d\n", item->name, count);
     }
-    ItemTipsNode* hint = add(ItemTipsNode::create(), {300, 115});
+    ItemTipsNode* hint = add(ItemTipsNode::create(), {300, 125}, 10);
     hint->setSprite("ui_hd_46.png");
     hint->setTipsContent(rewards, ui::text("quanfujiangli"));
     hint->setTipsPosition(visibleSize().width / 2 + 300, visibleSize().height / 2 + 242);

@@ -21,11 +21,11 @@ bool HuoDong3::init() {
     addResult(*event);
 
     ui::addPicture(this, "ui_hd_35.png", {-70, -47});
-    ui::addText(this, "zuiduogongxian", {20, -47}, {.size = 24});
-    ui::addPicture(this, "ui_hd_35.png", {110, -47})->setFlippedX(true);
+    ui::addText(this, "zuiduogongxian", {20, -47}, {.size = 24, .color = CommonTools::getColor(4), .font = kTextFont});
+    ui::addPicture(this, "ui_hd_35.png", {110, -47});
     ui::addSlice(this, "ui_hd_39.png", {790, 150}, {30, -150});
-    strip_ = add(BaseTableViewAdd1::create(), {-362, -221});
-    strip_->addTableView({784, 146});
+    strip_ = add(BaseTableViewAdd1::create(), {-362, -228});
+    strip_->addTableView({790, 146});
     fetcher_ = strip_->load(event->aid, BaseTableViewAdd1::List::Final, events::kGetActivityDataHttp3);
     listen(events::kGetActivityDataHttp3, [this] { reloadTable(); });
     return true;
@@ -36,15 +36,20 @@ void HuoDong3::reloadTable() { strip_->setRows(fetcher_->activityPlayerData); }
 void HuoDong3::addResult(const ActivityData& event) {
     ui::addSlice(this, "ui_hd_1.png", {358, 164}, {-162, 89});
     ui::addText(this, event.count < event.target ? "activitynosuccess" : "activitysuccess", {-145, 149},
-                {.size = 30, .color = {255, 243, 213}});
-    hint_ = ui::addText(this, "clickgetreward", {-113, 64}, {.size = 20, .color = ui::kBrown});
+                {.size = 30, .color = {255, 243, 213}, .font = kTextFont});
+    hint_ = ui::addText(this, "clickgetreward", {-113, 64}, {.size = 20, .color = {212, 172, 76}, .font = kTextFont});
     claimButton_ = ui::addGreyButton(this, "ui_hd_46.png", {-275, 67}, [this] { giveReward(); });
+    claimButton_->setZOrder(5);
     showClaim(event);
 
     ui::addPicture(this, "ui_hd_38.png", {250, 89});
-    ui::addText(this, "lastcontribute", {170, 144}, {.size = 18, .color = ui::kBrown});
-    ui::addLabel(this, std::to_string(event.count), {320, 144}, ui::bold(18));
-    ui::addText(this, "thanksforeveryone", {270, 22}, {.size = 18, .color = {84, 81, 77}});
+    const ui::TextStyle outlined{
+        .size = 18, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+    ui::addText(this, "lastcontribute", {170, 144}, outlined);
+    ui::TextStyle count = outlined;
+    count.font = kBoldFont;
+    ui::addLabel(this, std::to_string(event.count), {320, 144}, count);
+    ui::addText(this, "thanksforeveryone", {270, 22}, {.size = 18, .color = {84, 81, 77}, .font = kTextFont});
 }
 
 void HuoDong3::showClaim(const ActivityData& event) {

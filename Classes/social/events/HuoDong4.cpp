@@ -1,5 +1,6 @@
 #include "social/events/HuoDong4.h"
 
+#include "component/Button1.h"
 #include "data/PlayerDataManager.h"
 #include "social/SocialUi.h"
 
@@ -20,26 +21,31 @@ Point cardPlace(int index, int cards) {
 
 bool HuoDong4::init() {
     ui::addPicture(this, "ui_hd_35.png", {-180, 182});
-    ui::addText(this, "zuiduogongxian1", {13, 182}, {.size = 24});
-    ui::addPicture(this, "ui_hd_35.png", {200, 182})->setFlippedX(true);
+    ui::addText(this, "zuiduogongxian1", {13, 182}, {.size = 24, .color = CommonTools::getColor(4), .font = kTextFont});
+    ui::addPicture(this, "ui_hd_35.png", {200, 182});
     ui::addSlice(this, "ui_hd_39.png", {732, 418}, {30, -45});
     cards_ = ui::addNode(this);
-    previous_ = addArrow({-344, -50}, [this] { frontPage(); });
+    previous_ = addArrow({-344, -50}, {-340, -50}, false, [this] { frontPage(); });
     previous_->setName("previous_page");
-    next_ = addArrow({404, -50}, [this] { nextPage(); });
+    next_ = addArrow({404, -50}, {400, -50}, true, [this] { nextPage(); });
     next_->setName("next_page");
-    next_->setRotation(180);
     players_ = PlayerDataManager::getInstance()->activity.players;
     reloadData();
     return true;
 }
 
-Node* HuoDong4::addArrow(Point at, std::function<void()> onTap) {
-    Node* arrow = ui::addPicture(this, "ui_hd_2002.png", at);
-    ui::addPicture(arrow, "ui_hd_2003.png", arrow->getContentSize().center());
-    ui::onTap(arrow, std::move(onTap), {.scale = 1.2f});
-    arrow->setVisible(false);
-    return arrow;
+// The arrow's back, and over it the button that turns the page; both hidden until there is a page to turn to.
+Node* HuoDong4::addArrow(Point backAt, Point buttonAt, bool turned, std::function<void()> onTap) {
+    Node* holder = ui::addNode(this);
+    Sprite* back = ui::addPicture(holder, "ui_hd_2002.png", backAt);
+    Button1* button = ui::addGreyButton(holder, "ui_hd_2003.png", buttonAt, std::move(onTap));
+    button->pressScale = 1.2f;
+    if (turned) {
+        back->setRotation(180);
+        button->setRotation(180);
+    }
+    holder->setVisible(false);
+    return holder;
 }
 
 void HuoDong4::reloadData() {
@@ -78,12 +84,21 @@ void HuoDong4::initItemNode(Node* card, const ActivityPlayerData& row, int place
     ui::onTap(ui::addPicture(card, "ui_hd_1040.png"),
               [id = row.playerId] { PlayerDataManager::getInstance()->gotoPlayerHome(id); },
               {.scale = 1.05f, .visual = card});
-    ui::addPicture(card, row.playerIcon, {0, 8}, 0.6f);
-    ui::addLabel(card, row.playerName, {0, 65}, {.size = 16, .color = {229, 240, 234}, .maxWidth = 140});
-    ui::addLabel(card, row.chengHao, {0, -45}, {.size = 14, .color = {78, 68, 56}});
-    ui::addLabel(card, std::to_string(row.playerNum), {66, -63}, ui::bold(14, anchor::kRight));
+    ui::addPicture(card, row.playerIcon, {-42, -32}, 0.6f)->setAnchorPoint(anchor::kBottomLeft);
+    ui::addLabel(card, row.playerName, {0, 65},
+                 {.size = 16, .color = {229, 240, 234}, .font = kTextFont, .maxWidth = 140});
+    ui::addLabel(card, row.chengHao, {0, -45}, {.size = 14, .color = {78, 68, 56}, .font = kTextFont});
+    ui::addLabel(card, std::to_string(row.playerNum), {66, -63},
+                 {.size = 14,
+                  .color = {255, 254, 239},
+                  .font = kBoldFont,
+                  .outline = 1,
+                  .outlineColor = colors::kBlack,
+                  .anchor = anchor::kRight});
     Node* badge = ui::addNode(card, {-59, -50});
     badge->setRotation(-30);
     ui::addPicture(badge, "ui_hd_2127_3.png");
-    ui::addLabel(badge, ui::text("dinqi", place), {1, -5}, {.size = 14, .color = colors::kWhite, .outline = 1});
+    ui::addLabel(
+        badge, ui::text("dinqi", place), {1, -5},
+        {.size = 14, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack});
 }

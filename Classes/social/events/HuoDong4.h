@@ -10,7 +10,7 @@ public:
     bool init();
 
 private:
-    Node* addArrow(Point at, std::function<void()> onTap);
+    Node* addArrow(Point backAt, Point buttonAt, bool turned, std::function<void()> onTap);
     void reloadData();
     /// Lays out the current page's first `cards` players.
     void initItem(int cards);

@@ -28,11 +28,10 @@ void bringUpToDate(FriendData& known, const OtherPlayerData& owner) {
 bool AddFriend::init() {
     Node* holder = ui::addNode(this, {255 - visibleSize().width / 2, 0});
     ui::addPicture(holder, "ui_hd_2107.png", {0, 38});
-    name_ = ui::addLabel(holder, "", {-30, 38}, {.size = 24, .color = kTextColor, .maxWidth = 190});
+    name_ = ui::addLabel(holder, "", {-30, 38}, ui::style(kTextFont, 24, kTextColor).narrowed(190));
     ui::addPicture(holder, "ui_hd_2106.png", {-37, -22});
     ui::addPicture(holder, "ui_hd_2116_1.png", {-103, -22});
-    decoration_ =
-        ui::addLabel(holder, "0", {-67, -20}, {.color = kTextColor, .font = kBoldFont, .anchor = anchor::kLeft});
+    decoration_ = ui::addLabel(holder, "0", {-67, -20}, ui::style(kBoldFont, 22, kTextColor).anchored(anchor::kLeft));
     heart_ = ui::addButton(holder, "ui_hd_2116_5.png", {104, 38}, [this] { xinClick(); });
     listen(events::kDecorationChange, [this] { decorationChange(); });
     return true;
@@ -62,8 +61,8 @@ void AddFriend::addHeadButton() {
     head->setName("owner_head");
     ui::addPicture(head, social::headPicture(owner.headNumber), {-5, -5}, 0.6f);
     ui::addPicture(head, "ui_hd_2115.png", {32, 38})->setZOrder(10);
-    Label* level = ui::addLabel(head, std::to_string(owner.level), {18, 38}, ui::bold(20, anchor::kLeft));
-    level->setZOrder(11);
+    ui::addLabel(head, std::to_string(owner.level), {18, 38},
+                 ui::style(kBoldFont, 20, colors::kWhite).outlined(colors::kBlack, 1).anchored(anchor::kLeft), 11);
 }
 
 void AddFriend::setIsFriend(bool isFriend) {

@@ -17,10 +17,11 @@ void FriendCell::initUI() {
     head_ = content_->add(SpriteNode::create(), {12, 5});
     head_->setScale(kHeadScale);
     head_->set9BackSp("ui_hd_2012.png", kFrameSize);
-    name_ = ui::addLabel(content_, "", {12, -70}, {.size = 16, .color = {83, 80, 73}, .maxWidth = 112});
+    name_ =
+        ui::addLabel(content_, "", {12, -70}, {.size = 16, .color = {83, 80, 73}, .font = kTextFont, .maxWidth = 112});
     level_ = social::addLevelBadge(content_, 0, {-33, 55}, kHeadScale);
     needsHelp_ = ui::addPicture(content_, "ui_hd_2085.png", {50, 40}, 0.7f);
-    if (NewbieGuideController::getInstance()->isStep(GuideStep::FriendsBuyItem)) Tools::nodeTwinkleEffect(content_);
+    needsHelp_->setVisible(false);
 }
 
 void FriendCell::setFriendData(const FriendData& shown) {
@@ -31,6 +32,7 @@ void FriendCell::setFriendData(const FriendData& shown) {
     level_->setString(std::to_string(shown.level));
     needsHelp_->setVisible(shown.needHelp);
     name_->setString(shown.friendName.empty() ? ui::text("wanjiaid", friendId_) : shown.friendName);
+    if (NewbieGuideController::getInstance()->isStep(GuideStep::FriendsBuyItem)) Tools::nodeTwinkleEffect(content_);
 }
 
 void FriendCell::btnClick() const {

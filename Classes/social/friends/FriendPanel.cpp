@@ -51,9 +51,8 @@ bool FriendPanel::init() {
     addTabs();
     backNode = social::addBack(this, "ui_hd_2067.png", kBackSize);
     table_ = social::addList(this, this, kStrip, ScrollView::Direction::Horizontal);
-    // Reads downwards. Turned, as a column one letter wide would break the words of a spaced language.
-    title_ = ui::addText(this, "myFriend", {-300, 0}, {.size = 24, .color = kTextColor, .maxWidth = 160});
-    title_->setRotation(-90);
+    // A column a letter wide: the title reads downwards.
+    title_ = ui::addText(this, "myFriend", {-300, 0}, ui::style(kTextFont, 24, kTextColor).wrapped(30));
 
     listen(events::kFriendRefreshList, [this](const Event& event) { Fun1(event); });
     listen(events::kAddFriendOk, [this](const Event& event) { Fun2(event); });
@@ -81,6 +80,8 @@ void FriendPanel::addFriendInit() {
     idBox_->setFontColor(CommonTools::getColor(0));
     idBox_->setPlaceholder(ui::text("enterFriendId"));
     idBox_->setMaxLength(10);
+    idBox_->setInputMode(EditBox::InputMode::SingleLine);
+    idBox_->setReturnType(EditBox::ReturnType::Done);
     ui::addLabel(addPage_, ui::text("myid", PlayerDataManager::getInstance()->playerId), {-110, -55},
                  {.size = 22, .color = {83, 83, 73}, .anchor = anchor::kLeft});
     ControlButton* button = ui::addButton(addPage_, "ui_hd_2032_0.png", {410, -122}, [this] { btnFun(); });

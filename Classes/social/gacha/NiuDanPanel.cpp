@@ -30,6 +30,7 @@ constexpr Size kBarSize{245, 27};
 constexpr float kMinPreviewWidth = 25;
 constexpr float kPrizeStep = 107;
 constexpr int kPrizesShown = 2;
+constexpr int kCostLabelTag = 110;
 constexpr int kBonusLabelTag = 111;
 constexpr Color kChosenOutline{166, 90, 30};
 constexpr Color kPlainOutline{45, 121, 90};
@@ -78,8 +79,8 @@ void NiuDanPanel::addMachine() {
 
 void NiuDanPanel::addTierBox() {
     auto* box = ui::addSlice(this, "ui_hd_21.png", {360, 250}, {255, 110});
-    ui::addPicture(box, kHeart, {40, 215}, 0.8f);
-    loveLabel_ = ui::addLabel(box, {}, {90, 215}, {.size = 28, .anchor = anchor::kLeft});
+    ui::addPicture(box, kHeart, {40, 215});
+    loveLabel_ = ui::addLabel(box, {}, {90, 215}, {.size = 28, .font = kTextFont, .anchor = anchor::kLeft});
     resetXinNum();
 
     choiceMarker_ = ui::addPicture(box, "ui_hd_2134.png", kTiersAt + Point(9, 3));
@@ -92,8 +93,10 @@ void NiuDanPanel::addTierBox() {
         button->clickCallback = [this](Button1* tapped) { clickFun(tapped); };
         // The cost, and the progress that a draw adds: the same number.
         const std::string cost = format("%d", gacha::costOf(tier));
-        ui::addLabel(button, cost, {-15, -17}, ui::bold(17));
-        ui::addLabel(button, format("+%s", cost.c_str()), {20, 6}, ui::bold(16))->setTag(kBonusLabelTag);
+        ui::addLabel(button, cost, {-15, -17}, ui::style(kBoldFont, 17, colors::kWhite))->setTag(kCostLabelTag);
+        ui::addLabel(button, format("+%s", cost.c_str()), {20, 6},
+                     ui::style(kTextFont, 16, colors::kWhite).outlined(kPlainOutline, 2))
+            ->setTag(kBonusLabelTag);
         tiers_->addButton1(button);
     }
     ui::addSlice(box, "ui_hd_2072.png", {340, 85}, {180, 50});
@@ -105,7 +108,7 @@ void NiuDanPanel::addLevelBox() {
     ui::addPicture(box, "ui_hd_2128.png", {180, 182});
     ui::addPicture(box, "ui_hd_2129_3.png", {225, 125});
     ui::addPicture(box, "ui_hd_2129_4.png", {165, 125});
-    levelLabel_ = ui::addLabel(box, {}, {290, 124}, ui::bold(21));
+    levelLabel_ = ui::addLabel(box, {}, {290, 124}, ui::style(kTextFont, 21, colors::kWhite));
     star_ = ui::addPicture(box, "ui_hd_2136.png", {320, 125});
     star_->setVisible(false);
     Tools::nodeTwinkleEffect(star_);
@@ -115,9 +118,9 @@ void NiuDanPanel::addLevelBox() {
     preview_->setAnchorPoint(anchor::kLeft);
     bar_ = box->add(JinDuTiao::create(), kBarAt);
     bar_->setProgressSprite("ui_hd_2129_1.png");
-    ui::addPicture(box, "ui_hd_2135.png", {180, kBarAt.y});
-    progressLabel_ = ui::addLabel(box, {}, {245, kBarAt.y}, ui::bold(18));
-    prizeLabel_ = ui::addLabel(box, {}, {180, 33}, {.size = 18, .color = {116, 111, 96}, .maxWidth = 330});
+    ui::addPicture(box, "ui_hd_2135.png", {190, kBarAt.y});
+    progressLabel_ = ui::addLabel(box, {}, {245, kBarAt.y}, ui::style(kTextFont, 18, colors::kWhite));
+    prizeLabel_ = ui::addLabel(box, {}, {129, 33}, {.size = 18, .color = {116, 111, 96}, .font = kTextFont});
 }
 
 void NiuDanPanel::addLevelPrize() {
@@ -127,7 +130,7 @@ void NiuDanPanel::addLevelPrize() {
         ui::addItem(this, prize, {130, -155}, 70);
     }
     schedule("blink", 1, [this] { updateTime(); });
-    chooseTier(tiers_->buttons.front());
+    clickFun(tiers_->buttons.front());
 }
 
 int NiuDanPanel::tierCost() const { return gacha::costOf(tiers_->currentIndex); }
@@ -203,11 +206,6 @@ void NiuDanPanel::offerDiamonds(int missingPoints) {
         self->sendDraw(true);
         analytics::onPurchase("Niu Dan:Friend Point", 1, diamonds);
         player().moneyChangeType(MoneyType::kDiamonds, -diamonds);
-    };
-    // A touch beside the offer closes the offer alone.
-    closeOnOutsideTouch = false;
-    offer->closeCallback = [self = Weak(this)] {
-        if (self) self->after(0, [self] { self->closeOnOutsideTouch = true; });
     };
     offer->openPanel();
 }

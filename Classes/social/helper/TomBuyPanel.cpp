@@ -14,13 +14,19 @@ constexpr std::pair<int, Point> kOptions[] = {{2, {-73, -96}}, {1, {80, -96}}, {
 
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 bool discountRuns() { return player().tomDiscountState == 1; }
+
+// Every caption of the hire cards.
+ui::TextStyle cardText(float size, std::string_view font = kTextFont) {
+    return {
+        .size = size, .color = CommonTools::getColor(5), .font = font, .outline = 2, .outlineColor = colors::kBlack};
+}
 }  // namespace
 
 bool TomBuyPanel::init() {
     ui::addClip(this, "tom_mascotready", {-250, -275});
     auto* bubble = ui::addSlice(this, "ui_helper_tall.png", {420, 140}, {0, 24});
     CommonTools::zheDang(bubble);
-    ui::addText(bubble, "tombuypaneltalk", {210, 80}, {.wrap = 370});
+    ui::addText(bubble, "tombuypaneltalk", {218, 85}, {.size = 22, .font = kTextFont, .wrap = 370});
     for (const auto& [option, at] : kOptions) createCell(option, at);
     listen(events::kRefreshTomBuyPanel, [this] { refreshPanel(); });
     return true;
@@ -32,13 +38,13 @@ void TomBuyPanel::createCell(int option, Point at) {
     CommonTools::onClick2(
         cell, cell, [this, option] { buyTom(option); }, true, 1.1f);
     if (option == kLater) {
-        ui::addText(cell, "yihouzaishuo", {71, 60}, ui::bold(20));
+        ui::addText(cell, "yihouzaishuo", {71, 60}, cardText(20));
         return;
     }
     const helper::Service& service = helper::kServices[option];
-    ui::addLabel(cell, std::to_string(service.days), {35, 88}, ui::bold(24));
-    ui::addText(cell, "day", {68, 88}, ui::bold(20));
-    ui::addLabel(cell, std::to_string(service.diamonds), {67, 25}, ui::bold(18));
+    ui::addLabel(cell, std::to_string(service.days), {35, 88}, cardText(24, kBoldFont));
+    ui::addText(cell, "day", {68, 88}, cardText(20));
+    ui::addLabel(cell, std::to_string(service.diamonds), {67, 25}, cardText(18));
     ui::addPicture(cell, "2019_1.png", {100, 25}, 0.7f);
     if (helper::priceOf(option, discountRuns()) != service.diamonds) addDiscount(cell, option);
 }
@@ -46,7 +52,7 @@ void TomBuyPanel::createCell(int option, Point at) {
 void TomBuyPanel::addDiscount(Node* cell, int option) {
     Node* discount = discounts_.emplace_back(ui::addNode(cell));
     ui::addPicture(discount, "red_line.png", {72, 25});
-    ui::addLabel(discount, std::to_string(helper::priceOf(option, true)), {60, 57}, ui::bold(24));
+    ui::addLabel(discount, std::to_string(helper::priceOf(option, true)), {60, 57}, cardText(24));
     ui::addPicture(discount, "2019_1.png", {96, 57});
     ui::addPicture(discount, "ui_helper_promotion.png", {118, 98});
 }

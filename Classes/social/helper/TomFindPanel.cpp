@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include "component/CountdownLabel.h"
+#include "component/ItemBase.h"
+#include "component/SpriteGrey.h"
 #include "component/Ui.h"
 #include "data/GameEvents.h"
 #include "data/GameIds.h"
@@ -30,8 +32,8 @@ bool TomFindPanel::init() {
     for (int i = 0; i < helper::kOffers && i < std::ssize(counts) && i < std::ssize(prices); ++i) {
         createItem(player().tomFindItemId, std::atoi(counts[i].c_str()), std::atoi(prices[i].c_str()), i);
     }
-    ui::addTextButton(
-        this, "doubuxuyaole", {45, -245}, [this] { unwanted(); }, {}, "ui_hd_2026_0.png");
+    ui::addGreyButton(
+        this, "ui_hd_2026_0.png", {45, -245}, [this] { unwanted(); }, "doubuxuyaole", 28);
 
     countdown_ = add(CountdownLabel::create({.color = CommonTools::getColor(5), .outline = 2}), {30, -289});
     remainTime(player().tomHireTime);
@@ -51,11 +53,28 @@ void TomFindPanel::createItem(int itemId, int count, int price, int index) {
     auto* offer = ui::addNode(this, kFirstBasketAt + Point(index * kBasketStep, 0));
     auto* basket = ui::addPicture(offer, "ui_helper_basket.png");
     basket->setName(format("basket%d", index));
-    ui::addPicture(basket, CommonTools::getSpriteName(itemId), {74, 72}, 0.7f);
-    ui::addLabel(basket, format("%dX", count), {25, 128}, ui::bold(24));
+    CommonTools::zheDang(basket);
+    ui::addLabel(
+        basket, format("%dX", count), {25, 128},
+        {.size = 24, .color = colors::kWhite, .font = kBoldFont, .outline = 2, .outlineColor = colors::kBlack});
+    // Only the item itself buys the basket; a press shows what it is.
+    ItemBase* icon = basket->add(ItemBase::create(itemId), {74, 72});
+    icon->getPicture()->setName(format("offer%d", index));
+    icon->showsTips = true;
+    icon->setTipsStyle(TipsStyle::Plain);
+    icon->setBaseScale(0.7f);
+    icon->registerTouchEvent(true);
+    icon->setTouchEndedFun([=, this] { getItem(index, count, price); });
     auto* tag = ui::addPicture(offer, "ui_helper_tag.png", {0, -53});
-    ui::addPrice(tag, MoneyType::kCoins, price, {70, 30}, 22);
-    for (Node* part : {basket, tag}) ui::onTap(part, [=, this] { getItem(index, count, price); }, {.visual = offer});
+    CommonTools::zheDang(tag);
+    ui::addLabel(tag, std::to_string(price), {68, 27},
+                 {.size = 22,
+                  .color = colors::kWhite,
+                  .font = kBoldFont,
+                  .outline = 2,
+                  .outlineColor = colors::kBlack,
+                  .maxWidth = 75});
+    ui::addPicture(tag, "2020_2.png", {116, 27});
 }
 
 void TomFindPanel::getItem(int index, int count, int price) {

@@ -1,5 +1,6 @@
 #include "social/helper/TomSystemPanel.h"
 
+#include "component/BackLabel.h"
 #include "component/BaseTableViewNode.h"
 #include "component/CountdownLabel.h"
 #include "component/GridList.h"
@@ -35,13 +36,17 @@ public:
 
     void initUI() override {
         icon_ = add(ItemBase::create(ItemId::kCoin), {45, 55});
+        icon_->showsTips = true;
+        icon_->setTipsStyle(TipsStyle::Plain);
         icon_->setBaseScale(0.75f);
+        icon_->registerTouchEvent(false);
         add(BaseTableViewNode::create())->setAll(tableView, icon_->getPicture(), icon_->getPicture(), [this] {
             onChoose_(icon_->getItemModelID());
         });
-        ui::addSlice(this, "90029.png", {65, 30}, {107, 28});
-        stock_ = ui::addLabel(this, {}, {107, 28}, ui::bold(20));
-        stock_->setMaxWidth(60);
+        auto* stock = add(BackLabel::create(), {107, 28});
+        stock->setAll(65, "90029.png", 20);
+        stock_ = stock->label;
+        stock_->setMaxWidth(64);
     }
 
     void setData(int itemId) {
@@ -78,9 +83,8 @@ void TomSystemPanel::addGrid() {
 
     tabs_ = add(MyTabNav::create(), {-315, 100});
     tabs_->tabStep = 82;
-    // The market fixes these pictures as warehouse (0) and barn (1); each tab shows the store of its list.
-    tabs_->addMyTab1("ui_hd_2084_1.png");  // crops
-    tabs_->addMyTab1("ui_hd_2084_0.png");  // goods
+    tabs_->addMyTab1("ui_hd_2084_0.png");
+    tabs_->addMyTab1("ui_hd_2084_1.png");
     tabs_->tabChanged = [this] { tabChange(); };
 
     const auto createCell = [this] { return TomSystemCell::create([this](int itemId) { itemSelected(itemId); }); };

@@ -1,6 +1,7 @@
 #include "social/mail/MailBoxPanel.h"
 
 #include "analytics/Analytics.h"
+#include "component/Button1.h"
 #include "component/GridList.h"
 #include "component/Ui.h"
 #include "data/EventManager.h"
@@ -16,15 +17,17 @@ constexpr std::string_view kPromotionOpening = "鸡肉卷";
 
 void MailBoxCell::initUI() {
     picture_ = ui::addNode(this, {55, 50});
-    count_ = ui::addLabel(this, "", {95, 50}, {.color = ui::kBrown, .font = kBoldFont, .anchor = anchor::kLeft});
+    count_ = ui::addLabel(picture_, "", {40, 0},
+                          {.size = 22, .color = CommonTools::getColor(0), .font = kBoldFont, .anchor = anchor::kLeft});
 }
 
 void MailBoxCell::setAll(int itemId, int count) {
-    picture_->removeAllChildren();
+    if (item_) item_->removeFromParent();
+    item_ = ui::addNode(picture_);
     if (itemId == ItemId::kLovePoints) {
-        ui::addPicture(picture_, "ui_niudan_friend.png");
+        ui::addPicture(item_, "ui_niudan_friend.png");
     } else {
-        ui::addItem(picture_, itemId, {}, 80);
+        ui::addItem(item_, itemId, {}, 80);
     }
     count_->setString(format("x%d", count));
 }
@@ -32,11 +35,11 @@ void MailBoxCell::setAll(int itemId, int count) {
 bool MailBoxPanel::init() {
     initFramed(kPanelSize);
     closeOthersFirst = false;
-    ui::addSlice(this, "ui_hd_2028.png", {335, 190}, {0, -178});
-    ui::addText(this, "jiangliitem", {-108, -105}, {.size = 24, .color = ui::kBrown});
+    ui::addSlice(this, "ui_hd_2028.png", {358, 206}, {0, -182});
+    ui::addText(this, "jiangliitem", {-108, -105}, {.size = 24, .color = ui::kDark, .font = kTextFont});
+    claimButton_ = ui::addGreyButton(
+        this, "ui_hd_2026_2.png", {0, -252}, [this] { cancelFunc(); }, "lingqu", 24);
     ui::addSlice(this, "ui_hd_2039.png", {300, 2}, {0, -210});
-    claimButton_ = ui::addTextButton(
-        this, "lingqu", {0, -243}, [this] { cancelFunc(); }, {155, 50}, "ui_hd_2026_2.png");
     return true;
 }
 
@@ -44,8 +47,11 @@ void MailBoxPanel::setData(const MailData& mail) {
     mail_ = mail;
     setTitle(mail.title);
     titleLabel->setMaxWidth(kPanelSize.width - 90);
-    ui::addLabel(this, mail.text, {-155, 205}, {.color = ui::kBrown, .anchor = anchor::kTopLeft, .wrap = 320});
-    ui::addLabel(this, mail.sender, {160, 0}, {.color = ui::kBrown, .anchor = anchor::kRight});
+    ui::addLabel(
+        this, mail.text, {-155, 205},
+        {.size = 22, .color = CommonTools::getColor(0), .font = kTextFont, .anchor = anchor::kTopLeft, .wrap = 320});
+    ui::addLabel(this, mail.sender, {160, 0},
+                 {.size = 22, .color = ui::kDark, .font = kTextFont, .anchor = anchor::kRight});
     addAttachments();
 }
 

@@ -13,6 +13,7 @@ public:
 
 private:
     Node* picture_ = nullptr;
+    Node* item_ = nullptr;
     Label* count_ = nullptr;
 };
 

@@ -9,9 +9,10 @@
 
 namespace {
 constexpr Size kPanelSize{365, 575};
-constexpr Rect kList{-180, -272, 360, 500};
-constexpr Size kRowSize{360, 120};
-constexpr Size kRowBackSize{336, 122};
+constexpr Rect kList{-245, -280, 480, 510};
+constexpr Size kRowSize{467, 120};
+constexpr Size kRowBackSize{350, 122};
+constexpr Point kRowAt{245, 64};
 
 std::vector<MailData>& mails() { return PlayerDataManager::getInstance()->mailList; }
 
@@ -23,12 +24,12 @@ std::string dateText(int time) {
 }  // namespace
 
 void MailCell::initUI() {
-    Node* content = ui::addNode(this, kRowSize.center());
+    Node* content = ui::addNode(this, kRowAt);
     Node* back = ui::addSlice(content, "ui_hd_2038.png", kRowBackSize);
     back->setName("mail");
-    envelope_ = ui::addPicture(content, "mail_close.png", {-122, -18}, 0.8f);
-    title_ = ui::addLabel(content, "", {0, 38}, {.size = 20, .color = colors::kWhite, .maxWidth = 310});
-    const ui::TextStyle line{.size = 20, .anchor = anchor::kLeft, .maxWidth = 230};
+    envelope_ = ui::addPicture(content, "mail_close.png", {-127, -20}, 0.8f);
+    title_ = ui::addLabel(content, "", {0, 35}, {.size = 20, .color = colors::kWhite, .font = kTextFont});
+    const ui::TextStyle line{.size = 20, .color = colors::kBlack, .font = kTextFont, .anchor = anchor::kLeft};
     sender_ = ui::addLabel(content, "", {-76, 0}, line);
     date_ = ui::addLabel(content, "", {-76, -30}, line);
     ui::onTap(back, [this] { onClick(); }, {.scale = 1.05f, .swallows = false, .visual = content});
@@ -56,7 +57,8 @@ void MailCell::onClick() {
 bool MailPanel::init() {
     initFramed(kPanelSize, "xinxiang");
     table_ = social::addList(this, this, kList);
-    emptyLabel_ = ui::addText(this, "meiyoujian", {}, {.size = 30, .color = ui::kBrown});
+    emptyLabel_ =
+        ui::addText(this, "meiyoujian", {}, {.size = 30, .color = CommonTools::getColor(0), .font = kTextFont});
     refreshFun();
     listen(events::kRefreshMail, [this] { refreshFun(); });
     return true;

@@ -1,33 +1,45 @@
 #include "social/notice/NoticePanel.h"
 
 #include "component/Button1.h"
+#include "component/PanelManager.h"
 #include "data/GameEvents.h"
 #include "data/SettingKeys.h"
 #include "net/HttpSprite.h"
 #include "net/SocketSendController.h"
 #include "social/SocialUi.h"
 #include "social/notice/Scroll1.h"
+#include "social/rewards/EveryDayPanel.h"
 
 namespace {
 constexpr Size kPanelSize{859, 573};
-constexpr Point kPagerAt{-415, -220};
+constexpr Point kPagerAt{-420, -220};
+// Where the pager's content starts: each picture is centred a page step from the one before.
+constexpr Point kFirstPictureAt{420, 220};
 constexpr Point kTickAt{-360, -250};
 }  // namespace
 
 bool NoticePanel::init() {
-    // A new day's reward comes with the same login: it stays open under the notices, to be seen and claimed.
-    closeOthersFirst = false;
+    // Opening closes the other panels, but for the day's reward: the same login brings it just before the notices, so
+    // closing it would book the reward unseen and never show tomorrow's.
+    closeOthersFirst = std::ranges::none_of(PanelManager::getInstance()->panelStack, [](const Ref<Panel>& panel) {
+        return dynamic_cast<EveryDayPanel*>(panel.get()) != nullptr;
+    });
     backNode = social::addBack(this, "ui_notice_panel.png", kPanelSize);
     pager_ = add(Scroll1::create(), kPagerAt);
     social::addCloseButton(this, {380, 245});
     leftArrow_ = ui::addGreyButton(this, "90141.png", {-425, 0}, [this] { changeLeft(); });
     rightArrow_ = ui::addGreyButton(this, "90141_1.png", {425, 0}, [this] { changeRight(); });
+    for (Button1* arrow : {leftArrow_, rightArrow_}) arrow->pressScale = 1.2f;
     initArrow();
 
-    ui::addButton(this, "ui_notice_show.png", kTickAt, [this] { display(); })->setZoomOnTouchDown(false);
+    Button1* tickBox = add(Button1::create(), kTickAt);
+    tickBox->setName("ui_notice_show.png");
+    tickBox->setFileName("ui_notice_show.png");
+    tickBox->pressScale = 1;
+    tickBox->clickCallback = [this] { display(); };
     tick_ = ui::addPicture(this, "90052_2.png", kTickAt);
     tick_->setVisible(false);
-    ui::addText(this, "noticetip", {-220, -250}, {.size = 30, .color = {170, 170, 170}});
+    ui::addText(this, "noticetip", {-220, -250}, ui::style(kTextFont, 30, {170, 170, 170}));
 
     listen(events::kNoticeImageLoad,
            [this](const Event& event) { initUrls(event.valueOr(std::vector<std::string>{})); });
@@ -37,7 +49,7 @@ bool NoticePanel::init() {
 }
 
 void NoticePanel::initUrls(const std::vector<std::string>& addresses) {
-    Point at = Scroll1::kViewSize.center();
+    Point at = kFirstPictureAt;
     for (const std::string& address : addresses) {
         const size_t nameStart = address.rfind('/') + 1;  // 0 without a "/"
         pager_->add(HttpSprite::createHttpSprite(address.substr(0, nameStart), address.substr(nameStart)), at);

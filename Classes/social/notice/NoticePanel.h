@@ -2,6 +2,7 @@
 
 #include "component/Panel.h"
 
+class Button1;
 class Scroll1;
 
 /// The server's notice pictures, a page each.
@@ -18,7 +19,7 @@ private:
     void display();
 
     Scroll1* pager_ = nullptr;
-    Node* leftArrow_ = nullptr;
-    Node* rightArrow_ = nullptr;
+    Button1* leftArrow_ = nullptr;
+    Button1* rightArrow_ = nullptr;
     Sprite* tick_ = nullptr;
 };

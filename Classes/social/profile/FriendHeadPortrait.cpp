@@ -7,7 +7,8 @@
 void LabelNode3::setString(std::string_view caption, std::string_view value) {
     ui::addLabel(this, caption, {-50, 0}, {.size = 26, .color = CommonTools::getColor(0), .maxWidth = 84});
     ui::addSlice(this, "ui_hd_2012.png", profile::kValueSize, {70, 0});
-    ui::addLabel(this, value, {70, 0}, {.size = 26, .maxWidth = 136});
+    ui::addLabel(this, value, {70, 0},
+                 {.size = 26, .color = CommonTools::getColor(2), .font = kTextFont, .maxWidth = 136});
 }
 
 bool FriendHeadPortrait::init() {
@@ -18,8 +19,8 @@ bool FriendHeadPortrait::init() {
     ui::addPicture(this, social::headPicture(owner.headNumber), {-268, 148});
     social::addLevelBadge(this, owner.level, {-340, 218});
     ui::addSlice(this, "ui_hd_1042.png", {541, 122}, {80, 140});
-    ui::addLabel(this, owner.signature, {-140, 187},
-                 {.size = 24, .color = profile::kSignatureColor, .anchor = anchor::kTopLeft, .wrap = 500});
+    ui::addLabel(this, owner.signature, {107, 178},
+                 {.size = 24, .color = profile::kSignatureColor, .font = kTextFont, .wrap = 500});
 
     const std::pair<const char*, std::string> rows[] = {
         {"playername", owner.name},

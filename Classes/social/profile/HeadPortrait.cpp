@@ -7,6 +7,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
+#include "hud/guide/GuideArrow.h"
 #include "hud/guide/NewbieGuideController.h"
 #include "hud/panels/SetGameNamePanel.h"
 #include "net/SocketSendController.h"
@@ -39,7 +40,12 @@ CheckSetInfo* makeChooser(Size size, float firstX = 0, float gap = 0) {
 }  // namespace
 
 bool HeadPortrait::init() {
-    if (GameUILayer* hud = GameUILayer::current(); hud && guide().isGuiding) hud->newbieGuideUIArrowInvisible();
+    // The arrow's next pointing sets its way again.
+    GameUILayer* hud = GameUILayer::current();
+    if (GuideArrow* arrow = hud && guide().isGuiding ? hud->existingUIArrow() : nullptr) {
+        arrow->setScaleY(-1);
+        hud->newbieGuideUIArrowInvisible();
+    }
     atOpening_ = card();
     closeCallback = [this] { closeHeadPortrait(); };
 
@@ -63,8 +69,7 @@ bool HeadPortrait::init() {
 void HeadPortrait::addSignature() {
     auto* plate = add(Button1LabelNode::create(), {110, 140});
     plate->setBackSprite("ui_hd_1042.png", {541, 122});
-    // The plate is the box's background: a second one, 10 px aside, would draw a double edge.
-    add(EditBoxNew::create(), {120, 140})->setEditBox({520, 122}, {}, 40, 20);
+    add(EditBoxNew::create(), {120, 140})->setEditBox({520, 122}, "ui_hd_1042.png", 40, 20);
 }
 
 void HeadPortrait::initPlayerInfo() {
@@ -88,7 +93,7 @@ void HeadPortrait::initPlayerInfo() {
             // Follows from the birthday, so it is no button.
             ui::addText(this, key, {kRowX - 2, y}, {.size = 26, .color = captionColor, .maxWidth = 84});
             auto* plate = add(BackLabel1::create(), {kRowX + kValueAt.x, y});
-            plate->setS9BackSprite("ui_hd_2012.png", profile::kValueSize, 20, ui::kDark);
+            plate->setS9BackSprite("ui_hd_2012.png", profile::kValueSize, 20, CommonTools::getColor(2));
             values_[row] = plate->label;
             continue;
         }
@@ -101,7 +106,8 @@ void HeadPortrait::initPlayerInfo() {
         Button1* value = rows_[row]->setButton1("ui_hd_2012.png", profile::kValueSize, kValueAt);
         value->setName(key);
         value->clickCallback = [this, edit] { std::invoke(edit, this); };
-        values_[row] = ui::addLabel(value, "", {}, {.size = 20, .maxWidth = 136});
+        values_[row] = ui::addLabel(
+            value, "", {}, {.size = 20, .color = CommonTools::getColor(2), .font = kTextFont, .maxWidth = 136});
     }
 }
 
@@ -175,9 +181,6 @@ void HeadPortrait::setBrithday() {
     chooser->setBrithdayEditBox("ui_hd_2012.png", {60, 35}, {55, 0}, {132, 0});
     chooser->monthBox->setText(std::to_string(card().birthMonth));
     chooser->dayBox->setText(std::to_string(card().birthDay));
-    // Dark, as the values of the rows, to be read on the pale boxes.
-    chooser->monthBox->setFontColor(ui::kDark);
-    chooser->dayBox->setFontColor(ui::kDark);
     showChooser(chooser, {-188, -106});
 }
 
@@ -185,7 +188,6 @@ void HeadPortrait::setAge() {
     CheckSetInfo* chooser = makeChooser({140, 62});
     chooser->setEditAgeBox("ui_hd_2012.png", {100, 35}, {75, 0});
     chooser->ageBox->setText(std::to_string(card().age));
-    chooser->ageBox->setFontColor(ui::kDark);
     showChooser(chooser, {-188, -160});
 }
 
@@ -218,8 +220,8 @@ void HeadPortrait::setHeadSprite1(int option) {
     EventManager::dispatchEvent(events::kResetHeadPortrait);
 }
 
+// The rows show what the popup left at the next touch that begins on the card.
 void HeadPortrait::removeSelectElement() {
-    setPlayerInfo();
     if (guide().playerSetInfoNewbieOver()) return;
     guide().playSelectPlayerInfo();
     if (guide().getNewbieGuideNowSingleStepIndex() == 2) Tools::nodeTwinkleEffect(sexButton_);

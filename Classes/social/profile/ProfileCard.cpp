@@ -11,15 +11,16 @@ constexpr int kMonths = 12;
 
 struct Statistic {
     const char* key;
+    float captionX;
     const char* icon;
     int PlayerProfile::*value;
 };
 constexpr Statistic kStatistics[] = {
-    {"moneydatainfo", "ui_hd_2004.png", &PlayerProfile::money},
-    {"decoratedatainfo", "ui_hd_2005.png", &PlayerProfile::decoration},
-    {"dingdandatainfo", "ui_hd_2006.png", &PlayerProfile::orders},
-    {"guestdatainfo", "ui_hd_2007.png", &PlayerProfile::guests},
-    {"shopdatainfo", "ui_hd_2008.png", &PlayerProfile::shop},
+    {"moneydatainfo", -157, "ui_hd_2004.png", &PlayerProfile::money},
+    {"decoratedatainfo", -132, "ui_hd_2005.png", &PlayerProfile::decoration},
+    {"dingdandatainfo", -58, "ui_hd_2006.png", &PlayerProfile::orders},
+    {"guestdatainfo", -58, "ui_hd_2007.png", &PlayerProfile::guests},
+    {"shopdatainfo", -58, "ui_hd_2008.png", &PlayerProfile::shop},
 };
 
 }  // namespace
@@ -33,8 +34,7 @@ void addStatistics(Node* panel, const PlayerProfile& shown) {
         Node* row = ui::addNode(box, {0, y});
         ui::addSlice(row, "ui_hd_2022.png", {540, 38});
         ui::addPicture(row, statistic.icon, {-258, 0});
-        // Aligned on the left, as the captions of every language differ in length.
-        ui::addText(row, statistic.key, {-223, 0}, {.size = 23, .color = color, .anchor = anchor::kLeft});
+        ui::addText(row, statistic.key, {statistic.captionX, 0}, {.size = 23, .color = color, .font = kTextFont});
         ui::addLabel(row, std::to_string(shown.*statistic.value), {258, 0},
                      {.size = 18, .color = color, .font = kBoldFont, .anchor = anchor::kRight});
         y -= 58;
@@ -49,7 +49,7 @@ std::optional<int> starSignOf(int month, int day) {
 
 void addCard(Panel* panel) {
     panel->backNode = social::addBack(panel, "ui_hd_1041.png", kCardSize);
-    ui::addText(panel, "playerinfo", {0, 264}, {.size = 26, .color = CommonTools::getColor(0)});
+    ui::addText(panel, "playerinfo", {0, 264}, {.size = 26, .color = CommonTools::getColor(0), .font = kTextFont});
     social::addCloseButton(panel, {424, 281});
 }
 

@@ -1,11 +1,13 @@
 #include "social/rankings/PaiHangCell.h"
 
+#include "component/LeftCellOne.h"
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
 
 namespace {
 constexpr int kPodiumPlaces = 3;
-constexpr Size kIconBox{48, 48};
+constexpr float kPlaceWidth = 70;
+constexpr int kThirdBack = 3;
 // By place: any other, first, second, third; then the player's own line.
 constexpr const char* kBacks[] = {"ui_hd_2024_0.png", "ui_hd_2024_1.png", "ui_hd_2024_2.png", "ui_hd_2024_3.png",
                                   "ui_hd_2024_4.png"};
@@ -15,37 +17,54 @@ constexpr int kOwnBack = 4;
 
 void PaiHangCell::setAll(bool listRow) {
     Node* content = ui::addNode(this, {425, 35});
-    back_ = ui::addSlice(content, "ui_hd_2024_0.png", {805, 65});
+    for (int i = 0; i < std::ssize(kBacks); ++i) {
+        backs_[i] = ui::addSlice(content, kBacks[i], {805, 65});
+        backs_[i]->setVisible(false);
+    }
+    name_ = ui::addLabel(content, "", {-307, 0},
+                         {.size = 28,
+                          .color = colors::kBlack,
+                          .font = kTextFont,
+                          .outline = 1,
+                          .outlineColor = colors::kBlack,
+                          .anchor = anchor::kLeft});
+    level_ = addChip(content, "ui_hd_2025_0.png", 120, {-2, 0}, -40);
+    points_ = addChip(content, "ui_hd_2025_1.png", 290, {243, 0}, -126);
+    points_->setAnchorPoint(anchor::kRight);
+    points_->setPositionX(110);
     badge_ = ui::addPicture(content, "ui_hd_2023_0.png", {-362, 0});
-    place_ = ui::addLabel(content, "", {-362, 0}, ui::bold(28));
-    place_->setMaxWidth(70);
-    name_ = ui::addLabel(content, "", {-315, 0}, {.size = 28, .anchor = anchor::kLeft, .maxWidth = 235});
-
-    ui::addSlice(content, "ui_hd_2022.png", {120, 38}, {-2, 0});
-    ui::addPicture(content, "ui_hd_2025_0.png", {-42, 0});
-    level_ = ui::addLabel(content, "", {14, 0}, ui::bold(25));
-    ui::addSlice(content, "ui_hd_2022.png", {290, 38}, {243, 0});
-    pointsIcon_ = content->add(Sprite::create(), {117, 0});
-    points_ = ui::addLabel(content, "", {370, 0}, ui::bold(25, anchor::kRight));
+    place_ = ui::addLabel(
+        badge_, "", badge_->getContentSize().center(),
+        {.size = 28, .color = colors::kWhite, .font = kBoldFont, .outline = 2, .outlineColor = colors::kBlack});
     if (listRow) {
-        ui::onTap(back_, [this] { onClickFun(); }, {.scale = 1.03f, .swallows = false, .visual = content});
+        for (NineSlice* back : backs_)
+            ui::onTap(back, [this] { onClickFun(); }, {.scale = 1.03f, .swallows = false, .visual = content});
     } else {
-        CommonTools::zheDang(back_);
+        CommonTools::zheDang(backs_[kThirdBack]);
     }
 }
 
-void PaiHangCell::setData(const PaiHangData& line, bool own, std::string_view pointsIcon) {
+Label* PaiHangCell::addChip(Node* content, std::string_view icon, int width, Point at, float iconX) {
+    auto* chip = content->add(LeftCellOne::create(), at);
+    chip->fontSize = 25;
+    chip->setAll(icon, width, "ui_hd_2022.png");
+    chip->icon->setPositionX(iconX);
+    return chip->valueLabel;
+}
+
+void PaiHangCell::setData(const PaiHangData& line, bool own) {
     const int medal = !own && line.place >= 1 && line.place <= kPodiumPlaces ? line.place : 0;
     playerId_ = line.playerId;
-    back_->setPicture(kBacks[own ? kOwnBack : medal]);
+    for (NineSlice* back : backs_) back->setVisible(false);
+    backs_[own ? kOwnBack : medal]->setVisible(true);
     badge_->setPicture(kBadges[medal]);
     place_->setString(std::to_string(line.place));
+    place_->setScaleX(1);
+    const float placeWidth = place_->getContentSize().width;
+    if (placeWidth > kPlaceWidth) place_->setScaleX(kPlaceWidth / placeWidth);
     name_->setString(line.name);
     level_->setString(std::to_string(line.level));
     points_->setString(std::to_string(line.points));
-    pointsIcon_->setPicture(pointsIcon);
-    pointsIcon_->setScale(1);
-    CommonTools::setSpriteMinSize(pointsIcon_, kIconBox);
 }
 
 void PaiHangCell::onClickFun() const {

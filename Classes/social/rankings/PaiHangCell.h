@@ -13,17 +13,17 @@ public:
     void initUI() override { setAll(true); }
     /// A row of the list takes taps; the player's own line below the list only blocks them.
     void setAll(bool listRow);
-    void setData(const PaiHangData& line, bool own, std::string_view pointsIcon);
+    void setData(const PaiHangData& line, bool own);
 
 private:
     void onClickFun() const;
+    static Label* addChip(Node* content, std::string_view icon, int width, Point at, float iconX);
 
     int playerId_ = 0;
-    NineSlice* back_ = nullptr;
+    std::array<NineSlice*, 5> backs_{};
     Sprite* badge_ = nullptr;
     Label* place_ = nullptr;
     Label* name_ = nullptr;
     Label* level_ = nullptr;
     Label* points_ = nullptr;
-    Sprite* pointsIcon_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "social/rankings/PaiHangPanel.h"
 
+#include "component/Button1.h"
 #include "component/MyTabNav.h"
 #include "data/EventManager.h"
 #include "data/FeatureLevels.h"
@@ -20,14 +21,13 @@ constexpr char kRequestTag[] = "To get FriendRankInfo";
 
 struct Kind {
     const char* tabIcon;
-    const char* pointsIcon;
     const char* pointsMember;  // of the friends' page
     int firstLevel;
 };
 constexpr Kind kKinds[] = {
-    {"button_gold.png", "ui_hd_2025_1.png", "point1", 0},
-    {"button_balloon.png", "90086.png", "point2", 17},
-    {"button_decorate.png", "ui_decorate.png", "point3", 0},
+    {"button_gold.png", "point1", 0},
+    {"button_balloon.png", "point2", 17},
+    {"button_decorate.png", "point3", 0},
 };
 
 std::vector<PaiHangData> rank(std::vector<PaiHangData> lines, int ownId) {
@@ -46,19 +46,19 @@ bool PaiHangPanel::init() {
     closeOnOutsideTouch = false;
     offsetX = 35;
     offsetY = -32;
-    // Behind the frame: the decoration and the two scope tabs that stand on its upper edge.
-    ui::addPicture(this, "ui_hd_1098.png", {116, 318});
+    setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    changeBG(CommonTools::add9ScaleSprite("ui_hd_21.png", 0, 0));
+    setCloseBtn();
+    closeButton->setPositionY(closeButton->getPositionY() + kCloseButtonRaised);
+    // The decoration stands on the frame's upper edge, behind it.
+    ui::addPicture(this, "ui_hd_1098.png", {116, 318})->setZOrder(background->getZOrder() - 1);
     worldButton_ = addScopeButton("paihangbangquanqiu", -322, false);
     friendsButton_ = addScopeButton("paihangbanghaoyou", -322 + 102, true);
-    initFramed(kPanelSize);
-    closeButton->setPositionY(closeButton->getPositionY() + kCloseButtonRaised);
     addTabs();
     table_ = social::addList(this, this, kList);
     ownLine_ = add(PaiHangCell::create(), kOwnLineAt);
     ownLine_->setAll(false);
-    noData_ = ui::addLabel(this, "", {}, {.size = 34, .color = ui::kBrown});
-    refresh();
-    listen(events::kPaiHang, [this] { refresh(); });
+    tabChangeFun();
     return true;
 }
 
@@ -97,16 +97,17 @@ void PaiHangPanel::setFriendRankData(const std::string& body) {
         player->friendRankings[kind] = rank(std::move(lines), player->playerId);
     }
     if (page.rows.empty()) player->rankedFriendCount = 0;
-    EventManager::dispatchEvent(events::kPaiHang);
 }
 
-ControlButton* PaiHangPanel::addScopeButton(std::string_view key, float x, bool friends) {
-    ControlButton* button = ui::addButton(this, "ui_hd_2034_1.png", {x, 288}, [this, friends] {
-        amongFriends_ = friends;
-        refresh();
-    });
+Button1* PaiHangPanel::addScopeButton(std::string_view key, float x, bool friends) {
+    auto* button = add(Button1::create(), {x, 288});
     button->setName(key);
-    ui::addText(button, key, button->getContentSize().center(), {.size = 22, .color = kScopeColor});
+    button->setFileName("ui_hd_2034_1.png", {}, "ui_hd_2034_0.png");
+    button->setLabel(ui::text(key), 22, kScopeColor);
+    button->clickCallback = [this, friends] {
+        amongFriends_ = friends;
+        tabChangeFun();
+    };
     return button;
 }
 
@@ -123,35 +124,40 @@ void PaiHangPanel::addTabs() {
 
 void PaiHangPanel::tabChangeFun() {
     tabs_->resetAll();
-    kind_ = kindOfTab_[tabs_->currentIndex];
-    refresh();
-}
-
-// A friends' ranking with nobody in it says so.
-void PaiHangPanel::friendRankNoData() {
-    noData_->setString(ui::text("noFriendRankData"));
-    noData_->setVisible(true);
-}
-
-// The lists reload whenever a ranking arrives, of the world or of friends.
-void PaiHangPanel::refresh() {
-    const auto* player = PlayerDataManager::getInstance();
-    lines_ = (amongFriends_ ? player->friendRankings : player->worldRankings)[kind_];
-    CommonTools::setButtonStat(worldButton_, amongFriends_ ? "ui_hd_2034_1.png" : "ui_hd_2034_0.png");
-    CommonTools::setButtonStat(friendsButton_, amongFriends_ ? "ui_hd_2034_0.png" : "ui_hd_2034_1.png");
-    noData_->setVisible(false);
-    if (amongFriends_ && lines_.empty()) friendRankNoData();
-    ownLine_->setData(lines_.empty() ? PaiHangData{} : lines_.front(), true, kKinds[kind_].pointsIcon);
+    if (noData_) noData_->setString("");
+    auto* player = PlayerDataManager::getInstance();
+    // The bar chooses its first tab a frame after it is built; until then the coins show.
+    const int tab = tabs_->currentIndex;
+    kind_ = tab >= 0 && tab < std::ssize(kindOfTab_) ? kindOfTab_[tab] : 0;
+    lines_ = &(amongFriends_ ? player->friendRankings : player->worldRankings)[kind_];
+    if (amongFriends_ && lines_->empty()) friendRankNoData();
+    worldButton_->setToggle(!amongFriends_);
+    friendsButton_->setToggle(amongFriends_);
     table_->stopScrolling();
+    if (!lines_->empty()) return refresh();
+    listen(events::kPaiHang, [this] { refresh(); });
+}
+
+// A friends' ranking with nobody in it shows one empty own line and says so.
+void PaiHangPanel::friendRankNoData() {
+    lines_->push_back({.name = " "});
+    if (!noData_) noData_ = ui::addLabel(this, "", {}, {.size = 34, .color = ui::kBrown});
+    noData_->setString(ui::text("noFriendRankData"));
+}
+
+void PaiHangPanel::refresh() {
+    stopListening(events::kPaiHang);
+    if (lines_->empty()) return;
+    ownLine_->setData(lines_->front(), true);
     table_->reloadData();
 }
 
 Size PaiHangPanel::cellSizeAt(TableView*, int) { return PaiHangCell::kSize; }
 
 TableCell* PaiHangPanel::cellAt(TableView* table, int index) {
-    PaiHangData line = lines_[index + 1];
+    PaiHangData& line = (*lines_)[index + 1];
     line.place = index + 1;
     auto* cell = social::reuseCell<PaiHangCell>(table);
-    cell->setData(line, line.place == lines_.front().place, kKinds[kind_].pointsIcon);
+    cell->setData(line, line.place == lines_->front().place);
     return cell;
 }

@@ -72,15 +72,15 @@ void SheZhiPanel::addGiftCodeRow(Node* box) {
     auto* code = box->add(EditBox::create({233, 40}, "ui_hd_2029.png"), {middle, 112});
     code->setName("giftCode");
     code->setFont(kBoldFont, 20);
-    code->setFontColor(colors::kWhite);
+    code->setFontColor(CommonTools::getColor(5));
     code->setMaxLength(kMaxCodeLength);
+    code->setReturnType(EditBox::ReturnType::Done);
+    code->setInputMode(EditBox::InputMode::SingleLine);
+    // The prompt is both the placeholder and the text: an untouched box sends it, a cleared one sends nothing.
     code->setPlaceholder(ui::text("qingshuduihuan"));
-    // The prompt is only a placeholder, so that typing need not delete it first; an untouched box still sends it.
-    const auto redeem = [code] {
-        SocketSendController::getInstance()->sendGiftCode(code->getText().empty() ? ui::text("qingshuduihuan")
-                                                                                  : code->getText());
-    };
-    ui::addTextButton(box, "duihuan", {middle, 45}, redeem, {}, "ui_hd_2026_2.png");
+    code->setText(ui::text("qingshuduihuan"));
+    const auto redeem = [code] { SocketSendController::getInstance()->sendGiftCode(code->getText()); };
+    ui::addGreyButton(box, "ui_hd_2026_2.png", {middle, 45}, redeem, "duihuan", 20);
 }
 
 void SheZhiPanel::switchMusic() {

@@ -1,5 +1,6 @@
 #include "social/sign/SignCell.h"
 
+#include "component/ItemBase.h"
 #include "component/Ui.h"
 #include "data/EventManager.h"
 #include "data/PlayerDataManager.h"
@@ -8,19 +9,30 @@ void SignCell::initUI() {
     Node* content = ui::addNode(this, {82, 86});
     Node* back = ui::addPicture(content, "ui_hd_1078.png");
     back->setName("sign_reward");
-    ui::addPicture(content, "ui_hd_2091.png", {0, 85});
-    name_ = ui::addLabel(content, "", {0, 86}, {.size = 16, .color = {254, 255, 225}, .outline = 1, .maxWidth = 124});
-    icon_ = ui::addNode(content, {0, 10});
-    ui::addPicture(content, "ui_hd_2090.png", {50, -60});
-    cost_ = ui::addLabel(content, "", {24, -60}, ui::bold(21, anchor::kRight));
+    Sprite* plate = ui::addPicture(this, "ui_hd_2091.png", {81, 171});
+    name_ = ui::addLabel(plate, "", {69, 20},
+                         {.size = 16,
+                          .color = {254, 255, 225},
+                          .font = kTextFont,
+                          .outline = 1,
+                          .outlineColor = colors::kBlack,
+                          .maxWidth = 124});
+    icon_ = content->add(ItemBase::create(), {0, 25});
+    ui::addPicture(content, "ui_hd_2090.png", {55, -66});
+    cost_ = ui::addLabel(content, "", {39, -60},
+                         {.size = 21,
+                          .color = {251, 244, 226},
+                          .font = kBoldFont,
+                          .outline = 1,
+                          .outlineColor = colors::kBlack,
+                          .anchor = anchor::kRight});
     cost_->setMaxWidth(41);
     ui::onTap(back, [this] { getItem(); }, {.scale = 1.1f, .swallows = false, .visual = content});
 }
 
 void SignCell::setData(int index) {
     gift_ = PlayerDataManager::getInstance()->signGifts[index];
-    icon_->removeAllChildren();
-    ui::addItem(icon_, gift_.id, {}, 100);
+    icon_->changeItem(gift_.id);
     name_->setString(gift_.name);
     cost_->setString(std::to_string(gift_.num));
 }

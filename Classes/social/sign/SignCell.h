@@ -3,6 +3,8 @@
 #include "component/BaseTableViewCell.h"
 #include "data/records/TableRecords.h"
 
+class ItemBase;
+
 /// One reward that badges buy.
 class SignCell : public BaseTableViewCell {
 public:
@@ -14,7 +16,7 @@ private:
     void getItem() const;
 
     SignGiftData gift_;
-    Node* icon_ = nullptr;
+    ItemBase* icon_ = nullptr;
     Label* name_ = nullptr;
     Label* cost_ = nullptr;
 };

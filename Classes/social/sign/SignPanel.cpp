@@ -1,5 +1,6 @@
 #include "social/sign/SignPanel.h"
 
+#include "component/Button1.h"
 #include "component/GridList.h"
 #include "data/GameEvents.h"
 #include "data/PlayerDataManager.h"
@@ -13,62 +14,92 @@ namespace {
 enum DayState : int { kNotSigned, kSigned, kMissed };
 
 constexpr int kPopupZOrder = 2000;
-constexpr Point kBadgeBarAt{-133, 34};
-constexpr float kRibbonY = 104;  // the band with the title of the rewards, over their list
-constexpr Size kSignButtonSize{116, 94};
-constexpr Size kPopupButtonSize{170, 56};
 
 int daysOfMonth(const std::tm& date) {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return kDays[date.tm_mon] + (date.tm_mon == 1 && SignPanel::isLeepYear(date.tm_year + 1900));
 }
+
+ui::TextStyle outlined(float size, Color color, std::string_view font = kTextFont) {
+    return {.size = size, .color = color, .font = font, .outline = 1, .outlineColor = colors::kBlack};
+}
 }  // namespace
 
 bool SignPanel::isLeepYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
-bool SignPanel::isRefresh() {
-    const auto* player = PlayerDataManager::getInstance();
+bool SignPanel::isRefresh() const {
     const std::tm today = social::today();
-    return player->signDay != today.tm_mday || player->signMonth != today.tm_mon + 1;
+    return today.tm_mday != today_ || today.tm_mon + 1 != month_;
 }
 
-void SignPanel::advanceCalendar() {
-    auto* player = PlayerDataManager::getInstance();
+void SignPanel::takeDate() {
     const std::tm today = social::today();
-    if (isRefresh()) player->signedToday = false;
-    if (player->signMonth != today.tm_mon + 1) {
-        player->signBadges = 0;
-        player->signDays.clear();
+    today_ = today.tm_mday;
+    month_ = today.tm_mon + 1;
+    monthDays_ = daysOfMonth(today);
+    // The server sends a state for each day of the month; a shorter list is filled with days not signed.
+    auto& days = PlayerDataManager::getInstance()->signDays;
+    if (std::ssize(days) < monthDays_) days.resize(monthDays_, kNotSigned);
+}
+
+// Days before today that were not signed are missed.
+void SignPanel::countDays() {
+    auto& days = PlayerDataManager::getInstance()->signDays;
+    signedDays_ = missedDays_ = 0;
+    for (int i = 0; i < today_; ++i) {
+        if (days[i] == kSigned) ++signedDays_;
+        if (days[i] == kMissed) ++missedDays_;
+        if (days[i] == kNotSigned && i < today_ - 1) {
+            ++missedDays_;
+            days[i] = kMissed;
+        }
     }
-    player->signDay = today.tm_mday;
-    player->signMonth = today.tm_mon + 1;
-    player->signDays.resize(daysOfMonth(today), kNotSigned);
-    std::replace(player->signDays.begin(), player->signDays.begin() + today.tm_mday - 1, kNotSigned, kMissed);
+}
+
+void SignPanel::startMonth() {
+    auto* player = PlayerDataManager::getInstance();
+    player->signMonth = month_;
+    player->signBadges = 0;
+    signedDays_ = missedDays_ = 0;
+    std::ranges::fill(player->signDays, kNotSigned);
 }
 
 bool SignPanel::init() {
-    addHeader();
-    ui::addPicture(this, "ui_hd_1082.png", kBadgeBarAt);
-    bar_ = add(ProgressTimer::create("ui_hd_1083.png"), kBadgeBarAt);
-    ui::addPicture(this, "ui_hd_2090.png", {-175, 34});
-    badges_ = ui::addLabel(this, "", {-148, 34}, ui::bold(25, anchor::kLeft));
-    ui::addText(this, "signtip", {-133, -17}, {.size = 21, .color = {110, 107, 99}, .maxWidth = 540});
-    buttonHolder_ = ui::addNode(this, {282, 9});
-    addRewards();
-    social::addCloseButton(this, {426, 272});
-    refreshPanel();
-    listen(events::kSignGetItem, [this](const Event& event) { getItem(event.valueOr(SignGiftData{})); });
-    return true;
-}
+    auto* player = PlayerDataManager::getInstance();
+    takeDate();
+    countDays();
+    sameDay_ = today_ == player->signDay;
+    if (!sameDay_) player->signDay = today_;
+    sameMonth_ = month_ == player->signMonth;
+    if (!sameMonth_) startMonth();
 
-void SignPanel::addHeader() {
+    social::addBack(this, "ui_hd_2094.png", {886, 83}, {0, 104});
     monthPicture_ = social::addBack(this, "ui_hd_2092.png", {863, 183}, {0, 197})->add(Sprite::create(), {431, 108});
     social::addBack(this, "ui_hd_2093.png", {863, 404}, {0, -100});
-    social::addBack(this, "ui_hd_2094.png", {886, 83}, {0, kRibbonY});
-    period_ = ui::addLabel(this, "", {-172, 176}, {.size = 24, .color = colors::kWhite, .outline = 2});
-    ui::addText(this, "signrewards", {0, kRibbonY}, ui::bold(28));
-    ui::addPicture(this, "ui_hd_1079.png", {-207, kRibbonY});
-    ui::addPicture(this, "ui_hd_1079.png", {207, kRibbonY})->setFlippedX(true);
+    period_ = ui::addLabel(this, "", {-172, 176}, outlined(24, colors::kWhite));
+    showMonth();
+    social::addCloseButton(this, {426, 272});
+    ui::addPicture(this, "ui_hd_1079.png", {-207, 104});
+    ui::addPicture(this, "ui_hd_1079.png", {207, 104})->setFlippedX(true);
+
+    Sprite* frame = ui::addPicture(this, "ui_hd_1082.png", {-133, 34});
+    bar_ = frame->add(ProgressTimer::create("ui_hd_1083.png"), {});
+    bar_->setAnchorPoint(anchor::kBottomLeft);
+    ui::addPicture(bar_, "ui_hd_2090.png", {235, 10});
+    badges_ = ui::addLabel(bar_, "", {294, 15}, outlined(25, CommonTools::getColor(5), kBoldFont));
+    showBadges();
+    ui::addText(this, "signtip", {-133, -17}, outlined(21, {110, 107, 99}));
+
+    buttonHolder_ = ui::addNode(this, {282, 9});
+    if (player->signedToday && sameDay_) {
+        showSigned();
+    } else {
+        if (!sameDay_) player->signedToday = false;
+        showSignButton();
+    }
+    addRewards();
+    listen(events::kSignGetItem, [this](const Event& event) { getItem(event.valueOr(SignGiftData{})); });
+    return true;
 }
 
 void SignPanel::addRewards() {
@@ -77,55 +108,73 @@ void SignPanel::addRewards() {
         if (index >= 0) static_cast<SignCell*>(cell)->setData(index);
     };
     add(GridList::create(
-            {.viewSize = {836, 196},
+            {.viewSize = {848, 196},
              .cellSize = {171, 196},
              .direction = ScrollView::Direction::Horizontal,
              .createCell = SignCell::create,
              .fillCell = fill,
              .itemCount = [] { return static_cast<int>(PlayerDataManager::getInstance()->signGifts.size()); }}),
-        {-418, -262});
+        {-423, -252});
+}
+
+void SignPanel::showMonth() {
+    monthPicture_->setPicture(format("qiandao_%d.png", month_));
+    period_->setString(
+        format("%s%d.%d%s%d.%d", ui::text("signtime"), month_, 1, ui::text("signbolang"), month_, monthDays_));
+}
+
+void SignPanel::showBadges() {
+    const int badges = PlayerDataManager::getInstance()->signBadges;
+    bar_->setPercentage(100.0f * badges / monthDays_);
+    badges_->setString(format("%d/%d", badges, monthDays_));
 }
 
 void SignPanel::refreshPanel() {
-    advanceCalendar();
-    showState();
-}
-
-void SignPanel::showState() {
-    const auto* player = PlayerDataManager::getInstance();
-    const int month = player->signMonth;
-    const int days = daysOfMonth(social::today());
-    monthPicture_->setPicture(format("qiandao_%d.png", month));
-    period_->setString(format("%s%d.%d%s%d.%d", ui::text("signtime"), month, 1, ui::text("signbolang"), month, days));
-    bar_->setPercentage(100.0f * player->signBadges / days);
-    badges_->setString(format("%d/%d", player->signBadges, days));
-    showSignButton();
-    if (GameUILayer* hud = GameUILayer::current()) hud->initSignBtn();
+    auto* player = PlayerDataManager::getInstance();
+    signedDays_ = missedDays_ = 0;
+    takeDate();
+    player->signDay = today_;
+    if (month_ != player->signMonth) {
+        startMonth();
+        showMonth();
+    }
+    countDays();
+    showBadges();
+    // A panel left open over midnight still shows yesterday's sign-in, which the day's change has undone: without
+    // the button the new day could only be signed in a new panel.
+    if (!player->signedToday && signedLook_) showSignButton();
 }
 
 void SignPanel::showSignButton() {
-    const auto* player = PlayerDataManager::getInstance();
     buttonHolder_->removeAllChildren();
-    if (!player->signedToday) {
-        ui::addTextButton(
-            buttonHolder_, "sign", {}, [this] { signIn(); }, kSignButtonSize, "ui_hd_2026_6.png");
-        return;
-    }
+    signedLook_ = false;
+    Button1* button = buttonHolder_->add(Button1::create(), {});
+    button->setName("sign");
+    button->setS9Button("ui_hd_2026_6.png", 116, 94);
+    button->addLabel3(ui::text("sign"), 30, kTextFont, colors::kWhite, true, {130, 17, 8});
+    button->clickCallback = [this] { signIn(); };
+}
+
+void SignPanel::showSigned() {
+    buttonHolder_->removeAllChildren();
+    signedLook_ = true;
     ui::addPicture(buttonHolder_, "ui_hd_1084.png");
-    ui::addText(buttonHolder_, "havesign", {0, 14}, {.size = 28, .color = colors::kWhite, .outline = 1});
-    ui::addLabel(buttonHolder_, format("%d%s", std::ranges::count(player->signDays, kSigned), ui::text("day")),
-                 {0, -20}, {.size = 24, .color = colors::kWhite, .outline = 1});
+    ui::addText(buttonHolder_, "havesign", {0, 10}, outlined(28, CommonTools::getColor(5)));
+    ui::addLabel(buttonHolder_, format("%d%s", signedDays_, ui::text("day")), {0, -20},
+                 outlined(24, CommonTools::getColor(5)));
 }
 
 void SignPanel::signIn() {
     if (isRefresh()) return refreshPanel();
-    advanceCalendar();  // the server's list may be short
     auto* player = PlayerDataManager::getInstance();
     player->signedToday = true;
-    player->signDays[player->signDay - 1] = kSigned;
+    player->signDays[today_ - 1] = kSigned;
+    ++signedDays_;
     ++player->signBadges;
+    if (GameUILayer* hud = GameUILayer::current()) hud->initSignBtn();
     SocketSendController::getInstance()->sign();
-    showState();
+    showSigned();
+    showBadges();
 }
 
 void SignPanel::getItem(const SignGiftData& gift) {
@@ -146,29 +195,40 @@ void SignPanel::lessHuizhang() {
     constexpr float kSeconds = 1.8f;
     Node* popup = addShade();
     popup->getChildren().front()->setOpacity(0);
-    Label* tip = ui::addText(popup, "signlesshuizhang", {0, -260}, {.size = 28, .color = {0, 0, 0, 200}, .outline = 1});
+    Label* tip = ui::addText(popup, "signlesshuizhang", {0, -260}, outlined(28, {0, 0, 0, 200}));
     tip->runAction(act::spawn(act::moveTo(kSeconds, {0, -210}), act::fadeOut(kSeconds)));
     popup->runAction(act::sequence(act::delay(kSeconds), act::call([popup] { lessHuizhangOver(popup); })));
 }
 
 void SignPanel::lessHuizhangOver(Node* tip) { tip->removeFromParent(); }
 
+// The question leaves a gap for the cost and the badge, which move left as the name grows.
 void SignPanel::initTips(const SignGiftData& gift) {
     constexpr Point kExchangeAt{115, -72};
     Node* popup = addShade();
     ui::addSlice(popup, "ui_hd_21.png", {530, 255});
     ui::addPicture(popup, "ui_hd_1055.png", {-209, 187});
-    ui::addLabel(popup, ui::text("signexchange") + gift.name, {0, 58},
-                 {.size = 32, .color = {83, 80, 73}, .maxWidth = 470});
-    ui::addLabel(popup, std::to_string(gift.num), {-4, 4}, ui::bold(32, anchor::kRight));
-    ui::addPicture(popup, "ui_hd_2090.png", {24, 4});
+    ui::addLabel(popup, ui::text("signexchange") + gift.name, {0, 20}, outlined(32, {83, 80, 73}));
+    const float nameBytes = static_cast<float>(gift.name.size());
+    Label* cost = ui::addLabel(popup, std::to_string(gift.num), {-(1.35f * nameBytes) - 18, 20},
+                               {.size = 32, .color = {83, 80, 73}, .font = kBoldFont});
+    cost->setMaxWidth(58);
+    ui::addPicture(popup, "ui_hd_2090.png", {22 - 1.9f * nameBytes, 20});
     const auto close = [popup] { popup->removeFromParent(); };
     const auto confirm = [=, this] {
         exchange(gift, convertToWorldSpace(kExchangeAt));
         close();
     };
-    ui::addTextButton(popup, "return1", {-115, -72}, close, kPopupButtonSize, "ui_hd_2026_2.png");
-    ui::addTextButton(popup, "signduihuan", kExchangeAt, confirm, kPopupButtonSize, "ui_hd_2026_3.png");
+    addPopupButton(popup, "ui_hd_2026_2.png", {-115, -72}, "return1", {9, 95, 154}, close);
+    addPopupButton(popup, "ui_hd_2026_3.png", kExchangeAt, "signduihuan", {170, 75, 31}, confirm);
+}
+
+void SignPanel::addPopupButton(Node* popup, std::string_view picture, Point at, std::string_view key, Color outline,
+                               std::function<void()> onTap) {
+    ControlButton* button = ui::addButton(popup, picture, at, std::move(onTap));
+    button->setName(key);
+    ui::addText(button, key, button->getContentSize().center() + Point{0, 2},
+                {.size = 22, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = outline});
 }
 
 void SignPanel::exchange(const SignGiftData& gift, Point from) {
@@ -180,5 +240,5 @@ void SignPanel::exchange(const SignGiftData& gift, Point from) {
     } else if (GameUILayer* hud = GameUILayer::current()) {
         hud->getItemEffect(gift.id, count, from + Point{0, 30}, true);
     }
-    showState();
+    showBadges();
 }

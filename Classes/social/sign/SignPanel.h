@@ -11,16 +11,17 @@ public:
     bool init();
 
     static bool isLeepYear(int year);
-    /// Brings the player's calendar to today: a new day can be signed, a new month starts empty, and past days
-    /// without a sign-in are missed.
-    static void advanceCalendar();
 
 private:
-    void addHeader();
+    void takeDate();
+    void countDays();
+    void startMonth();
     void addRewards();
-    void showState();
+    void showMonth();
+    void showBadges();
     void showSignButton();
-    static bool isRefresh();
+    void showSigned();
+    bool isRefresh() const;
     void refreshPanel();
     void signIn();
     void getItem(const SignGiftData& gift);
@@ -28,8 +29,18 @@ private:
     void lessHuizhang();
     static void lessHuizhangOver(Node* tip);
     void initTips(const SignGiftData& gift);
+    static void addPopupButton(Node* popup, std::string_view picture, Point at, std::string_view key, Color outline,
+                               std::function<void()> onTap);
     void exchange(const SignGiftData& gift, Point from);
 
+    int signedDays_ = 0;
+    int missedDays_ = 0;
+    int monthDays_ = 31;
+    int today_ = 1;
+    int month_ = 1;
+    bool sameDay_ = false;
+    bool sameMonth_ = false;
+    bool signedLook_ = false;
     Sprite* monthPicture_ = nullptr;
     Label* period_ = nullptr;
     ProgressTimer* bar_ = nullptr;

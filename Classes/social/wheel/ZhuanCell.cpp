@@ -27,9 +27,12 @@ void ZhuanCell::setData(const ZhuanData& prize) {
     icon->setTipsStyle(TipsStyle::Plain);
     icon->showsTips = true;
     icon->registerTouchEvent(true);
-    ui::TextStyle style = ui::bold(featured ? 22 : 20, anchor::kRight);
-    style.outline = 1;
-    style.outlineColor = colors::kBlack;
+    const ui::TextStyle style{.size = featured ? 22.0f : 20.0f,
+                              .color = CommonTools::getColor(5),
+                              .font = kBoldFont,
+                              .outline = 1,
+                              .outlineColor = colors::kBlack,
+                              .anchor = anchor::kRight};
     auto* count = ui::addLabel(this, format("x%d", prize.count), {45, featured ? -20.0f : -37.0f}, style);
     if (featured) count->setMaxWidth(75);
 }

@@ -63,9 +63,9 @@ void ZhuanZhuanLePanel::addBoard() {
     changeBG(CommonTools::add9ScaleSprite("ui_hd_21.png", kPanelSize.width, kPanelSize.height));
     offsetY = -20;
     closeButton->setPosition(closeButton->getPosition() + Point(10, 30));
+    ui::addPicture(this, "ui_hd_1058.png", {-195, 274});
     ui::addSlice(this, "ui_zhuan_lv.png", {800, 467}, {10, 0});
     ui::addSlice(this, "ui_zhuan_yellow.png", {473, 463}, {-184, -11});
-    ui::addPicture(this, "ui_hd_1058.png", {-195, 274});
     ui::addPicture(this, "ui_hd_1059.png", {-189, 224});
     ui::addPicture(this, "ui_hd_1060.png", {231, 165});
     ui::addPicture(this, "ui_zhuan_award2.png", {235, -63});
@@ -77,15 +77,15 @@ void ZhuanZhuanLePanel::addButtons() {
     spinButton_->setFileName("ui_hd_1061.png", "ui_hd_1062.png");
     spinButton_->clickCallback = [this] { onclick(); };
 
-    ui::addText(this, "zailaiyiciTips", {140, -144}, {.size = 25, .color = kHintColor});
-    // Closer together than the texts of other languages need, so that "spin again" stays inside the board.
-    ui::addLabel(this, std::to_string(wheel::kSpinPrice), {200, -144}, ui::bold(34));
-    ui::addPicture(this, "2019_2.png", {240, -144});
-    ui::addText(this, "zailaiyici", {335, -144}, {.size = 25, .color = kHintColor, .maxWidth = 130});
+    ui::addText(this, "zailaiyiciTips", {140, -144}, {.size = 25, .color = kHintColor, .font = kTextFont});
+    ui::addLabel(this, "5", {230, -144}, {.size = 34, .color = colors::kWhite, .font = kTextFont});
+    ui::addPicture(this, "2019_2.png", {270, -144});
+    ui::addText(this, "zailaiyici", {350, -144}, {.size = 25, .color = kHintColor, .font = kTextFont});
     payButton_ = add(Button1::create(), {237, -204});
     payButton_->setName("zailaiyici");
     payButton_->setSpriteGreyName("ui_hd_2026_0.png");
-    ui::addText(payButton_, "zailaiyici", {0, 3}, ui::bold(26));
+    ui::addText(payButton_, "zailaiyici", {0, 3}, {.size = 26, .color = colors::kWhite, .font = kTextFont})
+        ->enableShadow(colors::kBlack, {2, -2});
     payButton_->clickCallback = [this] { zailaiFun(); };
 }
 
@@ -124,8 +124,8 @@ void ZhuanZhuanLePanel::onclick() {
     closable = replyArrived_ = ranLongEnough_ = false;
     SocketSendController::getInstance()->sendSpinWheel();
 
-    setCurrent(0);
     counter_->setPositionX(0);
+    current_ = 0;
     counter_->runAction(act::sequence(act::easeExponentialIn(act::moveTo(kRampSeconds, {300, 0})),
                                       act::easeOut(act::moveTo(1000, {100000, 0}), 1.1f)));
     spinStart_ = Tools::getServerTimer();
@@ -134,7 +134,7 @@ void ZhuanZhuanLePanel::onclick() {
 
 // Zailai: once more.
 void ZhuanZhuanLePanel::zailaiFun() {
-    if (prizes_.empty() || !Tools::detecionDiamonds(wheel::kSpinPrice)) return;
+    if (!Tools::detecionDiamonds(wheel::kSpinPrice)) return;
     SocketSendController::getInstance()->sendBuySpin();
     CommonTools::playSoundEffect("menu_ingame_pause_open.mp3");
     player().moneyChangeType(MoneyType::kDiamonds, -wheel::kSpinPrice);

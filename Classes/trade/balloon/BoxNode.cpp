@@ -8,8 +8,13 @@
 #include "trade/common/TradeSupport.h"
 
 namespace {
-constexpr float kItemScale = 0.62f;
-constexpr float kHeadSize = 50;
+constexpr float kItemScale = 0.5385f;
+constexpr float kHeadScale = 0.3506f;
+constexpr Point kHeadAt{0, -5};
+constexpr float kHeadTurn = -5;
+constexpr Point kCountAt{40, -37};
+constexpr float kCountWidth = 50;
+constexpr float kCountSize = 28;
 
 const char* pictureOf(const BoxInfo& box) {
     const bool filled = box.helperId != 0 || box.helpAsked == BoxNode::kThanked;
@@ -67,13 +72,12 @@ void BoxNode::refresh() {
     item->setScale(kItemScale);
     item->setDisabled(grey);
     if (box->helpAsked == kHelpAsked) ui::addPicture(contents_, "90091.png", {-42, 36});
-    trade::addBadge(contents_, std::to_string(box->itemNum), {40, -37}, 50, "90014_30.png", 28);
+    trade::addBadge(contents_, std::to_string(box->itemNum), kCountAt, kCountWidth, "90014_30.png", kCountSize);
 }
 
 void BoxNode::setHelpSprite(int headNumber) {
-    Sprite* head = ui::addPicture(contents_, format("ui_hd_1043_%d.png", headNumber), {0, -5});
-    CommonTools::setSpriteMinSize(head, {kHeadSize, kHeadSize});
-    head->setRotation(-5);
+    Sprite* head = ui::addPicture(contents_, format("ui_hd_1043_%d.png", headNumber), kHeadAt, kHeadScale);
+    head->setRotation(kHeadTurn);
 }
 
 void BoxNode::pop() {

@@ -26,7 +26,38 @@ constexpr int kColumns = 3;
 constexpr Point kFirstBoxAt{102 - Panel::kTradeSize.width / 2, 432 - Panel::kTradeSize.height / 2};
 constexpr Size kBoxStep{138, 122};
 constexpr float kLeaveTick = 0.5f;
-constexpr ui::TextStyle kLeaveStyle{.size = 24, .color = ui::kBrown, .anchor = anchor::kLeft, .maxWidth = 245};
+constexpr Point kLeaveAt{25, -250};
+const ui::TextStyle kLeaveStyle{
+    .size = 26, .color = CommonTools::getColor(0), .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 300};
+constexpr Point kSideAt{218, 52};
+constexpr Size kSideSize{358, 245};
+// In the right-hand area, from its lower left corner.
+constexpr Point kCoinsRowAt{240, 187};
+constexpr Point kExperienceRowAt{240, 135};
+constexpr float kRowWidth = 180;
+constexpr float kRowLabelX = -65;
+constexpr Point kHaveNeedAt{82, 100};
+constexpr Point kFillAt{300, 40};
+constexpr Point kHelpAt{145, 36};
+constexpr Point kHelpCountAt{62, 3};
+constexpr ui::TextStyle kHelpCountStyle{
+    .size = 28, .color = colors::kWhite, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr float kHelpCaptionY = 3;
+constexpr ui::TextStyle kHelpCaptionStyle{
+    .size = 25, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr Point kIconAt{70, 180};
+// The departure reward, on the own farm.
+constexpr Point kAwardTextAt{195, -100};
+constexpr ui::TextStyle kAwardTextStyle = ui::style(kTextFont, 28, ui::palette(0));
+constexpr Point kOrnamentAt{100, -97};
+constexpr Point kMirroredOrnamentAt{287, -97};
+constexpr float kDepartureRowWidth = 140;
+constexpr Point kDepartureExperienceAt{112, -148};
+constexpr Point kDeparturePointsAt{290, -148};
+constexpr float kPointsIconScale = 0.8f;
+constexpr Point kBonusAt{112, -198};
+constexpr float kBonusIconScale = 0.7f;
+constexpr Point kDepartAt{355, -245};
 
 FireBalloonInfo& task() { return trade::player().fireBalloon; }
 
@@ -73,12 +104,12 @@ void FireBalloonPanel::initBoxInfo() {
 }
 
 void FireBalloonPanel::initUI() {
-    side_ = ui::addSlice(this, "ui_hd_39.png", {358, 245}, {218, 52});
+    side_ = ui::addSlice(this, "ui_hd_39.png", kSideSize, kSideAt);
     addBoxDetails();
     if (trade::onOwnFarm()) addDepartureReward();
-    departButton_ = ui::addGreyButton(this, "90090.png", {345, -222}, [this] { depart(); });
+    departButton_ = ui::addGreyButton(this, "90090.png", kDepartAt, [this] { depart(); });
     departButton_->setVisible(trade::onOwnFarm());
-    leaveLabel_ = add(CountdownLabel::create(kLeaveStyle), {35, -245});
+    leaveLabel_ = add(CountdownLabel::create(kLeaveStyle), kLeaveAt);
     leaveLabel_->setString(ui::text("fireBalloonCanLeave"));
     if (task().leaveTime > Tools::getServerTimer()) {
         leaveLabel_->interval = kLeaveTick;
@@ -95,28 +126,33 @@ void FireBalloonPanel::initUI() {
 }
 
 void FireBalloonPanel::addBoxDetails() {
-    hint_ = ui::addText(side_, "balloonPickBox", side_->getContentSize().center(), {.size = 24, .color = ui::kBrown});
     details_ = ui::addNode(side_);
-    coinsRow_ = details_->add(RewardRow::create("ui_hd_2025_1.png", 180), {240, 187});
-    experienceRow_ = details_->add(RewardRow::create("ui_hd_2025_0.png", 180), {240, 135});
-    haveNeed_ = details_->add(NumLabelNode::create(), {76, 108});
-    Node* fill = ui::addGreyButton(details_, "ui_hd_2032_0.png", {296, 46}, [this] { CompleteBoxClick(); });
+    coinsRow_ = details_->add(RewardRow::create("ui_hd_2025_1.png", kRowWidth), kCoinsRowAt);
+    experienceRow_ = details_->add(RewardRow::create("ui_hd_2025_0.png", kRowWidth), kExperienceRowAt);
+    for (RewardRow* row : {coinsRow_, experienceRow_}) row->setLabelX(kRowLabelX);
+    haveNeed_ = details_->add(NumLabelNode::create(), kHaveNeedAt);
+    Node* fill = ui::addGreyButton(details_, "ui_hd_2032_0.png", kFillAt, [this] { CompleteBoxClick(); });
     ui::addPicture(fill, "ui_hd_2032_3.png")->setZOrder(1);
-    helpButton_ = ui::addGreyButton(
-        details_, "ui_hd_2026_1.png", {128, 46}, [this] { askForHelp(); }, "requesthelp", 25);
-    helpButton_->label->setPositionX(-32);
-    helpCount_ = ui::addLabel(helpButton_, "", {46, 2}, ui::bold(25));
+    helpButton_ = ui::addGreyButton(details_, "ui_hd_2026_1.png", kHelpAt, [this] { askForHelp(); });
+    helpButton_->setName("requesthelp");
+    helpButton_->label = ui::addText(helpButton_, "requesthelp", {0, kHelpCaptionY}, kHelpCaptionStyle);
+    helpButton_->label->setZOrder(1);
+    helpCount_ = ui::addLabel(helpButton_, "", kHelpCountAt, kHelpCountStyle);
     helpCount_->setZOrder(1);
     Hide();
 }
 
 void FireBalloonPanel::addDepartureReward() {
-    ui::addText(this, "completionoftheaward", {205, -100}, {.size = 28, .color = ui::kBrown});
-    ui::addPicture(this, "ui_hd_35.png", {95, -100});
-    trade::addMirrored(this, "ui_hd_35.png", {315, -100});
-    add(RewardRow::create("ui_hd_2025_0.png", 140), {112, -146})->setAmount(task().departureExp);
-    add(RewardRow::create("90086.png", 140), {290, -146})->setAmount(task().departurePoints);
-    bonusRow_ = add(RewardRow::create("90089_1.png", 140), {112, -194});
+    ui::addText(this, "completionoftheaward", kAwardTextAt, kAwardTextStyle);
+    ui::addPicture(this, "ui_hd_35.png", kOrnamentAt);
+    trade::addMirrored(this, "ui_hd_35.png", kMirroredOrnamentAt);
+    add(RewardRow::create("ui_hd_2025_0.png", kDepartureRowWidth), kDepartureExperienceAt)
+        ->setAmount(task().departureExp);
+    RewardRow* points = add(RewardRow::create("90086.png", kDepartureRowWidth), kDeparturePointsAt);
+    points->setIconScale(kPointsIconScale);
+    points->setAmount(task().departurePoints);
+    bonusRow_ = add(RewardRow::create("90089_1.png", kDepartureRowWidth), kBonusAt);
+    bonusRow_->setIconScale(kBonusIconScale);
     bonusRow_->setAmount(1, ActivityType::BalloonCoins);
 }
 
@@ -148,18 +184,12 @@ void FireBalloonPanel::initCurBoxNode() {
     experienceRow_->setAmount(box.getExp());
     haveNeed_->setNum(Tools::getItemNumById(box.itemId), box.itemNum);
     if (icon_) icon_->removeFromParent();
-    icon_ = trade::addIcon(details_, box.itemId, {74, 180}, TipsStyle::Plain);
+    icon_ = trade::addIcon(details_, box.itemId, kIconAt, TipsStyle::Plain);
 }
 
-void FireBalloonPanel::Show() {
-    details_->setVisible(true);
-    hint_->setVisible(false);
-}
+void FireBalloonPanel::Show() { details_->setVisible(true); }
 
-void FireBalloonPanel::Hide() {
-    details_->setVisible(false);
-    hint_->setVisible(!isAllComplete());
-}
+void FireBalloonPanel::Hide() { details_->setVisible(false); }
 
 void FireBalloonPanel::setFlash(bool flashing) {
     departButton_->setEnabled(flashing);
@@ -235,7 +265,10 @@ void FireBalloonPanel::CompleteBoxEnd(int index) {
     if (auto* hud = GameUILayer::current()) {
         hud->increaseResoureceUILayer(info->itemId, -info->itemNum, box->getWorldPosition());
     }
-    boxCompleted(*box);
+    box->refresh();
+    box->pop();
+    if (isAllComplete()) setFlash(true);
+    Hide();
 }
 
 void FireBalloonPanel::seekHelpSuccess(int index) {
@@ -246,13 +279,11 @@ void FireBalloonPanel::seekHelpSuccess(int index) {
     helpButton_->setVisible(false);
 }
 
+// A friend has filled a box: it shows the friend's head, without the pop of a box that the player fills.
 void FireBalloonPanel::friendHelpSuccess(int index) {
-    if (BoxNode* box = boxAt(index)) boxCompleted(*box);
-}
-
-void FireBalloonPanel::boxCompleted(BoxNode& box) {
-    box.refresh();
-    box.pop();
+    BoxNode* box = boxAt(index);
+    if (!box) return;
+    box->refresh();
     if (trade::onOwnFarm() && isAllComplete()) setFlash(true);
-    if (&box == boxAt(selected_)) Hide();
+    Hide();
 }

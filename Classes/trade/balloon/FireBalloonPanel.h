@@ -48,7 +48,6 @@ private:
     void CompleteBoxEnd(int index);
     void seekHelpSuccess(int index);
     void friendHelpSuccess(int index);
-    void boxCompleted(BoxNode& box);
 
     std::vector<BoxNode*> boxes_;
     int selected_ = 0;
@@ -56,7 +55,6 @@ private:
     int shortfall_ = 0;
     Node* side_ = nullptr;
     Node* details_ = nullptr;
-    Label* hint_ = nullptr;
     Weak<ItemBase> icon_;
     RewardRow* coinsRow_ = nullptr;
     RewardRow* experienceRow_ = nullptr;

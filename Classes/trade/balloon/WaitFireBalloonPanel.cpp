@@ -14,9 +14,31 @@
 
 namespace {
 constexpr int kPanelMark = 6;
+constexpr Point kCaptionAt{-255, 165};
+constexpr ui::TextStyle kCaptionStyle{.size = 32, .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 395};
+constexpr Point kCountdownAt{145, 165};
+const ui::TextStyle kCountdownStyle{.size = 32,
+                                    .color = CommonTools::getColor(0),
+                                    .font = kTextFont,
+                                    .outline = 1,
+                                    .outlineColor = colors::kBlack,
+                                    .anchor = anchor::kLeft,
+                                    .maxWidth = 270};
+constexpr Point kNextCargoAt{0, 100};
+constexpr ui::TextStyle kWordsStyle{.size = 26, .font = kTextFont};
+constexpr Point kCargoBackAt{0, -40};
+constexpr Size kCargoBackSize{586, 180};
 constexpr float kCargoStep = 175;
-constexpr ui::TextStyle kCountdownStyle{
-    .size = 30, .color = ui::kBrown, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 290};
+constexpr Point kFirstCargoAt{-180, -50};
+constexpr Point kArriveWordsAt{0, -180};
+constexpr Point kArriveButtonAt{0, -240};
+constexpr Point kArriveCaptionAt{118, 28};  // from the button's lower left corner
+constexpr ui::TextStyle kArriveCaptionStyle{
+    .size = 25, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr Point kPriceAt{146, -178};
+constexpr ui::TextStyle kPriceStyle{.size = 30, .color = {83, 79, 68}, .font = kBoldFont};
+constexpr Point kDiamondAt{177, -176};
+constexpr float kDiamondScale = 0.7f;
 
 void ArriveAtOnceEnd() {
     trade::pay(ItemId::kDiamond, -balloonRules::kArriveAtOncePrice, trade::screenCenter() + Point{0, 90});
@@ -27,8 +49,8 @@ void ArriveAtOnceEnd() {
 bool WaitFireBalloonPanel::init() {
     panelKind = kPanelMark;
     initFramed(kTradeSize, "loadingofgoods");
-    ui::addText(this, "nextBalloonCanArriveTime", {70, 165}, {.size = 30, .anchor = anchor::kRight});
-    countdown_ = add(CountdownLabel::create(kCountdownStyle), {85, 165});
+    ui::addText(this, "nextBalloonCanArriveTime", kCaptionAt, kCaptionStyle);
+    countdown_ = add(CountdownLabel::create(kCountdownStyle), kCountdownAt);
     addNextCargo();
     addArriveButton();
     scheduleArrive();
@@ -37,20 +59,26 @@ bool WaitFireBalloonPanel::init() {
 }
 
 void WaitFireBalloonPanel::addNextCargo() {
-    ui::addText(this, "nextDingdan", {0, 90}, {.size = 26});
-    ui::addSlice(this, "ui_hd_2046.png", {586, 180}, {0, -40});
-    float x = -kCargoStep;
-    for (int itemId : trade::player().balloonWaitIds) {
-        trade::addIcon(this, itemId, {x, -40}, TipsStyle::Recipe);
-        x += kCargoStep;
+    ui::addText(this, "nextDingdan", kNextCargoAt, kWordsStyle);
+    ui::addSlice(this, "ui_hd_2046.png", kCargoBackSize, kCargoBackAt);
+    const auto& cargo = trade::player().balloonWaitIds;
+    for (size_t i = 0; i < cargo.size(); ++i) {
+        trade::addIcon(this, cargo[i], kFirstCargoAt + Point{static_cast<float>(i % 3) * kCargoStep, 0},
+                       TipsStyle::Recipe);
     }
 }
 
 void WaitFireBalloonPanel::addArriveButton() {
-    ui::addText(this, "fireBalloonArriveAtOnces", {55, -165}, {.size = 26, .anchor = anchor::kRight});
-    trade::inkOnPaper(ui::addPrice(this, MoneyType::kDiamonds, balloonRules::kArriveAtOncePrice, {105, -165}, 30));
-    arriveButton_ = ui::addGreyButton(
-        this, "ui_hd_2026_0.png", {0, -226}, [this] { ArriveAtOnce(); }, "fireBalloonArriveAtOnce", 25);
+    ui::addText(this, "fireBalloonArriveAtOnces", kArriveWordsAt, kWordsStyle);
+    ui::addLabel(this, std::to_string(balloonRules::kArriveAtOncePrice), kPriceAt, kPriceStyle);
+    ui::addPicture(this, "2019.png", kDiamondAt, kDiamondScale);
+    arriveButton_ = ui::addGreyButton(this, "ui_hd_2026_0.png", kArriveButtonAt, [this] { ArriveAtOnce(); });
+    arriveButton_->setName("fireBalloonArriveAtOnce");
+    const Size button = picture("ui_hd_2026_0.png").size;
+    arriveButton_->label =
+        ui::addText(arriveButton_, "fireBalloonArriveAtOnce",
+                    kArriveCaptionAt - Point{button.width / 2, button.height / 2}, kArriveCaptionStyle);
+    arriveButton_->label->setZOrder(1);
     const BuildingLayer* farm = LayerManager::buildings();
     arriveButton_->setEnabled(!(farm && farm->balloon && farm->balloon->isFlyingIn()));
 }

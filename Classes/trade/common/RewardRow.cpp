@@ -23,6 +23,13 @@ void RewardRow::setAmount(int amount, int activityType) {
     label_->setTextColor(CommonTools::inActivity(activityType) ? trade::kEventPurple : trade::kFigure);
 }
 
+void RewardRow::setIconScale(float scale) { icon_->setScale(scale); }
+
+void RewardRow::setLabelX(float x) {
+    label_->setAnchorPoint(anchor::kLeft);
+    label_->setPositionX(x);
+}
+
 void RewardRow::setIcon(std::string_view iconName) {
     icon_->setPicture(iconName);
     icon_->setScale(1);

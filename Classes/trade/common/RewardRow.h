@@ -12,6 +12,9 @@ public:
     // Shows the amount multiplied, and in purple, while an event of this type runs.
     void setAmount(int amount, int activityType);
     void setIcon(std::string_view iconName);
+    void setIconScale(float scale);
+    // Moves the amount to start at this x of the plate, in place of its middle.
+    void setLabelX(float x);
 
 private:
     Label* label_ = nullptr;

@@ -20,7 +20,18 @@ namespace {
 constexpr Point kBubbleAt{143, 152};
 constexpr Point kFigureAt{-270, -200};
 constexpr float kAnswersX = 183;
-constexpr float kWishY = 175;
+constexpr Point kBubbleTextAt{0, 110};  // from the bubble's middle
+constexpr Point kBubbleIconAt{-100, 25};
+constexpr Point kCountAt{-50, 175};
+constexpr Point kArrowAt{150, 175};
+constexpr Point kCoinAt{230, 175};
+constexpr Point kRewardAt{280, 175};
+constexpr ui::TextStyle kFigureStyle{
+    .size = 38, .color = {83, 79, 68}, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr Point kYouHaveAt{100, 100};
+constexpr Point kStockAt{166, 100};
+constexpr Point kBracketAt{190, 100};
+constexpr ui::TextStyle kAnswerStyle{.size = 26, .color = colors::kWhite, .font = kTextFont, .maxWidth = 350};
 constexpr int kExperience = 5;
 constexpr int kLastSilentLevel = 4;
 constexpr int kVoiceTries = 10;
@@ -42,36 +53,42 @@ bool Guest::init(int slotId) {
 }
 
 void Guest::addAnswers() {
-    Node* sell = ui::addGreyButton(
-        this, "ui_hd_1064.png", {kAnswersX, -45}, [this] { okFun(); }, "noproblem");
-    ui::addGreyButton(
-        this, "ui_hd_1064.png", {kAnswersX, -139}, [this] { waitFun(); }, "pleasewaitamoment");
-    ui::addGreyButton(
-        this, "ui_hd_1064.png", {kAnswersX, -233}, [this] { noSellFun(); }, "sorrythisdidnotsell");
+    const auto addAnswer = [this](float y, const char* key, ui::Callback onTap) {
+        Button1* button = ui::addGreyButton(this, "ui_hd_1064.png", {kAnswersX, y}, std::move(onTap));
+        button->setName(key);
+        button->label = ui::addText(button, key, {}, kAnswerStyle);
+        button->label->setZOrder(1);
+        return button;
+    };
+    Node* sell = addAnswer(-45, "noproblem", [this] { okFun(); });
+    addAnswer(-139, "pleasewaitamoment", [this] { waitFun(); });
+    addAnswer(-233, "sorrythisdidnotsell", [this] { noSellFun(); });
     if (NewbieGuideController::getInstance()->isStep(GuideStep::Visitor)) Tools::nodeTwinkleEffect(sell);
 }
 
 void Guest::addWish() {
     const GuestData& guest = *trade::player().getGuestDataById(slotId_);
     CommonTools::zheDang(ui::addPicture(this, "90050.png", kBubbleAt));
-    ui::addText(this, "ineedthefollowingitems", kBubbleAt + Point{0, 100}, {.size = 32, .color = ui::kBrown});
+    ui::addText(this, "ineedthefollowingitems", kBubbleAt + kBubbleTextAt,
+                {.size = 32, .color = CommonTools::getColor(0), .font = kTextFont});
+    trade::addIcon(this, guest.needItemId, kBubbleAt + kBubbleIconAt, TipsStyle::Plain);
 
-    ui::TextStyle figure{.size = 38, .color = trade::kFigure, .font = kBoldFont};
-    ui::addLabel(this, std::to_string(guest.needItemNum), {-50, kWishY}, figure);
-    trade::addIcon(this, guest.needItemId, {43, kWishY}, TipsStyle::Plain);
-    ui::addPicture(this, "ui_hd_2077.png", {150, kWishY});
-    ui::addPicture(this, "2020.png", {230, kWishY}, 0.8f);
-    figure.anchor = anchor::kLeft;
-    figure.maxWidth = 110;
-    if (CommonTools::inActivity(ActivityType::GuestCoins)) figure.color = trade::kEventPurple;
-    ui::addLabel(this, std::to_string(rewardOf(guest)), {275, kWishY}, figure);
+    ui::addLabel(this, std::to_string(guest.needItemNum), kCountAt, kFigureStyle);
+    ui::addPicture(this, "ui_hd_2077.png", kArrowAt);
+    ui::addPicture(this, "2020.png", kCoinAt);
+    ui::TextStyle reward = kFigureStyle;
+    reward.anchor = anchor::kLeft;
+    reward.maxWidth = 110;
+    if (CommonTools::inActivity(ActivityType::GuestCoins)) reward.color = trade::kEventPurple;
+    ui::addLabel(this, std::to_string(rewardOf(guest)), kRewardAt, reward);
 
     const int stock = Tools::getItemNumById(guest.needItemId);
-    ui::addText(this, "youhave", {160, 100}, {.size = 26, .anchor = anchor::kRight});
-    const Label* count = ui::addLabel(
-        this, std::to_string(stock), {168, 100},
-        {.size = 26, .color = stock < guest.needItemNum ? colors::kRed : ui::kDark, .anchor = anchor::kLeft});
-    ui::addText(this, "kuohao", {count->getBoundingBox().maxX(), 100}, {.size = 26, .anchor = anchor::kLeft});
+    const ui::TextStyle words{.size = 26, .font = kTextFont};
+    ui::addText(this, "youhave", kYouHaveAt, words);
+    ui::TextStyle stockStyle = words;
+    if (stock < guest.needItemNum) stockStyle.color = colors::kRed;
+    ui::addLabel(this, std::to_string(stock), kStockAt, stockStyle);
+    ui::addText(this, "kuohao", kBracketAt, words);
 }
 
 void Guest::playVoice(int look) {

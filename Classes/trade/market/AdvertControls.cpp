@@ -9,10 +9,11 @@
 #include "trade/common/TradeSupport.h"
 #include "trade/market/MarketRules.h"
 
-bool TickBox::init(std::string_view tickName) {
+bool TickBox::init(std::string_view tickName, Point tickAt, From from) {
     Sprite::init("90080.png");
     setName("advertBox");
-    tick_ = ui::addPicture(this, tickName, getContentSize().center() + Point{3, 4});
+    if (from == From::Middle) tickAt = tickAt + Point{getContentSize().width / 2, getContentSize().height / 2};
+    tick_ = ui::addPicture(this, tickName, tickAt);
     ui::onTap(this, [this] { toggle(); }, {.scale = 0.9f, .allowed = [this] { return enabled; }});
     return true;
 }

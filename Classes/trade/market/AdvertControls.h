@@ -7,8 +7,12 @@ class CountdownLabel;
 // The check box that says whether goods are to be advertised. It starts ticked.
 class TickBox : public Sprite {
 public:
-    static TickBox* create(std::string_view tickName) { return make<TickBox>(tickName); }
-    bool init(std::string_view tickName);
+    // The tick is placed from the box's lower left corner, or from its middle.
+    enum class From { Corner, Middle };
+    static TickBox* create(std::string_view tickName, Point tickAt, From from = From::Corner) {
+        return make<TickBox>(tickName, tickAt, from);
+    }
+    bool init(std::string_view tickName, Point tickAt, From from);
 
     bool isTicked() const { return tick_->isVisible(); }
 

@@ -26,6 +26,7 @@ private:
     void scheduleAD();
 
     int counterNumber_ = 0;
+    bool advertised_ = false;
     CountdownLabel* advertLabel_ = nullptr;
     TickBox* advertBox_ = nullptr;
     Button1* coolDownButton_ = nullptr;

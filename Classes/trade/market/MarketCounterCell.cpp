@@ -16,7 +16,43 @@
 
 namespace {
 constexpr Point kPriceTagAt{0, -70};
-constexpr float kPortraitSize = 66;
+constexpr Point kBackAt{0, 10};
+constexpr Point kHolderCorner{30, 50};  // the holder sits there plus half the back's size
+// White letters with a black shadow: the counters' words and figures.
+constexpr ui::TextStyle kIdleStyle{.size = 30, .color = colors::kWhite, .font = kTextFont};
+constexpr Point kIdleAt{0, 10};
+constexpr ui::TextStyle kUnlockStyle{.size = 16, .color = colors::kWhite, .font = kTextFont};
+constexpr Point kUnlockAt{0, -12};
+constexpr Point kLockAt{0, 35};
+constexpr float kLockScale = 0.7f;
+constexpr Point kNewCounterAt{0, 18};
+constexpr Point kNewCounterPriceAt{-6, -19};
+constexpr ui::TextStyle kNewCounterPriceStyle{
+    .size = 24, .color = colors::kWhite, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr Point kPortraitAt{0, 67};
+constexpr Point kPortraitFrameAt{0, 68};
+constexpr Size kPortraitFrameSize{145, 145};
+constexpr float kPortraitScale = 0.5f;
+constexpr Point kBuyerNameAt{0, -17};
+constexpr ui::TextStyle kBuyerNameStyle{.size = 23, .color = colors::kWhite, .font = kTextFont, .maxWidth = 140};
+constexpr Point kBuyerCoinAt{-50, 62};
+constexpr Point kGoodsAt{-3, 25};
+constexpr Point kCountAt{23, -19};
+constexpr ui::TextStyle kCountStyle{.size = 28, .color = colors::kWhite, .font = kBoldFont, .anchor = anchor::kLeft};
+constexpr float kLockedPlateScale = 0.7f;
+constexpr float kLockedTextDrop = 5;
+constexpr ui::TextStyle kLockedStyle{.size = 26, .color = {110, 78, 30}, .font = kTextFont};
+constexpr Point kAdvertMarkAt{-67, -70};
+constexpr ui::TextStyle kMoneyStyle{.size = 28, .color = colors::kWhite, .font = kTextFont};
+constexpr float kMoneyWidth = 85;
+constexpr Point kMoneyCoinAt{45, 0};
+constexpr float kMoneyCoinScale = 0.6f;
+constexpr float kMoneyLabelX = -15;
+
+Label* shadowed(Label* label) {
+    label->enableShadow(colors::kBlack, {2, -2});
+    return label;
+}
 
 // Books the goods that the server has just sold to the player.
 void buyFriendItemOkFun(const Event& event, Point from) {
@@ -36,14 +72,14 @@ void bookPurchasesFrom(Point from) {
 
 bool MoneyDisplayMarketCell::init() {
     ui::addPicture(this, "ui_hd_2098.png");
-    label_ = ui::addLabel(this, "", {}, ui::bold(26));
-    label_->setMaxWidth(85);
+    label_ = shadowed(ui::addLabel(this, "", {}, kMoneyStyle));
+    label_->setMaxWidth(kMoneyWidth);
     return true;
 }
 
 void MoneyDisplayMarketCell::setStat(Kind kind) {
-    label_->setPositionX(kind == Kind::Coins ? -15 : 0);
-    if (kind == Kind::Coins) ui::addPicture(this, "2020.png", {45, 0}, 0.45f);
+    label_->setPositionX(kind == Kind::Coins ? kMoneyLabelX : 0);
+    if (kind == Kind::Coins) ui::addPicture(this, "2020.png", kMoneyCoinAt, kMoneyCoinScale);
 }
 
 MarketInfo* MarketCounterCell::entryAt(int counterNumber) {
@@ -54,8 +90,9 @@ MarketInfo* MarketCounterCell::entryAt(int counterNumber) {
 
 bool MarketCounterCell::init(TableView* table) {
     tableView = table;
-    Node* holder = ui::addNode(this, {112, 150});
-    back_ = ui::addPicture(holder, "ui_hd_1088.png", {0, 10});
+    const Size backSize = picture("ui_hd_1088.png").size;
+    Node* holder = ui::addNode(this, kHolderCorner + Point{backSize.width / 2, backSize.height / 2});
+    back_ = ui::addPicture(holder, "ui_hd_1088.png", kBackAt);
     content_ = ui::addNode(holder);
     touchNode_ = add(BaseTableViewNode::create());
     touchNode_->setAll(table, back_, holder, [this] { tapped(); });
@@ -92,44 +129,47 @@ void MarketCounterCell::setStat(State shown) {
         }
         case State::Sold: return addOne(*goods, true, false, false);
         case State::ToCollect: return addBuyer(*goods);
-        case State::Empty:
-            ui::addText(content_, trade::onOwnFarm() ? "ldle" : "emptyCounter", {0, 10}, ui::bold(28));
-            return;
+        case State::Empty: shadowed(ui::addText(content_, "ldle", kIdleAt, kIdleStyle)); return;
         case State::LockedShelf: {
             const int friends = marketRules::friendsToUnlockShelf(player.marketCounterValue,
                                                                   static_cast<int>(player.friendList.size()));
-            ui::addPicture(content_, "ui_hd_1069.png", {0, 42}, 0.7f);
-            ui::addLabel(content_, ui::text("add3friendstounlocktheshelf", std::max(friends, 1)), {0, -20},
-                         ui::bold(18));
+            // Never fewer than one friend to add: a count of none or below would read wrong.
+            shadowed(ui::addLabel(content_, ui::text("add3friendstounlocktheshelf", std::max(friends, 1)), kUnlockAt,
+                                  kUnlockStyle));
+            ui::addPicture(content_, "ui_hd_1069.png", kLockAt, kLockScale);
             return;
         }
         case State::ForSale:
-            ui::addPicture(content_, "ui_hd_1070.png", {0, 18});
-            ui::addLabel(content_, std::to_string(marketRules::kCounterPrice), {-14, -4}, ui::bold(24));
+            ui::addPicture(content_, "ui_hd_1070.png", kNewCounterAt);
+            ui::addLabel(content_, std::to_string(marketRules::kCounterPrice), kNewCounterPriceAt,
+                         kNewCounterPriceStyle);
             return;
     }
 }
 
 void MarketCounterCell::addOne(const MarketInfo& goods, bool sold, bool advertised, bool locked) {
-    content_->add(SpriteGrey::create(ItemBase::pictureNameOf(goods.itemId)), {-3, 25})->setDisabled(sold);
-    ui::addLabel(content_, format("x%d", goods.count), {23, -19}, ui::bold(28, anchor::kLeft));
+    content_->add(SpriteGrey::create(ItemBase::pictureNameOf(goods.itemId)), kGoodsAt)->setDisabled(sold);
+    shadowed(ui::addLabel(content_, format("x%d", goods.count), kCountAt, kCountStyle));
     if (locked) {
-        ui::addPicture(content_, "90106.png", kPriceTagAt, 0.7f);
-        ui::addLabel(content_, ui::text("unlockatlevel", Tools::getItem(goods.itemId)->level), kPriceTagAt,
-                     {.size = 22, .color = {110, 78, 30}, .font = kBoldFont});
+        ui::addPicture(content_, "90106.png", kPriceTagAt, kLockedPlateScale);
+        ui::addLabel(content_, ui::text("unlockatlevel", Tools::getItem(goods.itemId)->level),
+                     kPriceTagAt - Point{0, kLockedTextDrop}, kLockedStyle);
         return;
     }
     using enum MoneyDisplayMarketCell::Kind;
     sold ? addPriceTag(Words, ui::text("sold")) : addPriceTag(Coins, std::to_string(goods.price));
-    if (advertised) ui::addPicture(content_, "90074.png", {-67, -70});
+    if (advertised) ui::addPicture(content_, "90074.png", kAdvertMarkAt)->setZOrder(1);
 }
 
 void MarketCounterCell::addBuyer(const MarketInfo& goods) {
-    ui::addSlice(content_, "ui_hd_2012.png", {145, 145}, {0, 36})->setScale(0.5f);
-    Sprite* portrait = ui::addPicture(content_, format("ui_hd_1043_%d.png", goods.buyerHead), {0, 36});
-    CommonTools::setSpriteMinSize(portrait, {kPortraitSize, kPortraitSize});
-    ui::addLabel(content_, goods.buyerName, {0, -19}, ui::bold(23))->setMaxWidth(140);
-    ui::addPicture(content_, "90107.png", {-50, 62});
+    NineSlice* frame = ui::addSlice(content_, "ui_hd_2012.png", kPortraitFrameSize, kPortraitFrameAt);
+    frame->setAnchorPoint(anchor::kTop);
+    frame->setScale(kPortraitScale);
+    Sprite* portrait = ui::addPicture(content_, format("ui_hd_1043_%d.png", goods.buyerHead), kPortraitAt);
+    portrait->setAnchorPoint(anchor::kTop);
+    portrait->setScale(kPortraitScale);
+    shadowed(ui::addLabel(content_, goods.buyerName, kBuyerNameAt, kBuyerNameStyle));
+    ui::addPicture(content_, "90107.png", kBuyerCoinAt);
     addPriceTag(MoneyDisplayMarketCell::Kind::Coins, std::to_string(goods.price));
 }
 

@@ -6,8 +6,14 @@
 #include "trade/common/TradeSupport.h"
 
 namespace {
-constexpr float kPortraitSize = 66;
-constexpr ui::TextStyle kCaption{.size = 16, .color = {214, 250, 236}, .font = kBoldFont, .maxWidth = 96};
+constexpr Point kPortraitAt{0, 13};
+constexpr float kPortraitScale = 0.5f;
+constexpr Point kRibbonAt{0, 60};
+constexpr Color kCaptionColor{151, 220, 196};
+constexpr Point kLevelAt{0, -35};
+constexpr ui::TextStyle kLevelStyle{.size = 16, .color = kCaptionColor, .font = kBoldFont, .maxWidth = 96};
+constexpr Point kNameAt{0, -55};
+constexpr ui::TextStyle kNameStyle{.size = 16, .color = kCaptionColor, .font = kTextFont, .maxWidth = 96};
 }  // namespace
 
 std::pair<int, int> MarketFriend::choose(const std::vector<FriendData>& friends, int playerLevel, int visitedId) {
@@ -26,11 +32,10 @@ void MarketFriend::setAll(const FriendData& data, Side side) {
     Sprite* back = ui::addPicture(this, "ui_hd_1089.png");
     back->setFlippedX(side == Side::Left);
     back->setName(side == Side::Left ? "previousFriend" : "nextFriend");
-    Sprite* portrait = ui::addPicture(this, format("ui_hd_1043_%d.png", data.headNumber), {0, 13});
-    CommonTools::setSpriteMinSize(portrait, {kPortraitSize, kPortraitSize});
-    ui::addPicture(this, "ui_hd_2102.png", {0, 60})->setFlippedX(side == Side::Right);
-    ui::addLabel(this, format("LV:%d", data.level), {0, -32}, kCaption);
-    ui::addLabel(this, data.friendName, {0, -51}, kCaption);
+    ui::addPicture(this, format("ui_hd_1043_%d.png", data.headNumber), kPortraitAt, kPortraitScale);
+    ui::addPicture(this, "ui_hd_2102.png", kRibbonAt)->setFlippedX(side == Side::Right);
+    ui::addLabel(this, format("LV:%d", data.level), kLevelAt, kLevelStyle);
+    ui::addLabel(this, data.friendName, kNameAt, kNameStyle);
     ui::onTap(back, [this] { onClick(); }, {.scale = 1.1f, .visual = this});
 }
 

@@ -17,6 +17,9 @@ constexpr Point kTableAt{-375, -161};
 constexpr float kCounterWidth = 224;
 constexpr Point kCloseAt{419, 161};
 constexpr Point kRightFriendAt{270, -230};
+constexpr Point kTitleAt{0, 144};
+constexpr ui::TextStyle kTitleStyle{.size = 30, .color = {83, 71, 68}, .font = kTextFont, .maxWidth = 360};
+constexpr ui::TextStyle kSlogan{.size = 20, .color = {83, 80, 73}, .font = kTextFont};
 constexpr int kInFront = 1;
 
 // A picture and its mirror image on the other side of the middle.
@@ -50,17 +53,15 @@ void MarketPanel::closePanel() {
 }
 
 void MarketPanel::initBack() {
-    CommonTools::zheDang(ui::addPicture(this, "market_wall.png", {0, 100}));
     CommonTools::zheDang(ui::addSlice(this, "ui_hd_1091.png", {797, 325}, {0, -88}));
     addPair(this, "ui_hd_2101.png", {360, -201});
     addPair(this, "ui_hd_1090.png", {-400, -60});
     CommonTools::zheDang(ui::addPicture(this, "ui_hd_1087.png", {0, 206}));
     addPair(this, "ui_hd_1086.png", {-111, 160});
-    addPair(this, "ui_hd_2100.png", {100, -200});
-    ui::addPicture(this, "ui_hd_2103.png", {-140, -200});
-    constexpr ui::TextStyle kSlogan{.size = 20, .color = {83, 80, 73}};
-    ui::addText(this, "pemrahuayu", {25, -185}, kSlogan);
-    ui::addText(this, "pemrahuayu1", {25, -215}, kSlogan);
+    addPair(this, "ui_hd_2100.png", {200, -215});
+    ui::addPicture(this, "ui_hd_2103.png", {-120, -200});
+    ui::addText(this, "pemrahuayu", {5, -185}, kSlogan);
+    ui::addText(this, "pemrahuayu1", {0, -215}, kSlogan);
 }
 
 void MarketPanel::addTitle() {
@@ -68,8 +69,7 @@ void MarketPanel::addTitle() {
     closeButton->setPosition(kCloseAt);
     const PlayerDataManager& player = trade::player();
     const std::string& owner = trade::onOwnFarm() ? player.playerName : player.otherPlayer.name;
-    ui::addLabel(this, ui::text("whoseshop", owner), {0, 152},
-                 {.size = 30, .color = {83, 71, 68}, .font = kBoldFont, .maxWidth = 360});
+    ui::addLabel(this, ui::text("whoseshop", owner), kTitleAt, kTitleStyle);
 }
 
 void MarketPanel::addFriendButtons() {

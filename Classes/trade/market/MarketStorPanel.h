@@ -1,11 +1,11 @@
 #pragma once
 
 #include "component/Panel.h"
+#include "component/Ui.h"
 #include "trade/market/SaleOffer.h"
 #include "trade/storage/Item.h"
 
 class Button1;
-class CapacityBar;
 class CountdownLabel;
 class ItemBase;
 class ItemStore;
@@ -52,11 +52,11 @@ private:
     int itemId_ = 0;
     SaleOffer offer_;
 
-    CapacityBar* bar_ = nullptr;
+    ui::Bar bar_;
     TableView* table_ = nullptr;
     Node* side_ = nullptr;
     Weak<ItemBase> icon_;
-    Label* pickHint_ = nullptr;
+    Sprite* countDisplay_ = nullptr;
     Label* countLabel_ = nullptr;
     Label* priceLabel_ = nullptr;
     Sprite* coinIcon_ = nullptr;

@@ -27,7 +27,6 @@ public:
     int bonus = 0;       // the gem kind that comes on top, 1 to 4; 0 for none
     int picture = 0;     // the customer
     bool isNew = false;  // replaced by the server, and its card has not popped yet
-    bool cancelled = false;
     std::vector<RightCellData> items;
 
 private:

@@ -5,17 +5,34 @@
 #include "trade/common/RewardRow.h"
 #include "trade/orders/DingDanData.h"
 
+namespace {
+// The card's face, in the space of its body: the rewards on top, the customer under them.
+constexpr Point kSelectedAt{0, 0};
+constexpr Point kUnselectedAt{0, -31};
+constexpr float kPictureY = -2;
+constexpr float kCoinsWidth = 140;
+constexpr Point kCoinsAt{0, 62};
+constexpr float kExperienceWidth = 85;
+constexpr Point kExperienceAt{29, 95};
+constexpr float kBonusWidth = 50;
+constexpr Point kBonusAt{-43, 95};
+// The face the pictures draw: from y -40 to y 116 of the body; the card hangs from the top of it.
+constexpr Size kFaceSize{150, 156};
+constexpr Point kFaceCentre{0, 38};
+constexpr Point kTickAt{48, 6};
+}  // namespace
+
 bool DingDanDisplayObject::init(std::function<void(DingDanDisplayObject*)> onTap) {
-    glow_ = ui::addPicture(this, "90009.png");
-    back_ = ui::addPicture(this, "90017.png");
-    front_ = ui::addNode(this);
-    ui::addPicture(front_, "90008.png");
+    Node* body = ui::addNode(this, {0, -(kFaceCentre.y + kFaceSize.height / 2)});
+    back_ = ui::addPicture(body, "90017.png", kFaceCentre);
+    front_ = ui::addNode(body);
+    card_ = ui::addPicture(front_, "90008.png", kUnselectedAt);
     details_ = ui::addNode(front_);
-    tick_ = ui::addPicture(front_, "90052_2.png", {46, 44});
+    tick_ = ui::addPicture(front_, "90052_2.png", kTickAt);
     setStat(false);
 
-    Node* area = ui::addNode(this);
-    area->setContentSize(back_->getContentSize());
+    Node* area = ui::addNode(body, kFaceCentre);
+    area->setContentSize(kFaceSize);
     area->setAnchorPoint(anchor::kCenter);
     ui::onTap(area, [this, onTap = std::move(onTap)] { onTap(this); }, {.scale = 0.95f, .visual = this});
     return true;
@@ -25,15 +42,20 @@ void DingDanDisplayObject::setDingDanData(const DingDanData& order) {
     orderId_ = order.id;
     setName(format("order%d", order.id));
     details_->removeAllChildren();
-    ui::addPicture(details_, format("dd%d.png", order.picture), {0, 34});
-    details_->add(RewardRow::create("2020_2.png", 120), {0, -16})->setAmount(order.coins, ActivityType::OrderCoins);
-    const bool bonus = order.bonus != 0;
-    details_->add(RewardRow::create("90012.png", bonus ? 70 : 120), {bonus ? 27 : 0, -50})->setAmount(order.experience);
-    if (bonus) details_->add(RewardRow::create("90089.png", 52), {-36, -50})->setAmount(1, ActivityType::OrderCoins);
+    ui::addPicture(details_, format("dd%d.png", order.picture), {0, kPictureY});
+    details_->add(RewardRow::create("2020_2.png", kCoinsWidth), kCoinsAt)
+        ->setAmount(order.coins, ActivityType::OrderCoins);
+    details_->add(RewardRow::create("90012.png", kExperienceWidth), kExperienceAt)->setAmount(order.experience);
+    if (order.bonus != 0) {
+        details_->add(RewardRow::create("90089.png", kBonusWidth), kBonusAt)->setAmount(1, ActivityType::OrderCoins);
+    }
     resetStat(order.isWaiting());
 }
 
-void DingDanDisplayObject::setStat(bool selected) { glow_->setVisible(selected); }
+void DingDanDisplayObject::setStat(bool selected) {
+    card_->setPicture(selected ? "90009.png" : "90008.png");
+    card_->setPosition(selected ? kSelectedAt : kUnselectedAt);
+}
 
 void DingDanDisplayObject::resetStat(bool waiting) {
     back_->setVisible(waiting);

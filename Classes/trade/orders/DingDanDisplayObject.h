@@ -4,7 +4,8 @@
 
 class DingDanData;
 
-// One card of the order board, centred on its origin: the customer and the rewards, or its back while the slot waits.
+// One card of the order board, hanging from its top middle: the customer and the rewards, or its back while the slot
+// waits.
 class DingDanDisplayObject : public Node {
 public:
     static DingDanDisplayObject* create(std::function<void(DingDanDisplayObject*)> onTap) {
@@ -23,7 +24,7 @@ private:
     void resetStat(bool waiting);
 
     int orderId_ = 0;
-    Sprite* glow_ = nullptr;
+    Sprite* card_ = nullptr;
     Sprite* back_ = nullptr;
     Node* front_ = nullptr;
     Node* details_ = nullptr;

@@ -26,24 +26,48 @@
 namespace {
 constexpr Size kPanelSize{864, 575};
 constexpr int kColumns = 3;
-constexpr Point kCardGridAt{-322, 140};
+constexpr Point kRightBackAt{235, -26};
+constexpr Size kRightBackSize{346, 476};
+constexpr Point kCardGridAt{-332, 200};
 constexpr Size kCardStep{150, 165};
 constexpr Size kItemStep{112, 120};
+constexpr Point kHintAt{235, 60};
+// The ready group: the chosen order's name, its goods, cancel and submit.
+constexpr Point kReadyAt{120, 180};
+constexpr Point kReadyBackAt{114, -125};
+constexpr Size kReadyBackSize{334, 310};
+constexpr Point kNameAt{125, 2};
+constexpr Point kCancelAt{25, -360};
+constexpr Point kSubmitAt{210, -360};
+constexpr float kSubmitScale = 0.8f;
+constexpr Point kItemGridAt{-23, -130};
+// The waiting group: the wait, and the diamonds that end it.
+constexpr Point kWaitingAt{310, 0};
+constexpr Point kWaitLabelAt{-105, 120};
+constexpr Point kDeletedAt{-70, -10};
+constexpr Point kSpeedUpAt{-80, -218};
+constexpr Point kSpeedUpPriceAt{77, 32};
+constexpr Point kCancelWaitAt{-75, -155};
 constexpr Point kShipAt{-2090, 610};
 constexpr Point kShipAtWhenConfirmed{-1970, 670};
 constexpr int kOrderSpeedUp = 4;
+
+const ui::TextStyle kNameStyle{
+    .size = 26, .color = CommonTools::getColor(2), .outline = 1, .outlineColor = colors::kBlack};
+const ui::TextStyle kWaitStyle{.size = 24, .color = CommonTools::getColor(0)};
+constexpr ui::TextStyle kHintStyle{.size = 24};
+constexpr ui::TextStyle kDeletedStyle{.size = 24, .wrap = 160};
+constexpr ui::TextStyle kSpeedUpPriceStyle{
+    .size = 22, .color = colors::kWhite, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
 
 Point gridPlace(size_t index, Size step) {
     return {static_cast<float>(index % kColumns) * step.width, -static_cast<float>(index / kColumns) * step.height};
 }
 
-// Hands the ship what it is to bring back for an order, and tells the guide.
-std::function<void()> sendOff(const DingDanData& order) {
-    const int coins = trade::withEvent(ActivityType::OrderCoins, order.coins);
-    return [coins, experience = order.experience, bonus = order.bonus] {
-        if (auto* farm = LayerManager::buildings()) farm->setShipReward(experience, coins, bonus);
-        NewbieGuideController::getInstance()->dingdanTiJiao();
-    };
+// Hands the ship what it is to bring back for an order.
+void setShipReward(const DingDanData& order) {
+    if (auto* farm = LayerManager::buildings())
+        farm->setShipReward(order.experience, trade::withEvent(ActivityType::OrderCoins, order.coins), order.bonus);
 }
 
 bool shipIsWaiting() { return LayerManager::buildings() && LayerManager::buildings()->shipIsMainWait(); }
@@ -51,17 +75,13 @@ bool shipIsWaiting() { return LayerManager::buildings() && LayerManager::buildin
 
 bool DingDanPanel::init() {
     initFramed(kPanelSize, "dingdan");
-    ui::addSlice(this, "ui_hd_39.png", {346, 476}, {235, -26});
+    ui::addSlice(this, "ui_hd_39.png", kRightBackSize, kRightBackAt);
     addReadyGroup();
     addWaitingGroup();
     cardGrid_ = ui::addNode(this, kCardGridAt);
-    hint_ = ui::addText(this, "dingdanxuanze", {235, 60}, {.size = 24});
+    hint_ = ui::addText(this, "dingdanxuanze", kHintAt, kHintStyle);
     listen(events::kUpdateOneDingDan, [this](const Event& event) { updateoneFun(event); });
     observe(events::kChuanIsEnd, [this] { resetBtnStat(); });
-    observe(events::kOrdersOk, [this] {
-        refreshList();
-        selectFirstReady();
-    });
     refreshList();
     resetBtnStat();
     selectFirstReady();
@@ -71,30 +91,30 @@ bool DingDanPanel::init() {
 }
 
 void DingDanPanel::addReadyGroup() {
-    readyGroup_ = ui::addNode(this, {120, 180});
-    ui::addSlice(readyGroup_, "ui_hd_2059.png", {334, 310}, {114, -125});
-    nameLabel_ = ui::addLabel(readyGroup_, "", {114, 2}, ui::bold(26));
-    ui::addGreyButton(readyGroup_, "ui_hd_2058.png", {25, -360}, [this] { cancelFun(); });
+    readyGroup_ = ui::addNode(this, kReadyAt);
+    ui::addSlice(readyGroup_, "ui_hd_2059.png", kReadyBackSize, kReadyBackAt);
+    nameLabel_ = ui::addLabel(readyGroup_, "", kNameAt, kNameStyle);
+    ui::addGreyButton(readyGroup_, "ui_hd_2058.png", kCancelAt, [this] { cancelFun(); });
     // The holder keeps the button small while it blinks.
-    Node* holder = ui::addNode(readyGroup_, {190, -360});
-    holder->setScale(0.8f);
+    Node* holder = ui::addNode(readyGroup_, kSubmitAt);
+    holder->setScale(kSubmitScale);
     submitButton_ = ui::addGreyButton(holder, "90016.png", {}, [this] { enterFun(); });
-    itemGrid_ = ui::addNode(readyGroup_, {-23, -125});
+    itemGrid_ = ui::addNode(readyGroup_, kItemGridAt);
     readyGroup_->setVisible(false);
 }
 
 void DingDanPanel::addWaitingGroup() {
-    waitingGroup_ = ui::addNode(this, {235, 0});
-    waitLabel_ = waitingGroup_->add(CountdownLabel::create({.size = 28, .color = ui::kBrown}), {0, 120});
+    waitingGroup_ = ui::addNode(this, kWaitingAt);
+    waitLabel_ = waitingGroup_->add(CountdownLabel::create(kWaitStyle), kWaitLabelAt);
     waitLabel_->formatter = [](int left) {
         return left > 0 ? ui::text("waittime") + CommonTools::getTimeString(left, false) : "";
     };
     waitLabel_->onTick = [this](int) { updateTimeLa(); };
-    ui::addText(waitingGroup_, "ordershavebeendeletedwait", {0, -10}, {.size = 24, .wrap = 220});
-    ui::addText(waitingGroup_, "clickCanCancelWait", {0, -150}, {.size = 24});
-    Node* speedUp = ui::addGreyButton(waitingGroup_, "ui_hd_1071.png", {0, -212}, [this] { jiasuFun(); });
-    priceLabel_ = ui::addLabel(speedUp, "", {4, 2}, ui::bold(26));
+    ui::addText(waitingGroup_, "ordershavebeendeletedwait", kDeletedAt, kDeletedStyle);
+    Node* speedUp = ui::addGreyButton(waitingGroup_, "ui_hd_1071.png", kSpeedUpAt, [this] { jiasuFun(); });
+    priceLabel_ = ui::addLabel(speedUp, "", kSpeedUpPriceAt, kSpeedUpPriceStyle);
     priceLabel_->setZOrder(1);
+    ui::addText(waitingGroup_, "clickCanCancelWait", kCancelWaitAt, kHintStyle);
     waitingGroup_->setVisible(false);
 }
 
@@ -211,19 +231,19 @@ void DingDanPanel::enterFun() {
         };
         return question->openPanel();
     }
-    CommonTools::sendChengJiuEvent(AchievementId::OrdersDelivered, 1);
-    CommonTools::sendChengJiuEvent(AchievementId::OrdersInTime, 1);
-    NewerTaskController::getInstance()->addProgressByType(TaskAction::DeliverOrder, 0);
-    trade::reportMissions("Dingdan", "normal");
-    deliver(*order, kShipAt);
+    deliver(*order, false);
+    NewbieGuideController::getInstance()->dingdanTiJiao();
+    closePanel();
 }
 
 void DingDanPanel::goFun(bool confirmed) {
+    // The stock is read again: it may have changed while the question was open, and an order sent without its
+    // goods would be paid for nothing.
     const DingDanData* order = shownOrder();
     if (!confirmed || !order || order->isWaiting() || !checkIsOver(*order) || !shipIsWaiting()) return;
-    trade::reportMission("dingdan");
+    deliver(*order, true);
     if (NewbieGuideController::getInstance()->isSendOrderFormSubmit()) customEvents().dispatch("order_form_over");
-    deliver(*order, kShipAtWhenConfirmed);
+    closePanel();
 }
 
 void DingDanPanel::offerMissingGoods(const DingDanData& order) {
@@ -232,15 +252,24 @@ void DingDanPanel::offerMissingGoods(const DingDanData& order) {
         const int shortfall = item.count - Tools::getItemNumById(item.itemId);
         if (shortfall > 0) missing.insert(missing.end(), {item.itemId, shortfall});
     }
-    auto* purchase = LackResources::createLackResources(ShortageKind::Order, order.id, 0, missing);
-    purchase->onBought = sendOff(order);
-    purchase->openPanel();
+    LackResources::createLackResources(ShortageKind::Order, order.id, 0, missing)->openPanel();
+    setShipReward(order);
     closePanel();
 }
 
-void DingDanPanel::deliver(const DingDanData& order, Point shipAt) {
+// Confirmed deliveries (after the question about the last crops) report only their own mission.
+void DingDanPanel::deliver(const DingDanData& order, bool confirmed) {
     trade::countForEvent(ActivityType::Orders);
     trade::server().sendDeliverOrder(order.id);
+    if (confirmed) {
+        trade::reportMission("dingdan");
+    } else {
+        CommonTools::sendChengJiuEvent(AchievementId::OrdersDelivered, 1);
+        CommonTools::sendChengJiuEvent(AchievementId::OrdersInTime, 1);
+        NewerTaskController::getInstance()->addProgressByType(TaskAction::DeliverOrder, 0);
+        trade::reportMissions("Dingdan", "normal");
+    }
+    const Point shipAt = confirmed ? kShipAtWhenConfirmed : kShipAt;
     const int total = static_cast<int>(order.items.size());
     for (int i = 0; i < total; ++i) {
         const RightCellData& item = order.items[i];
@@ -249,17 +278,15 @@ void DingDanPanel::deliver(const DingDanData& order, Point shipAt) {
                                                                     0.5f * static_cast<float>(i), shipAt, total, i + 1);
     }
     LayerManager::buildings()->shipLoadingItem();
-    sendOff(order)();
-    closePanel();
+    setShipReward(order);
 }
 
 void DingDanPanel::cancelFun() {
     CommonTools::playSoundEffect("add_to_queue_3.mp3");
     if (!NewbieGuideController::getInstance()->newbieGUideLegalOperation(GuideOperationCode::CancelOrder)) return;
     DingDanData* order = shownOrder();
-    if (!order || order->isWaiting()) return;
+    if (!order || order->getResetTime() - Tools::getServerTimer() >= 1) return;
     trade::server().sendCancelOrder(order->id);
-    order->cancelled = true;
     order->setResetTime(Tools::getServerTimer() + orderRules::waitMinutes(trade::player().level) * 60);
     if (selected_) selected_->cancelOrderEffect();
     setRight(*order);

@@ -35,7 +35,7 @@ private:
     void updateTimeLa();
     void updateoneFun(const Event& event);
     void offerMissingGoods(const DingDanData& order);
-    void deliver(const DingDanData& order, Point shipAt);
+    void deliver(const DingDanData& order, bool confirmed);
 
     std::vector<DingDanDisplayObject*> cards_;
     Weak<DingDanDisplayObject> selected_;

@@ -6,11 +6,21 @@
 #include "trade/common/TradeSupport.h"
 #include "trade/orders/DingDanData.h"
 
+namespace {
+constexpr Point kIconAt{23, 50};
+constexpr float kIconScale = 0.7f;
+constexpr Point kCountAt{25, -10};
+constexpr float kPlateScale = 0.7f;
+constexpr ui::TextStyle kCountStyle{
+    .size = 20, .color = colors::kWhite, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr Point kTickAt{47, 18};
+}  // namespace
+
 void RightCellDisplayObject::setCellData(const RightCellData& item) {
     removeAllChildren();
-    trade::addIcon(this, item.itemId, {23, 50}, TipsStyle::Plain, false)->setBaseScale(0.8f);
+    trade::addIcon(this, item.itemId, kIconAt, TipsStyle::Plain, false)->setBaseScale(kIconScale);
     const int stock = Tools::getItemNumById(item.itemId);
-    ui::addSlice(this, "90014.png", {88, 30}, {25, -10});
-    add(HaveNeedLabel::create(stock, item.count, ui::bold(20)), {25, -10})->setMaxWidth(80);
-    if (stock >= item.count) ui::addPicture(this, "90052_1.png", {54, 22});
+    ui::addPicture(this, "90014.png", kCountAt, kPlateScale);
+    add(HaveNeedLabel::create(stock, item.count, kCountStyle), kCountAt);
+    if (stock >= item.count) ui::addPicture(this, "90052_1.png", kTickAt);
 }

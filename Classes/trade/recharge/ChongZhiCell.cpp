@@ -1,5 +1,8 @@
 #include "trade/recharge/ChongZhiCell.h"
 
+#include "component/BackLabel.h"
+#include "component/LeftCellOne.h"
+
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
 #include "net/SocketSendController.h"
@@ -13,9 +16,31 @@
 #include "trade/recharge/ShoppingNews.h"
 
 namespace {
-constexpr Point kContentAt{132, 128};
+constexpr Point kContentAt{132, 108};
 constexpr Size kBackSize{262, 212};
-constexpr float kFooterY = -80;
+constexpr Point kPictureAt{4, 30};
+constexpr Point kNamePlateAt{0, -45};
+const ui::TextStyle kNameStyle{.size = 16, .color = CommonTools::getColor(5), .font = kTextFont};
+constexpr Point kRibbonAt{-94, 70};
+constexpr Point kGiftBoxAt{100, 78};
+constexpr Color kFooterColor{82, 80, 67};
+constexpr Point kAmountRowAt{18, -33};
+constexpr int kAmountRowWidth = 140;
+constexpr Point kAmountAt{-75, -47};
+constexpr ui::TextStyle kAmountStyle{
+    .size = 18, .color = kFooterColor, .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 89};
+constexpr Point kUnitAt{-88, -80};
+// Centred on its place, it ends before the amount begins.
+constexpr ui::TextStyle kUnitStyle{.size = 18, .color = kFooterColor, .font = kTextFont, .maxWidth = 56};
+constexpr Point kPricePlateAt{75, -78};
+constexpr float kPricePlateWidth = 86;
+constexpr float kCoinPackPriceX = 16;
+constexpr float kCoinPackPriceWidth = 58;
+constexpr float kDiamondX = 30;
+constexpr float kDiamondScale = 0.4f;
+constexpr float kMoneyPriceX = 30;
+constexpr float kMoneyPriceWidth = 82;
+constexpr ui::TextStyle kPriceStyle{.size = 24, .color = colors::kWhite, .font = kTextFont, .anchor = anchor::kRight};
 }  // namespace
 
 ChongZhiCell* ChongZhiCell::getInstance() {
@@ -31,7 +56,7 @@ bool ChongZhiCell::init(ChongZhiPanel* panel) {
 void ChongZhiCell::initUI() {
     Node* holder = ui::addNode(this, kContentAt);
     back_ = ui::addSlice(holder, "ui_hd_1052.jpg", kBackSize);
-    ui::onTap(back_, [this] { queren(); }, {.scale = 0.97f, .visual = holder});
+    ui::onTap(back_, [this] { queren(); }, {.scale = 1, .visual = holder});
     content_ = ui::addNode(holder);
 }
 
@@ -49,32 +74,47 @@ void ChongZhiCell::setData(int page, int position) {
     if (!product) return;
     back_->setName(format("product%d", position));
     ui::addPicture(content_, format(page == ChongZhiPanel::kCoinPage ? "cQian%d.png" : "cZuan%d.png", position),
-                   {4, 34});
-    ui::addPicture(content_, "ui_hd_2061.png", {0, -42});
-    ui::addLabel(content_, product->sname, {0, -41}, ui::bold(18))->setMaxWidth(200);
+                   kPictureAt);
     addPrice(*product);
     if (page == ChongZhiPanel::kDiamondPage) addGiftBox();
+    Sprite* plate = ui::addPicture(content_, "ui_hd_2061.png", kNamePlateAt);
+    plate->setZOrder(1);
+    ui::addLabel(plate, product->sname, plate->getContentSize().center(), kNameStyle);
 }
 
+// The amount and its unit, apart; the price on its plate.
 void ChongZhiCell::addPrice(const ChongZhiData& product) {
     const bool coins = page_ == ChongZhiPanel::kCoinPage;
     const int amount = coins ? product.getNumByLv(rechargeRules::packAtPosition(position_)) : product.number;
-    ui::addLabel(content_, format("%d %s", amount, ui::text(coins ? "jingbix" : "zuanshix")), {-118, kFooterY},
-                 {.size = 19, .color = {82, 80, 67}, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 135});
-    const Point priceAt{72, kFooterY};
-    ui::addSlice(content_, "ui_hd_2053.png", {98, 32}, priceAt);
+    // A chip of which only the figure shows.
+    auto* row = content_->add(LeftCellOne::create(), kAmountRowAt);
+    row->setAll(coins ? "2020.png" : "2019.png", kAmountRowWidth, "ui_hd_2074.png");
+    row->background->setVisible(false);
+    row->icon->setVisible(false);
+    ui::applyStyle(row->valueLabel, kAmountStyle);
+    row->valueLabel->setPosition(kAmountAt);
+    row->valueLabel->setString(std::to_string(amount));
+    ui::addText(content_, coins ? "jingbix" : "zuanshix", kUnitAt, kUnitStyle);
+    auto* plate = content_->add(BackLabel::create(), kPricePlateAt);
+    plate->setAll(kPricePlateWidth, "ui_hd_2053.png", kPriceStyle.size);
+    ui::applyStyle(plate->label, kPriceStyle);
     if (coins) {
-        ui::addPrice(content_, MoneyType::kDiamonds, product.number, priceAt, 22);
+        plate->label->setString(std::to_string(product.number));
+        plate->label->setPositionX(kCoinPackPriceX);
+        plate->label->setMaxWidth(kCoinPackPriceWidth);
+        ui::addPicture(plate, "2019.png", {kDiamondX, 0}, kDiamondScale);
     } else {
-        ui::addLabel(content_, format("%d%s", product.rmb, ui::text("yuan")), priceAt, ui::bold(22))->setMaxWidth(84);
+        plate->label->setString(format("%d%s", product.rmb, ui::text("yuan")));
+        plate->label->setPositionX(kMoneyPriceX);
+        plate->label->setMaxWidth(kMoneyPriceWidth);
     }
 }
 
 void ChongZhiCell::addGiftBox() {
     const int gift = rechargeRules::giftAtPosition(position_);
     if (gift < 0 || Gifts::isReceived(gift)) return;
-    ui::addPicture(content_, "ui_hd_2064.png", {-94, 70});
-    Sprite* box = ui::addPicture(content_, "ui_gift_box.png", {100, 78});
+    ui::addPicture(content_, "ui_hd_2064.png", kRibbonAt);
+    Sprite* box = ui::addPicture(content_, "ui_gift_box.png", kGiftBoxAt);
     box->setName(format("gift%d", gift));
     ui::onTap(box, [this] { giftClick(); }, {.scale = 1.1f});
 }

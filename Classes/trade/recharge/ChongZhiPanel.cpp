@@ -9,9 +9,15 @@
 
 namespace {
 constexpr Size kPanelSize{862, 570};
-constexpr Size kGridSize{825, 500};
+constexpr Point kRibbonAt{-225, 250};
+constexpr Point kMirroredRibbonAt{230, 250};
+constexpr Point kNoteAt{0, -35};
+// Dark letters: white would not read on the light paper of the panel.
+constexpr ui::TextStyle kNoteStyle = ui::style(kTextFont, 26, ui::kDark);
+constexpr Point kHeaderAt{0, 264};
+constexpr Size kGridSize{820, 510};
 constexpr Size kCellSize{275, 250};
-constexpr Point kGridAt{-408, -266};
+constexpr Point kGridAt{-410, -265};
 int liveShops = 0;  // a new shop is made before the one that it replaces is freed
 }  // namespace
 
@@ -29,17 +35,20 @@ ChongZhiPanel::~ChongZhiPanel() { PanelManager::getInstance()->rechargeOpen = --
 
 bool ChongZhiPanel::init() {
     PanelManager::getInstance()->rechargeOpen = ++liveShops > 0;
-    initFramed(kPanelSize);
-    ui::addPicture(this, "ui_hd_1052.png", {-113, 262});
-    trade::addMirrored(this, "ui_hd_1052.png", {113, 262});
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    // The second ribbon is turned about its left end, so that the two meet behind the header.
+    ui::addPicture(this, "ui_hd_1052.png", kRibbonAt)->setAnchorPoint(anchor::kLeft);
+    Sprite* mirrored = ui::addPicture(this, "ui_hd_1052.png", kMirroredRibbonAt);
+    mirrored->setAnchorPoint(anchor::kLeft);
+    mirrored->setScaleX(-1);
     listen(events::kGift, [this] { refresh(); });
+    ui::addText(this, "shangdianbaidujia", kNoteAt, kNoteStyle);
     return true;
 }
 
 void ChongZhiPanel::setType(int page) {
     if (page != kDiamondPage && page != kCoinPage) return;
-    ui::addPicture(this, page == kDiamondPage ? "ui_hd_2062.png" : "ui_hd_2063.png", {0, 264});
-    if (productsOf(page).empty()) ui::addText(this, "shangdianbaidujia", {0, -35}, {.size = 26});
+    ui::addPicture(this, page == kDiamondPage ? "ui_hd_2062.png" : "ui_hd_2063.png", kHeaderAt);
     grid_ = GridList::create({
         .viewSize = kGridSize,
         .cellSize = kCellSize,

@@ -13,39 +13,55 @@ struct Pack {
 };
 constexpr Pack kPacks[Gifts::kCount] = {
     {"yidaizuanshilibao", 48}, {"yihezuanshilibao", 98}, {"yixiangzuanshilibao", 518}};
+constexpr Point kFrameAt{0, -166};
+constexpr Size kFrameSize{247, 412};
+constexpr Point kTitleAt{-25, 12};
+const ui::TextStyle kTitleStyle{.size = 25, .color = CommonTools::getColor(5), .font = kTextFont};
+constexpr Point kSignAt{64, 11};
+constexpr Point kPriceAt{75, 11};
+const ui::TextStyle kPriceStyle{
+    .size = 20, .color = CommonTools::getColor(5), .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 42};
+constexpr Point kFirstLineAt{60, 80};  // inside the frame
 constexpr float kLineStep = 115;
+constexpr Point kStampAt{0, -168};
+constexpr Point kPlateAt{11, -9};
+constexpr Point kIconOnPlateAt{53.5f, 53.5f};
+constexpr float kIconScale = 0.85f;
+constexpr float kCountGap = 10;
+constexpr ui::TextStyle kCountStyle{
+    .size = 25, .color = {120, 119, 110}, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 95};
 }  // namespace
 
 bool Gifts::isReceived(int index) {
-    const auto& flags = trade::player().firstRecharge.flags;
+    const auto& flags = trade::player().firstRecharge.gifts;
     return static_cast<size_t>(index) < flags.size() && leadingInt(flags[index]) != 0;
 }
 
 bool Gifts::init(int index) {
-    Node* frame = ui::addSlice(this, "ui_hd_2059.png", {247, 412}, {0, -166});
-    ui::addText(this, kPacks[index].nameKey, {-108, 12}, ui::bold(24, anchor::kLeft));
-    ui::addLabel(this, format("%s%d", ui::text("renminbifuhao"), kPacks[index].yuan), {108, 12},
-                 ui::bold(22, anchor::kRight));
+    Node* frame = ui::addSlice(this, "ui_hd_2059.png", kFrameSize, kFrameAt);
+    ui::addText(this, kPacks[index].nameKey, kTitleAt, kTitleStyle);
+    ui::addText(this, "renminbifuhao", kSignAt, kPriceStyle);
+    ui::addLabel(this, std::to_string(kPacks[index].yuan), kPriceAt, kPriceStyle);
     const bool received = isReceived(index);
     if (const auto& awards = trade::player().rechargeAwards; static_cast<size_t>(index) < awards.size()) {
-        float y = 70;
+        Point at = kFirstLineAt;
         for (const RechargeAwardData& award : awards[index]) {
-            frame->add(createGift(award.itemId, award.count, received), {68, y});
-            y += kLineStep;
+            frame->add(createGift(award.itemId, award.count, received), at);
+            at.y += kLineStep;
         }
     }
-    if (received) ui::addPicture(this, "90149.png", {0, -168});
+    if (received) ui::addPicture(this, "90149.png", kStampAt);
     return true;
 }
 
 Node* Gifts::createGift(int itemId, int count, bool received) {
     Node* line = Node::create();
-    line->add(SpriteGrey::create("ui_hd_2070.png"))->setDisabled(received);
-    ItemBase* icon =
-        received ? line->add(ItemBase::create(itemId)) : trade::addIcon(line, itemId, {}, TipsStyle::Plain);
-    icon->setBaseScale(0.85f);
+    auto* plate = line->add(SpriteGrey::create("ui_hd_2070.png"), kPlateAt);
+    plate->setDisabled(received);
+    ItemBase* icon = received ? plate->add(ItemBase::create(itemId), kIconOnPlateAt)
+                              : trade::addIcon(plate, itemId, kIconOnPlateAt, TipsStyle::Plain);
+    icon->setBaseScale(kIconScale);
     if (received) icon->openDisabled();
-    ui::addLabel(line, format("X%d", count), {62, 0},
-                 {.size = 25, .color = {120, 119, 110}, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 100});
+    ui::addLabel(line, format("X%d", count), {plate->getContentSize().width + kCountGap, kPlateAt.y}, kCountStyle);
     return line;
 }

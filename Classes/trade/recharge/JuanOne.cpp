@@ -10,16 +10,30 @@
 
 using rechargeRules::kGemTiles;
 
+namespace {
+constexpr Size kBackSize{144, 202};
+constexpr Point kGemAt{70, 135};  // on the back, from its lower left corner
+constexpr Point kCountAt{0, -35};
+constexpr ui::TextStyle kCountStyle = ui::style(kBoldFont, 28, ui::palette(1)).outlined(colors::kBlack, 1);
+constexpr Point kPlateAt{10, -76};
+constexpr Size kPlateSize{115, 30};
+// On the plate, from its lower left corner.
+constexpr Point kBuyAt{0, 10};
+constexpr Point kDiamondAt{95, 15};
+constexpr Point kPriceAt{50, 15};
+constexpr ui::TextStyle kPriceStyle = ui::style(kTextFont, 28, colors::kWhite);
+}  // namespace
+
 void JuanOne::setAll(int index) {
     index_ = index;
     const auto& tile = kGemTiles[index];
-    ui::addSlice(this, "ui_hd_2052.png", {144, 202});
-    ui::addItem(this, tile.itemId, {0, 38});
-    count_ = ui::addLabel(this, "", {0, -30}, {.size = 28, .color = trade::kFigure, .font = kBoldFont});
-    NineSlice* plate = ui::addSlice(this, "ui_hd_2053.png", {115, 32}, {10, -74});
-    ui::addLabel(plate, std::to_string(tile.price), {54, 16}, ui::bold(26));
-    ui::addPicture(plate, "2019_1.png", {95, 16});
-    ui::addGreyButton(plate, "ui_hd_2054_0.png", {0, 16}, [this] { onClick(); })->setName(format("buyGem%d", index));
+    NineSlice* back = ui::addSlice(this, "ui_hd_2052.png", kBackSize);
+    ui::addPicture(back, format("%d.png", tile.itemId), kGemAt);
+    count_ = ui::addLabel(this, "", kCountAt, kCountStyle);
+    NineSlice* plate = ui::addSlice(this, "ui_hd_2053.png", kPlateSize, kPlateAt);
+    ui::addGreyButton(plate, "ui_hd_2054_0.png", kBuyAt, [this] { onClick(); })->setName(format("buyGem%d", index));
+    ui::addPicture(plate, "2019_1.png", kDiamondAt);
+    ui::addLabel(plate, std::to_string(tile.price), kPriceAt, kPriceStyle);
     showCount();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "component/Panel.h"
+#include "trade/recharge/RechargeRules.h"
 #include "trade/storage/Item.h"
 
 class Button1;
-class CountdownLabel;
 
 // The limited-time offer: three goods for one price in diamonds, while a countdown runs.
 class LimitBuyPanel : public Panel {
@@ -23,10 +23,14 @@ private:
     void addFrame();
     void addPrices(int undiscounted);
     Node* createItem(int itemId, int count, int price);
-    void remainTime(int secondsLeft);
+    void addCountdown();
+    void startCountdown(int seconds);
+    void remainTime();
+    std::string timeLeftText() const;
 
     std::vector<Goods> goods_;
-    CountdownLabel* countdown_ = nullptr;
+    rechargeRules::LimitClock clock_{0};
+    Label* countdown_ = nullptr;
     Button1* buyButton_ = nullptr;
     Sprite* diamondIcon_ = nullptr;
 };

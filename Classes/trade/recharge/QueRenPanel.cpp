@@ -1,10 +1,19 @@
 #include "trade/recharge/QueRenPanel.h"
 
+#include "component/Button1.h"
+
 #include "trade/common/TradeSupport.h"
 
 namespace {
 constexpr Size kPanelSize{530, 255};
+constexpr Point kBulbAt{-209, 187};
+constexpr Point kMessageAt{0, 20};
+constexpr ui::TextStyle kMessageStyle{.size = 26, .color = {83, 80, 73}, .font = kTextFont, .wrap = 450};
+constexpr Point kOkAt{-115, -72};
 constexpr Point kReturnAt{115, -72};
+constexpr Point kCaptionAt{0, 2};
+constexpr ui::TextStyle kCaptionStyle{
+    .size = 22, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = {9, 95, 154}};
 }  // namespace
 
 bool QueRenPanel::init() {
@@ -12,18 +21,23 @@ bool QueRenPanel::init() {
     closeOthersFirst = false;
     maskShown = true;
     CommonTools::zheDang(ui::addSlice(this, "ui_hd_21.png", kPanelSize));
-    ui::addPicture(this, "ui_hd_1055.png", {-209, 127});
-    message_ = ui::addLabel(this, "", {0, 30}, {.size = 26, .color = {83, 80, 73}, .wrap = 450});
-    ui::addGreyButton(
-        this, "ui_hd_2026_2.png", {-kReturnAt.x, kReturnAt.y}, [this] { answer(1); }, "true", 22);
-    ui::addGreyButton(
-        this, "ui_hd_2026_3.png", kReturnAt, [this] { answer(0); }, "return1", 22);
+    ui::addPicture(this, "ui_hd_1055.png", kBulbAt);
+    message_ = ui::addLabel(this, "", kMessageAt, kMessageStyle);
+    addAnswer("ui_hd_2026_2.png", kOkAt, "true", 1);
+    addAnswer("ui_hd_2026_3.png", kReturnAt, "return1", 0);
     return true;
 }
 
 void QueRenPanel::setAll(const std::string& text, std::function<void(int)> callback) {
     message_->setString(text);
     callback_ = std::move(callback);
+}
+
+void QueRenPanel::addAnswer(std::string_view pictureName, Point at, std::string_view captionKey, int choice) {
+    Button1* button = ui::addGreyButton(this, pictureName, at, [this, choice] { answer(choice); });
+    button->setName(captionKey);
+    button->label = ui::addText(button, captionKey, kCaptionAt, kCaptionStyle);
+    button->label->setZOrder(1);
 }
 
 void QueRenPanel::answer(int choice) {

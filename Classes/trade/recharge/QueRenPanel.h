@@ -10,6 +10,7 @@ public:
     void setAll(const std::string& text, std::function<void(int)> callback);
 
 private:
+    void addAnswer(std::string_view pictureName, Point at, std::string_view captionKey, int choice);
     void answer(int choice);
 
     Label* message_ = nullptr;

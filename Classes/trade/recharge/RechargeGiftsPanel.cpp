@@ -1,23 +1,53 @@
 #include "trade/recharge/RechargeGiftsPanel.h"
 
+#include "component/Button1.h"
+
 #include "trade/common/TradeSupport.h"
 #include "trade/recharge/ChongZhiPanel.h"
 #include "trade/recharge/Gifts.h"
 
 namespace {
-constexpr Size kPanelSize{867, 576};
-constexpr float kPackStep = 252;
+constexpr Size kPanelSize{867, 576};  // 9-slice "ui_hd_1041_1.png"
+constexpr Point kCloseAt{433, 272};
+constexpr float kTopY = 288;
+constexpr float kHeaderDrop = 20;  // the header's middle, below the top by half its height less this
+constexpr float kTitleDrop = 18;
+constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 24, ui::palette(5));
+constexpr float kButtonDrop = 256;  // the button's top, below the middle
+constexpr ui::TextStyle kButtonStyle = ui::style(kTextFont, 24, colors::kWhite);
+constexpr float kButtonLabelScale = 2;
+constexpr Point kTipAt{-32, -213};
+constexpr ui::TextStyle kTipStyle = ui::style(kTextFont, 20, {155, 152, 130});
+constexpr float kPackStep = 249;
+constexpr Point kFirstPackAt{-253, 177};
+constexpr Point kBulbAt{-326, 268};
+constexpr Point kFigureAt{402, -199};
 }  // namespace
 
 bool RechargeGiftsPanel::init() {
     closeOnOutsideTouch = false;
-    initFramed(kPanelSize, "chongzhisonghaoli");
-    for (int i = 0; i < Gifts::kCount; ++i) add(Gifts::create(i), {kPackStep * static_cast<float>(i - 1), 177});
-    ui::addText(this, "lijichongzhitip", {-20, -213}, {.size = 20, .color = ui::kBrown});
-    ui::addGreyButton(
-        this, "ui_hd_2026_2.png", {0, -272}, [this] { rechargeNow(); }, "lijichongzhi", 24);
-    ui::addPicture(this, "ui_hd_1055.png", {-326, 268});
-    ui::addPicture(this, "ui_gift_vonna.png", {402, -199});
+    setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    changeBG(CommonTools::add9ScaleSprite("ui_hd_1041_1.png", kPanelSize.width, kPanelSize.height));
+    setCloseBtn();
+    closeButton->setPosition(kCloseAt);
+    const Size header = picture("ui_hd_1053.png").size;
+    const float headerY = kTopY - header.height / 2 + kHeaderDrop;
+    ui::addPicture(this, "ui_hd_1053.png", {-header.width / 2, headerY});
+    trade::addMirrored(this, "ui_hd_1053.png", {header.width / 2, headerY});
+    ui::addText(this, "chongzhisonghaoli", {0, kTopY - header.height / 2 + kTitleDrop}, kTitleStyle);
+
+    const Size button = picture("ui_hd_2026_2.png").size;
+    Button1* recharge =
+        ui::addGreyButton(this, "ui_hd_2026_2.png", {0, -button.height / 2 - kButtonDrop}, [this] { rechargeNow(); });
+    recharge->setName("lijichongzhi");
+    recharge->label = ui::addText(recharge, "lijichongzhi", {}, kButtonStyle);
+    recharge->label->setMaxWidth((button.width - 24) / kButtonLabelScale);
+    recharge->label->setScale(kButtonLabelScale);
+    recharge->label->setZOrder(1);
+    ui::addText(this, "lijichongzhitip", kTipAt, kTipStyle);
+    for (int i = 0; i < Gifts::kCount; ++i) add(Gifts::create(i), kFirstPackAt + Point{kPackStep * i, 0});
+    ui::addPicture(this, "ui_hd_1055.png", kBulbAt);
+    ui::addPicture(this, "ui_gift_vonna.png", kFigureAt);
     return true;
 }
 

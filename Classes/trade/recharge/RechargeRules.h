@@ -48,4 +48,34 @@ struct GemTile {
 };
 inline constexpr std::array<GemTile, 4> kGemTiles{{{4, 2015, 15}, {3, 2016, 30}, {5, 2017, 50}, {6, 2018, 80}}};
 
+// The limited offer's own countdown in hours, minutes and seconds. A tick that borrows a minute or an hour does
+// not ask for the label to be written again.
+struct LimitClock {
+    enum class Tick { Rewrite, Borrowed, Over, Stopped };
+
+    explicit constexpr LimitClock(int secondsLeft)
+        : hours(secondsLeft / 3600),
+          minutes((secondsLeft - hours * 3600) / 60),
+          seconds(secondsLeft - hours * 3600 - minutes * 60) {}
+
+    constexpr Tick tick() {
+        if (--seconds < 0) {
+            if (minutes < 1 && hours < 1) return Tick::Stopped;
+            if (minutes >= 1) {
+                --minutes;
+            } else {
+                --hours;
+                minutes = 59;
+            }
+            seconds = 59;
+            return Tick::Borrowed;
+        }
+        return hours == 0 && minutes == 0 && seconds == 0 ? Tick::Over : Tick::Rewrite;
+    }
+
+    int hours;
+    int minutes;
+    int seconds;
+};
+
 }  // namespace rechargeRules

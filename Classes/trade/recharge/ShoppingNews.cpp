@@ -4,16 +4,22 @@
 
 namespace {
 constexpr Size kPanelSize{860, 360};
+constexpr Point kFrameAt{0, -30};
+constexpr Size kFrameSize{810, 245};
+constexpr Point kMessageAt{0, 0};
+constexpr ui::TextStyle kMessageStyle = ui::style(kTextFont, 28, ui::palette(0));
+constexpr Point kCloseButtonAt{0, -170};
 }  // namespace
 
 bool ShoppingNews::init() {
     maskShown = true;
     closeOnOutsideTouch = false;
     closeOthersFirst = false;
-    initFramed(kPanelSize, "goumaijinbi");
-    ui::addSlice(this, "90055.png", {810, 245}, {0, -30});
-    message_ = ui::addLabel(this, "", {0, -20}, {.size = 28, .color = ui::kBrown});
-    ui::addTextButton(this, "close", {0, -170}, [this] { closePanel(); });
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    setTitle2("goumaijinbi");
+    ui::addSlice(this, "90055.png", kFrameSize, kFrameAt);
+    message_ = ui::addLabel(this, "", kMessageAt, kMessageStyle);
+    ui::addGreenButton(this, "close", kCloseButtonAt, [this] { closePanel(); });
     return true;
 }
 

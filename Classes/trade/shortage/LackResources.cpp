@@ -1,6 +1,7 @@
 #include "trade/shortage/LackResources.h"
 
 #include "analytics/Analytics.h"
+#include "component/Button1.h"
 #include "component/ItemBase.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
@@ -13,9 +14,17 @@
 namespace {
 constexpr int kEntryStep = 137;
 constexpr float kEntriesY = 18;
+constexpr Point kCountAt{0, -90};
+constexpr float kCountWidth = 80;
+constexpr float kCountSize = 30;
 constexpr float kPriceLineY = 150;
-constexpr float kPriceLineGap = 12;
+constexpr float kPriceGap = 15;  // between the words and the price
+constexpr float kDiamondScale = 0.8f;
+constexpr Point kBuyAt{0, -235};
+constexpr float kBuyCaptionY = 28;  // from the bottom of the button
 constexpr int kMoneyPictureBase = 2012;
+constexpr float kTradeWidth = 865;
+constexpr float kLineOffset = 452;
 }  // namespace
 
 LackResources* LackResources::createLackResources(int kind, int target, int item, std::vector<int>& pairs) {
@@ -47,36 +56,39 @@ void LackResources::initLackResource(int kind, int target, int item, std::vector
         x += kEntryStep;
     }
     addPriceLine();
-    ui::addGreyButton(
-        this, "ui_hd_2026_2.png", {0, -205}, [this] { buyItem(); }, "likehuanqu");
+    Button1* buy = ui::addGreyButton(
+        this, "ui_hd_2026_2.png", kBuyAt, [this] { buyItem(); }, "likehuanqu", 26);
+    buy->label->setPositionY(kBuyCaptionY - picture("ui_hd_2026_2.png").size.height / 2);
 }
 
 Node* LackResources::addOne(int itemId, int count) {
     Node* entry = Node::create();
-    ui::addSlice(entry, "ui_hd_2052.png", {126, 180}, {0, -30});
     if (itemId > kLastMissingMoneyId) {
         trade::addIcon(entry, itemId, {}, TipsStyle::Recipe);
     } else {
         ui::addPicture(entry,
                        itemId == MoneyType::kCoins ? "2020_3.png" : format("%d.png", itemId + kMoneyPictureBase));
     }
-    trade::addBadge(entry, std::to_string(count), {0, -86}, 80, "90014_35.png", 30);
+    trade::addBadge(entry, std::to_string(count), kCountAt, kCountWidth, "90014_35.png", kCountSize);
     return entry;
 }
 
+// The words, the price 15 points after them, the diamond and the last words, centred as a whole.
 void LackResources::addPriceLine() {
-    constexpr ui::TextStyle kWords{.size = 26, .color = ui::kBrown};
+    const ui::TextStyle words{.size = 26, .color = CommonTools::getColor(0)};
+    constexpr ui::TextStyle kPrice{.size = 26, .color = trade::kFigure, .font = kBoldFont};
     Node* line = ui::addNode(this);
     float width = 0;
-    for (Node* part : std::initializer_list<Node*>{
-             ui::addText(line, "lackResourceInfo", {}, kWords),
-             ui::addLabel(line, std::to_string(price_), {}, {.size = 30, .color = trade::kFigure, .font = kBoldFont}),
-             ui::addPicture(line, "2019.png", {}, 0.55f), ui::addText(line, "buyLabel", {}, kWords)}) {
+    const auto place = [&width](Node* part, float gap) {
         const float partWidth = part->getBoundingBox().size.width;
-        part->setPositionX(width + partWidth / 2);
-        width += partWidth + kPriceLineGap;
-    }
-    line->setPosition((kPriceLineGap - width) / 2, kPriceLineY);
+        part->setPositionX(width + gap + partWidth / 2);
+        width += gap + partWidth;
+    };
+    place(ui::addText(line, "lackResourceInfo", {}, words), 0);
+    place(ui::addLabel(line, std::to_string(price_), {}, kPrice), kPriceGap);
+    place(ui::addPicture(line, "2019.png", {}, kDiamondScale), 0);
+    place(ui::addText(line, "buyLabel", {}, words), 0);
+    line->setPosition((kTradeWidth - width) / 2 - kLineOffset, kPriceLineY);
 }
 
 void LackResources::buyItem() {
@@ -87,7 +99,6 @@ void LackResources::buyItem() {
         OperateDataController::getInstance()->lackResourece(kind_, target_, value);
         NewerTaskController::getInstance()->addProgressByType(TaskAction::SowCrop, item_);
         reportPurchase();
-        if (onBought) onBought();
     }
     logLine("sendType:%d    sendBuildingOnly:%d     sendItemModelID:%d", kind_, target_, item_);
     logLine("send Action 8888");

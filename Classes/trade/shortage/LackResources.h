@@ -19,8 +19,7 @@ public:
     int getPrice() const { return price_; }
     void buyItem();
 
-    int coinAmount = 0;              // credited with the purchase: what a guest pays
-    std::function<void()> onBought;  // runs after the action has been finished
+    int coinAmount = 0;  // credited with the purchase: what a guest pays
 
 private:
     Node* addOne(int itemId, int count);

@@ -9,13 +9,14 @@
 
 namespace {
 constexpr float kBlinkDelay = 3;
+constexpr Point kListAt{-270, -127};
 
 bool guideShowsBarn() { return NewbieGuideController::getInstance()->isStep("open_CangKu"); }
 }  // namespace
 
 bool Cangku::init() {
     const ItemStore& barn = *GameDataCrops::getInstance();
-    initStore(barn, "liangCangChuLiang", CangKuList::create(barn), [this] { addGrid1(); });
+    initStore(barn, "liangCangChuLiang", CangKuList::create(barn), kListAt, [this] { addGrid1(); });
     if (guideShowsBarn()) {
         upgradeButton_->setVisible(false);
         closeOnOutsideTouch = false;

@@ -1,5 +1,7 @@
 #include "trade/storage/ContainerOverflow.h"
 
+#include "component/Button1.h"
+
 #include "component/PanelManager.h"
 #include "trade/common/TradeSupport.h"
 
@@ -9,6 +11,13 @@ struct Wording {
     const char* title;
     const char* message;
 };
+constexpr Point kTitleAt{0, 270};
+constexpr Point kMessageAt{0, -125};
+constexpr Point kButtonAt{0, -180};
+constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 40, colors::kWhite).outlined(colors::kBlack, 1);
+// Narrowed to the panel's inside, so the longest message stays on the paper.
+constexpr ui::TextStyle kMessageStyle = ui::style(kTextFont, 30, ui::palette(0)).narrowed(760);
+constexpr ui::TextStyle kCaptionStyle = ui::style(kTextFont, 26, colors::kWhite).outlined({170, 75, 31}, 1);
 constexpr Wording kWordings[] = {
     {StoreKind::Barn, "warehousesfull", "pleaseupgradewarehouseswarehousesfullaccesstomorereserves"},
     {StoreKind::Warehouse, "cangkuisfull", "pleaseUpgradeCangku"},
@@ -28,12 +37,14 @@ void ContainerOverflow::initContainerOverflow(int kind) {
     addTradeFrame();
     for (const Wording& wording : kWordings) {
         if (wording.kind != kind) continue;
-        setTitle2(wording.title);
-        ui::addText(this, wording.message, {0, -125}, {.size = 30, .color = ui::kBrown, .maxWidth = 760});
+        ui::addText(this, wording.title, kTitleAt, kTitleStyle);
+        ui::addText(this, wording.message, kMessageAt, kMessageStyle);
     }
     ui::addClip(this, "lc");
-    ui::addGreyButton(
-        this, "ui_hd_2026_3.png", {0, -195}, [this] { viewUpLevelHandler(); }, "shengji1");
+    Button1* button = ui::addGreyButton(this, "ui_hd_2026_3.png", kButtonAt, [this] { viewUpLevelHandler(); });
+    button->setName("shengji1");
+    button->label = ui::addText(button, "shengji1", {}, kCaptionStyle);
+    button->label->setZOrder(1);
 }
 
 void ContainerOverflow::viewUpLevelHandler() {

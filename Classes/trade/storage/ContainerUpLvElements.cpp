@@ -10,7 +10,21 @@
 #include "trade/common/TradeSupport.h"
 
 namespace {
-constexpr Point kFooterAt{0, -119};
+constexpr Point kBackAt{0, -43};
+constexpr Size kBackSize{144, 202};
+constexpr Point kStockAt{30, -83};
+constexpr ui::TextStyle kStockStyle{.size = 18, .color = {83, 79, 68}, .font = kBoldFont};
+constexpr ui::TextStyle kBoughtStockStyle = ui::style(kBoldFont, 18, colors::kWhite);
+constexpr Point kTickAt{0, -119};
+constexpr float kTickScale = 0.4f;
+constexpr Point kBuyAt{4, -120};
+constexpr Size kBuySize{117, 29};
+constexpr Point kPlusAt{-45, 0};
+constexpr Point kBadgeAt{2, 0};
+constexpr Size kBadgeSize{110, 29};
+constexpr ui::TextStyle kCostStyle{.size = 21, .color = colors::kWhite, .font = kBoldFont};
+constexpr Point kDiamondAt{39, 0};
+constexpr float kDiamondScale = 0.5f;
 }  // namespace
 
 ContainerUpLvElements* ContainerUpLvElements::createUpLvElements(int toolId, int need) {
@@ -22,10 +36,10 @@ ContainerUpLvElements* ContainerUpLvElements::createUpLvElements(int toolId, int
 void ContainerUpLvElements::initElements(int toolId, int need) {
     toolId_ = toolId;
     need_ = need;
-    ui::addSlice(this, "ui_hd_2052.png", {144, 202}, {0, -43});
+    ui::addSlice(this, "ui_hd_2052.png", kBackSize, kBackAt);
     trade::addIcon(this, toolId, {}, TipsStyle::Plain);
-    stock_ = add(HaveNeedLabel::create(0, need, {.size = 24, .color = trade::kFigure, .font = kBoldFont}), {0, -75});
-    footer_ = ui::addNode(this, kFooterAt);
+    stock_ = add(HaveNeedLabel::create(0, need, kStockStyle), kStockAt);
+    footer_ = ui::addNode(this);
     showStock();
     listen(events::kBuyContainerToolsOver, [this](const Event& event) { eventFunction(event); });
 }
@@ -41,15 +55,18 @@ void ContainerUpLvElements::showStock() {
     stock_->setNum(Tools::getItemNumById(toolId_), need_);
     footer_->removeAllChildren();
     if (isSatisfied()) {
-        ui::addPicture(footer_, "90052.png", {}, 0.4f);
+        ui::addPicture(footer_, "90052.png", kTickAt, kTickScale);
         return;
     }
-    NineSlice* button = ui::addSlice(footer_, "ui_hd_2053.png", {117, 32}, {4, 0});
-    button->setName(format("buy%d", toolId_));
-    ui::addPicture(button, "ui_hd_2054_0.png", {8, 16}, 0.75f);
-    ui::addLabel(button, std::to_string(cost()), {56, 16}, ui::bold(21));
-    ui::addPicture(button, "2019.png", {98, 16}, 0.4f);
-    ui::onTap(button, [this] { buyShortfall(); });
+    Node* buy = ui::addNode(footer_, kBuyAt);
+    NineSlice* plate = ui::addSlice(buy, "ui_hd_2053.png", kBuySize);
+    plate->setName(format("buy%d", toolId_));
+    ui::addPicture(buy, "ui_hd_2054_0.png", kPlusAt);
+    Node* badge = ui::addNode(buy, kBadgeAt);
+    ui::addSlice(badge, "ui_hd_2053.png", kBadgeSize);
+    ui::addLabel(badge, std::to_string(cost()), {}, kCostStyle);
+    ui::addPicture(badge, "2019.png", kDiamondAt, kDiamondScale);
+    ui::onTap(plate, [this] { buyShortfall(); }, {.visual = buy});
 }
 
 void ContainerUpLvElements::buyShortfall() {
@@ -62,6 +79,9 @@ void ContainerUpLvElements::buyShortfall() {
 void ContainerUpLvElements::eventFunction(const Event& event) {
     if (leadingInt(event.text()) != toolId_) return;
     buying_ = false;
+    // Once a buy has come back, the whole count reads in white.
+    stock_->removeFromParent();
+    stock_ = add(HaveNeedLabel::create(0, need_, kBoughtStockStyle, colors::kWhite), kStockAt);
     showStock();
     if (isSatisfied()) customEvents().dispatch(events::kUpdateContainerUpLvPanel);
 }

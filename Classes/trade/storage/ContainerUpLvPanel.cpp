@@ -9,7 +9,6 @@
 #include "hud/GameUILayer.h"
 #include "map/menu/BuildingMenu.h"
 #include "net/SocketSendController.h"
-#include "trade/common/CapacityBar.h"
 #include "trade/common/TradeSupport.h"
 #include "trade/storage/ContainerUpLvElements.h"
 #include "trade/storage/GameDataCrops.h"
@@ -17,6 +16,24 @@
 
 namespace {
 constexpr float kToolStep = 270;
+constexpr Point kFirstToolAt{-265, 60};
+constexpr Point kArrowsAt[] = {{-130, 0}, {130, 0}};
+constexpr Point kButtonAt{0, -195};
+constexpr float kCaptionY = 2;
+constexpr float kLandTitleY = 273;
+constexpr Point kNextCapacityAt{0, 160};
+constexpr ui::TextStyle kLandTitleStyle{
+    .size = 34, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::BarLook kBar{
+    .back = "ui_hd_2050_3.png",
+    .backSize = {351, 38},
+    .backAt = {0, 266},
+    .fill = "ui_hd_2050_1.png",
+    .fillAt = {0, 266},
+    .labelAt = {0, 266},
+    .label = {.size = 28, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack}};
+constexpr ui::TextStyle kCaptionStyle{
+    .size = 26, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
 
 struct StoreView {
     UpgradedStore store;
@@ -55,14 +72,18 @@ void ContainerUpLvPanel::initPanel(int kind, int displayKind) {
     addTradeFrame();
     const bool land = kind == StoreKind::Land;
     land ? buildExpansion() : buildStoreUpgrade();
-    button_ = ui::addGreyButton(
-        this, "ui_hd_2026_2.png", {0, -195}, [this] { upLvBtnHandler(); }, land ? "kuojianoo" : "shengji1");
+    for (Point at : kArrowsAt) ui::addPicture(this, "ui_hd_2017.png", at);
+    const char* caption = land ? "kuojianoo" : "shengji1";
+    button_ = ui::addGreyButton(this, "ui_hd_2026_2.png", kButtonAt, [this] { upLvBtnHandler(); });
+    button_->setName(caption);
+    button_->label = ui::addText(button_, caption, {0, kCaptionY}, kCaptionStyle);
+    button_->label->setZOrder(1);
     listen(events::kUpdateContainerUpLvPanel, [this] { eventFunction(); });
     eventFunction();
 }
 
 void ContainerUpLvPanel::buildExpansion() {
-    setTitle2("kuojiantudi");
+    ui::addText(this, "kuojiantudi", {0, kLandTitleY}, kLandTitleStyle);
     std::vector<Item> tools;
     for (int id : ItemId::kExpansionTools) tools.emplace_back(id, PlayerDataManager::kuoDiNeedNum(areaId));
     addTools(tools);
@@ -71,9 +92,9 @@ void ContainerUpLvPanel::buildExpansion() {
 void ContainerUpLvPanel::buildStoreUpgrade() {
     const StoreView view = viewOf(kind_);
     const StoreUpgrade upgrade = storeUpgrade(view.store, view.capacity);
-    bar_ = add(CapacityBar::create(CapacityBar::Look::Wide), {0, 266});
-    ui::addLabel(this, ui::text("thereservesincreasedto", upgrade.nextCapacity), {0, 170},
-                 {.size = 30, .color = ui::kBrown});
+    bar_ = ui::addBar(this, kBar);
+    ui::addLabel(this, ui::text("thereservesincreasedto", upgrade.nextCapacity), kNextCapacityAt,
+                 {.size = 30, .color = CommonTools::getColor(0), .font = kTextFont});
     std::vector<Item> tools;
     if (auto* row = ConfigFileManager::getInstance()->getFileModeFileName(TableName::kBuildings, view.modelId)) {
         for (int id : splitInts(row->products)) tools.emplace_back(id, upgrade.toolsEach);
@@ -82,11 +103,10 @@ void ContainerUpLvPanel::buildStoreUpgrade() {
 }
 
 void ContainerUpLvPanel::addTools(const std::vector<Item>& tools) {
-    float x = -265;
+    Point at = kFirstToolAt;
     for (const Item& tool : tools) {
-        if (!elements_.empty()) ui::addPicture(this, "ui_hd_2017.png", {x - kToolStep / 2, 20});
-        elements_.push_back(add(ContainerUpLvElements::createUpLvElements(tool.id, tool.count), {x, 60}));
-        x += kToolStep;
+        elements_.push_back(add(ContainerUpLvElements::createUpLvElements(tool.id, tool.count), at));
+        at.x += kToolStep;
     }
 }
 
@@ -97,7 +117,7 @@ void ContainerUpLvPanel::eventFunction() {
 
 void ContainerUpLvPanel::showStore() {
     const StoreView view = viewOf(displayKind_);
-    bar_->show(view.used, view.capacity, ui::text(view.barKey, view.used, view.capacity));
+    bar_.show(view.used, view.capacity, ui::text(view.barKey, view.used, view.capacity));
     if (auto* hud = GameUILayer::current()) hud->upgradingStore = static_cast<int>(view.store) + 1;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "component/Panel.h"
+#include "component/Ui.h"
 #include "trade/storage/StorageRules.h"
 
 class Button1;
-class CapacityBar;
 class ContainerUpLvElements;
 struct Item;
 
@@ -30,5 +30,5 @@ private:
     int displayKind_ = 0;
     std::vector<ContainerUpLvElements*> elements_;
     Button1* button_ = nullptr;
-    CapacityBar* bar_ = nullptr;
+    ui::Bar bar_;
 };

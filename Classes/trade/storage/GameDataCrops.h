@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "trade/storage/ItemStore.h"
 
 // The barn: the store of crops and fruit. One for each login.
@@ -23,6 +24,7 @@ private:
     // Crops that come in are those promised first; other changes of the stock leave the promises standing, or
     // the promises of plots still being harvested would be dropped and their crops then refused.
     void received(int count) override { onTheWay_ = std::max(onTheWay_ - count, 0); }
+    void forcedIntoEntry() override { engine::logLine("save:::::%d", getCurrentNum()); }
 
     int onTheWay_ = 0;
 };

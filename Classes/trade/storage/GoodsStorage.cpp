@@ -7,12 +7,13 @@
 #include "trade/storage/StoreList.h"
 
 namespace {
+constexpr Point kListAt{-270, -120};
 constexpr Point kMascotAt{40 - Panel::kTradeSize.width / 2, Panel::kTradeSize.height / 2 - 40};
 }  // namespace
 
 bool GoodsStorage::init() {
     const ItemStore& warehouse = *GameDataGoods::getInstance();
-    initStore(warehouse, "warehousereserves", GoodsStorageList::create(warehouse), [this] { addGrid(); });
+    initStore(warehouse, "warehousereserves", GoodsStorageList::create(warehouse), kListAt, [this] { addGrid(); });
     trade::addMirrored(this, "mascot_cangku.png", kMascotAt)->setScale(0.4f);
     return true;
 }

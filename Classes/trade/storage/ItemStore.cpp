@@ -21,13 +21,17 @@ std::vector<Item> ItemStore::sortedByCount() const {
 }
 
 int ItemStore::storageItem(Item item) {
-    if (item.count > 0 && getCurrentNum() + item.count > capacity_) return kFull;
+    if (getCurrentNum() + item.count > capacity_) return kFull;
     const int stock = setStock(item.id, getItem(item.id) + item.count);
     if (item.count > 0) received(item.count);
     return stock;
 }
 
-void ItemStore::compulsorySave(Item item) { setStock(item.id, getItem(item.id) + item.count); }
+void ItemStore::compulsorySave(Item item) {
+    const bool existed = contents_.contains(item.id);
+    setStock(item.id, getItem(item.id) + item.count);
+    if (existed) forcedIntoEntry();
+}
 
 int ItemStore::useItem(Item item) {
     const int left = getItem(item.id) - item.count;

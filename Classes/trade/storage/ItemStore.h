@@ -19,7 +19,8 @@ public:
     // The stock, largest count first.
     std::vector<Item> sortedByCount() const;
 
-    // The item's new stock, or kFull with nothing stored. A negative count takes, from an overfull store too.
+    // The item's new stock, or kFull with nothing stored: also for a negative count while the store holds more than
+    // its capacity after it takes that count.
     int storageItem(Item item);
     // Stores whatever the capacity.
     void compulsorySave(Item item);
@@ -33,6 +34,8 @@ protected:
     void setCounts(const std::vector<int>& pairs);
     // Goods have come in through `storageItem`.
     virtual void received(int /*count*/) {}
+    // An item already stored has been added to whatever the capacity.
+    virtual void forcedIntoEntry() {}
 
     std::map<int, int>& contents_;
 

@@ -10,11 +10,17 @@ constexpr float kColumnWidth = 190;
 constexpr int kItemsPerColumn = 3;
 constexpr int kFirstSlotTag = 9001;
 constexpr int kFirstItemShown = 1001;
+constexpr Point kTableAt{-120, -118};
+constexpr Point kIconAt{54, 40};
+constexpr Point kCountAt{85, -17};
+constexpr float kCountWidth = 75;
+constexpr float kCountSize = 28;
+constexpr Point kSlotsAt[kItemsPerColumn] = {{10, 330}, {10, 180}, {10, 30}};
 }  // namespace
 
 bool CangkuSubItem::init() {
-    icon_ = trade::addIcon(this, kFirstItemShown, {54, 40}, TipsStyle::Plain, false);
-    count_ = trade::addBadge(this, "", {85, -12}, 75, "90014_30.png", 28);
+    icon_ = trade::addIcon(this, kFirstItemShown, kIconAt, TipsStyle::Plain, false);
+    count_ = trade::addBadge(this, "", kCountAt, kCountWidth, "90014_30.png", kCountSize);
     return true;
 }
 
@@ -27,7 +33,7 @@ int CangkuSubItem::getIndex() const { return icon_->getItemModelID(); }
 
 bool StoreList::init(const ItemStore& store) {
     items_ = store.sortedByCount();
-    auto* table = add(TableView::create(this, kViewSize), {-120, -118});
+    auto* table = add(TableView::create(this, kViewSize), kTableAt);
     table->setDirection(ScrollView::Direction::Horizontal);
     table->reloadData();
     setContentSize(kViewSize);
@@ -43,7 +49,7 @@ TableCell* StoreList::cellAt(TableView* table, int column) {
     if (!cell) {
         cell = TableCell::create();
         for (int i = 0; i < kItemsPerColumn; ++i) {
-            cell->add(CangkuSubItem::create(), {40, 335 - 150 * i})->setTag(kFirstSlotTag + i);
+            cell->add(CangkuSubItem::create(), kSlotsAt[i])->setTag(kFirstSlotTag + i);
         }
     }
     for (int i = 0; i < kItemsPerColumn; ++i) {

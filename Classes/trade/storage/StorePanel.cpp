@@ -1,23 +1,44 @@
 #include "trade/storage/StorePanel.h"
 
 #include "component/Button1.h"
-#include "trade/common/CapacityBar.h"
 #include "trade/common/TradeSupport.h"
 #include "trade/storage/ItemStore.h"
 
 namespace {
-constexpr Point kListAt{-270, -124};
-constexpr Point kBarAt{0, 266};
+constexpr Point kTitleAt{-120, 266};
+constexpr Point kCountAt{5, 266};
 constexpr Point kUpgradeAt{175, 263};
+// The title ends where the count begins.
+constexpr ui::TextStyle kTitleStyle{.size = 25,
+                                    .color = colors::kWhite,
+                                    .font = kTextFont,
+                                    .outline = 1,
+                                    .outlineColor = colors::kBlack,
+                                    .anchor = anchor::kLeft,
+                                    .maxWidth = kCountAt.x - kTitleAt.x - 6};
+constexpr ui::TextStyle kCountStyle{.size = 25,
+                                    .color = colors::kWhite,
+                                    .font = kBoldFont,
+                                    .outline = 1,
+                                    .outlineColor = colors::kBlack,
+                                    .anchor = anchor::kLeft};
+constexpr ui::BarLook kBar{.back = "ui_hd_2050_0.png",
+                           .backSize = {300, 38},
+                           .backAt = {0, 266},
+                           .fill = "ui_hd_2050_4.png",
+                           .fillAt = {1, 266},
+                           .labelAt = kCountAt,
+                           .label = kCountStyle};
 }  // namespace
 
-bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* list, std::function<void()> upgrade) {
+bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* list, Point listAt,
+                           std::function<void()> upgrade) {
     store_ = &store;
-    titleKey_ = titleKey;
     initFramed(kTradeSize);
     addTradeFrame();
-    add(list, kListAt);
-    bar_ = add(CapacityBar::create(CapacityBar::Look::Narrow), kBarAt);
+    add(list, listAt);
+    bar_ = ui::addBar(this, kBar);
+    ui::addText(this, titleKey, kTitleAt, kTitleStyle);
     upgradeButton_ = ui::addGreyButton(this, "ui_hd_2051.png", kUpgradeAt, std::move(upgrade));
     updateNum();
     return true;
@@ -25,5 +46,5 @@ bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* l
 
 void StorePanel::updateNum() {
     const int used = store_->getCurrentNum();
-    bar_->show(used, store_->getMaxNum(), format("%s %d/%d", ui::text(titleKey_), used, store_->getMaxNum()));
+    bar_.show(used, store_->getMaxNum(), format("%d/%d", used, store_->getMaxNum()));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "component/Panel.h"
+#include "component/Ui.h"
 
-class CapacityBar;
 class ItemStore;
 
 // What the barn's and the warehouse's panels share: the fill bar, the upgrade button and the list of the stock.
@@ -11,12 +11,12 @@ public:
     void updateNum();
 
 protected:
-    bool initStore(const ItemStore& store, const char* titleKey, Node* list, std::function<void()> upgrade);
+    bool initStore(const ItemStore& store, const char* titleKey, Node* list, Point listAt,
+                   std::function<void()> upgrade);
 
     Node* upgradeButton_ = nullptr;
 
 private:
     const ItemStore* store_ = nullptr;
-    const char* titleKey_ = "";
-    CapacityBar* bar_ = nullptr;
+    ui::Bar bar_;
 };

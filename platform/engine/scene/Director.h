@@ -36,6 +36,9 @@ public:
     /// The part of the design resolution that is seen. World points count from its bottom left corner.
     Size getVisibleSize() const;
     float getPixelsPerPoint() const;
+    /// Pixels per inch of the screen, set by the host when it knows them.
+    void setScreenDpi(float dpi) { dpi_ = dpi; }
+    float getScreenDpi() const { return dpi_; }
 
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double getAnimationInterval() const { return interval_; }
@@ -63,6 +66,7 @@ private:
     std::string title_;
     Size frameSize_{960, 640};
     Size designSize_;
+    float dpi_ = 160;
     double interval_ = 1.0 / 60;
     bool animating_ = true;
     bool ended_ = false;

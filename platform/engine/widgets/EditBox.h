@@ -20,7 +20,10 @@ public:
 /// A line of typed text, anchored at its centre. A tap gives it the keyboard.
 class EditBox : public Node {
 public:
-    enum class InputMode { Any, Numeric };
+    /// `SingleLine`: any letters, the return key ends the editing (a box here always holds one line).
+    enum class InputMode { Any, Numeric, SingleLine };
+    /// The caption of the keyboard's return key; a host without a keyboard of its own may ignore it.
+    enum class ReturnType { Default, Done, Send, Search, Go };
 
     /// With an empty picture name it has no background.
     static EditBox* create(Size size, std::string_view background = {}) { return make<EditBox>(size, background); }
@@ -37,6 +40,9 @@ public:
     /// In letters; 0 for no limit.
     void setMaxLength(size_t letters) { maxLength_ = letters; }
     void setInputMode(InputMode mode) { mode_ = mode; }
+    InputMode getInputMode() const { return mode_; }
+    void setReturnType(ReturnType type) { returnType_ = type; }
+    ReturnType getReturnType() const { return returnType_; }
     void setEnabled(bool enabled);
 
     // The keyboard's side
@@ -56,6 +62,7 @@ private:
     std::string text_;
     size_t maxLength_ = 0;
     InputMode mode_ = InputMode::Any;
+    ReturnType returnType_ = ReturnType::Default;
     bool enabled_ = true;
     Label* label_ = nullptr;
     Label* placeholder_ = nullptr;

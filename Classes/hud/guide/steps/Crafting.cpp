@@ -20,9 +20,14 @@ namespace mill {
 constexpr int kBuy = 1, kBought = 2, kOpened = 4, kMill = 5, kMilling = 6;
 }
 
-bool isBusy(int modelId) {
+bool hasQueue(int modelId) {
     SynthetiseBuliding* building = craftingBuilding(modelId);
-    return building && (!building->queue.items.empty() || !building->finishedItems.empty());
+    return building && !building->queue.items.empty();
+}
+
+bool hasFinished(int modelId) {
+    SynthetiseBuliding* building = craftingBuilding(modelId);
+    return building && !building->finishedItems.empty();
 }
 
 void pointAt(int modelId, const char* textKey) {
@@ -52,7 +57,9 @@ void NewbieGuideController::newbieGUideBuyBreadHouse() {
         switch (lifeOf(ModelId::kBakery)) {
             case Life::UnderConstruction: return resumeAfterPan(bread::kBought, house);
             case Life::GiftBox: return resumeAfterPan(bread::kBuilt - 1, house);
-            case Life::InUse: return resumeAfterPan(isBusy(ModelId::kBakery) ? bread::kBaking : bread::kBuilt, house);
+            case Life::InUse:
+                if (hasFinished(ModelId::kBakery)) break;  // the sub-step stays, and the camera too
+                return resumeAfterPan(hasQueue(ModelId::kBakery) ? bread::kBaking : bread::kBuilt, house);
             default: nowSingleStepIndex = bread::kBuy;
         }
     }
@@ -62,7 +69,6 @@ void NewbieGuideController::newbieGUideBuyBreadHouse() {
             setProgress(1);
             openShop(ShopTab::Buildings, ModelId::kBakery);
             figureTo({5, 27});
-            figureInSight();
             return bubble("newbieGuideBuyMianBaojiTips");
         case bread::kBought: return cameraOn(house);
         case 3: return showConstruction(house);
@@ -71,15 +77,12 @@ void NewbieGuideController::newbieGUideBuyBreadHouse() {
             if (lifeOf(ModelId::kBakery) == Life::InUse) openPlayFlashPanel(6);
             return;
         case bread::kBake: return pointAt(ModelId::kBakery, "newbieGuideDianJIMianBaoFang");
-        case bread::kBaking: return;
-        default: return pointAt(ModelId::kBakery, "newbieGUideMianbaoJiaSu");  // resumed with bread in the oven
+        default: return;  // the bread bakes: a collected loaf brings the recipe back
     }
 }
 
 void NewbieGuideController::playBuyBreadHouse() {
-    if (!isStep(GuideStep::BuyBreadHouse)) return;
-    GameUILayer::stopTwinkle(hud()->shopButton);
-    goToSubStep(bread::kBought);
+    if (isStep(GuideStep::BuyBreadHouse)) goToSubStep(bread::kBought);
 }
 
 void NewbieGuideController::playSynthetiseBulidingEstablishOver() {
@@ -92,12 +95,7 @@ void NewbieGuideController::playStartUserBreadHouse() {
 
 bool NewbieGuideController::newbieGUideIsSynTink() const { return nowSingleStepIndex == bread::kBake; }
 
-// The bubble's "drag the recipe" would stand over the oven while the bread bakes: it turns to the next thing to do.
-void NewbieGuideController::BreadHouseAddItem() {
-    if (!isStep(GuideStep::BuyBreadHouse)) return;
-    nowSingleStepIndex = bread::kBaking;
-    bubble("newbieGUideMianbaoJiaSu");
-}
+void NewbieGuideController::BreadHouseAddItem() { nowSingleStepIndex = bread::kBaking; }
 
 void NewbieGuideController::playTouchSynthetiseBuilding() {
     if ((isStep(GuideStep::BuyBreadHouse) || isStep(GuideStep::FeedMill)) && onOwnFarm()) {
@@ -123,7 +121,8 @@ void NewbieGuideController::newbieGUideOpenSiLiaoChang() {
         switch (lifeOf(ModelId::kFeedMill)) {
             case Life::GiftBox: return resumeAfterPan(mill::kBought, building);
             case Life::InUse:
-                return resumeAfterPan(isBusy(ModelId::kFeedMill) ? mill::kMilling : mill::kOpened - 1, building);
+                if (hasFinished(ModelId::kFeedMill)) break;  // the sub-step stays, and the camera too
+                return resumeAfterPan(hasQueue(ModelId::kFeedMill) ? mill::kMilling : mill::kOpened - 1, building);
             default: nowSingleStepIndex = mill::kBuy;
         }
     }
@@ -133,7 +132,6 @@ void NewbieGuideController::newbieGUideOpenSiLiaoChang() {
             setProgress(1);
             openShop(ShopTab::Buildings, ModelId::kFeedMill);
             figureTo(kFigureHome);
-            figureInSight();
             return bubble("newbieGuideBuySiLiaoChangTips");
         case mill::kBought: hud()->newbieGuideUIArrowInvisible(); return cameraOn(building);
         case 3: return pointAt(ModelId::kFeedMill, "newbieGuideSiLiaoChangEstablishOver");
@@ -144,8 +142,7 @@ void NewbieGuideController::newbieGUideOpenSiLiaoChang() {
         case mill::kMill:
             pointAt(ModelId::kFeedMill, "newbieGuideDianJISiLiaoChang");
             return setProgress(2);  // the next detection, when the feed is collected, moves on
-        case mill::kMilling: return;
-        default: return pointAt(ModelId::kFeedMill, "newbieGUideSiLiaoChangJiaSu");
+        default: return;            // the feed is milled: collecting it brings the recipe back
     }
 }
 
@@ -165,11 +162,7 @@ void NewbieGuideController::playStartUserSiLiaoChang() {
 
 bool NewbieGuideController::newbieGUideIsSiLiaoChangTink() const { return nowSingleStepIndex == mill::kMill; }
 
-void NewbieGuideController::SiLiaoChangAddItem() {
-    if (!isStep(GuideStep::FeedMill)) return;
-    nowSingleStepIndex = mill::kMilling;
-    bubble("newbieGUideSiLiaoChangJiaSu");
-}
+void NewbieGuideController::SiLiaoChangAddItem() { nowSingleStepIndex = mill::kMilling; }
 
 void NewbieGuideController::playStartJiLiang() {
     if (!isStep(GuideStep::FeedMill) || !onOwnFarm()) return;

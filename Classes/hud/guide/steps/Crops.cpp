@@ -11,38 +11,43 @@ constexpr int kAllPlotsDone = 6;
 constexpr size_t kFigurePlot = 3;
 constexpr float kPauseAfterHarvest = 0.5f;
 
-Land* lastPlotThat(bool (*test)(Land*)) {
-    Land* last = nullptr;
+std::vector<Land*> plotsThat(bool (*test)(Land*)) {
+    std::vector<Land*> found;
     for (Land* plot : plots()) {
-        if (test(plot)) last = plot;
+        if (test(plot)) found.push_back(plot);
     }
-    return last;
+    return found;
 }
 
-Land* ripePlot() {
-    return lastPlotThat([](Land* plot) -> bool { return plot->whetherCanHarvest(); });
+std::vector<Land*> ripePlots() {
+    return plotsThat([](Land* plot) -> bool { return plot->whetherCanHarvest(); });
 }
 
-Land* emptyPlot() {
-    return lastPlotThat([](Land* plot) -> bool { return plot->whetherCanSow(); });
+std::vector<Land*> emptyPlots() {
+    return plotsThat([](Land* plot) -> bool { return plot->whetherCanSow(); });
 }
 
 Land* firstPlot() { return plots().empty() ? nullptr : plots().front(); }
 
-void pointAtPlot(Land* plot, const char* textKey) {
-    arrowAt(plot, kAbovePlot);
+// The arrow visits each plot in turn and stays at the last.
+void pointAtPlots(const std::vector<Land*>& chosen, const char* textKey) {
+    for (Land* plot : chosen) arrowAt(plot, kAbovePlot);
     if (const auto all = plots(); all.size() > kFigurePlot) figureBeside(all[kFigurePlot]);
     bubble(textKey);
 }
 }  // namespace
 
+// Each plot in turn: the camera stays with the first, and ignores the others while it follows it.
+void NewbieGuideController::cameraOnEach(const std::vector<Land*>& chosen) {
+    for (Land* plot : chosen) cameraOn(plot);
+}
+
 void NewbieGuideController::newbieGuideHarvestLand() {
-    if (!ripePlot()) return finishStep(kAllPlotsDone);
     if (resuming()) return resumeAfterPan(progress() > 0 ? 1 : 0, firstPlot());
     switch (nowSingleStepIndex) {
-        case 0: return cameraOn(ripePlot());
+        case 0: return cameraOnEach(ripePlots());
         case 1: return openPlayFlashPanel(0);
-        default: return pointAtPlot(ripePlot(), "newbieGuideHarvestLand");
+        default: return pointAtPlots(ripePlots(), "newbieGuideHarvestLand");
     }
 }
 
@@ -54,16 +59,14 @@ void NewbieGuideController::playHarvestLand() {
 }
 
 void NewbieGuideController::newbieGuideCropLand() {
-    // On entering the step the last plot may still be playing its harvest, so only later is "none empty" the end.
-    if ((nowSingleStepIndex > 0 || progress() > 0) && !emptyPlot()) return finishStep(kAllPlotsDone);
     if (resuming() && progress() > 0) return resumeAfterPan(2, firstPlot());
     switch (nowSingleStepIndex) {
         case 0:
             return scheduleOnce("sowing", kPauseAfterHarvest,
                                 [] { overlay("newbieGuideCropLandfirst", "newbieGuide_Crop_first.mp3"); });
-        case 1: return cameraOn(emptyPlot());
+        case 1: return cameraOnEach(emptyPlots());
         case 2: return openPlayFlashPanel(1);
-        default: return pointAtPlot(emptyPlot(), "newbieGuideCropLandInfo");
+        default: return pointAtPlots(emptyPlots(), "newbieGuideCropLandInfo");
     }
 }
 

@@ -17,6 +17,7 @@ using namespace stage;
 
 namespace {
 constexpr const char* kBoughtDecoration = "decortion_buidling_onlyId";  // kept on the device only
+constexpr int kNoDecorationYet = 10;  // a stored id up to this is an empty value, not a unique id
 constexpr int kProfileClosed = 4;
 constexpr Point kAboveStall{0, 230};
 constexpr Point kAboveAdvertBoard{0, 110};
@@ -65,7 +66,8 @@ void NewbieGuideController::newbieGuideMarket() {
     if (resuming()) {
         if (progress() == 1) return resumeAfterPan(2, firstOf(ModelId::kMarket));
         if (progress() == 3) return resumeAfterPan(6, firstOf(ModelId::kAdvertBoard));
-        nowSingleStepIndex = progress() == 0 ? 1 : 5;
+        if (progress() == 0) nowSingleStepIndex = 1;
+        if (progress() == 2) nowSingleStepIndex = 5;
     }
     switch (nowSingleStepIndex) {
         case 0: return overlay("newbieGuide7LvTips");
@@ -73,12 +75,11 @@ void NewbieGuideController::newbieGuideMarket() {
         case 2: hideBubble(); return overlay("newbieGUideMarket", "newbieGuide_ShopSell.mp3");
         case 3: setProgress(1); return openPlayFlashPanel(7);
         case 4: return pointAt(ModelId::kMarket, kAboveStall, "newbieGUideSmallMascot7LvTips");
-        case 5: hideArrow(); return cameraOn(firstOf(ModelId::kAdvertBoard));
+        case 5: return cameraOn(firstOf(ModelId::kAdvertBoard));
         case 6: hideBubble(); return overlay("newbieGuideAdvert", "newbieGuide_advert.mp3");
         case 7: setProgress(3); return openPlayFlashPanel(8);
-        default:
-            nowSingleStepIndex = 8;
-            return pointAt(ModelId::kAdvertBoard, kAboveAdvertBoard, "newbieGUide7Lv2Tips");
+        case 8: return pointAt(ModelId::kAdvertBoard, kAboveAdvertBoard, "newbieGUide7Lv2Tips");
+        default: return;
     }
 }
 
@@ -97,8 +98,9 @@ void NewbieGuideController::playOpenAdver() {
 }
 
 void NewbieGuideController::newbieGuideDecorationBuilding() {
-    BuildingBase* bought = objectWithId(storedValue(kBoughtDecoration));
-    if (resuming() && (progress() == 1 || progress() == 2)) nowSingleStepIndex = progress() == 2 && bought ? 2 : 1;
+    const int boughtId = storedValue(kBoughtDecoration);
+    const bool hasBought = boughtId > kNoDecorationYet;
+    if (resuming() && (progress() == 1 || progress() == 2)) nowSingleStepIndex = progress() == 2 && hasBought ? 2 : 1;
     switch (nowSingleStepIndex) {
         case 0:
             hideBubble();
@@ -108,7 +110,10 @@ void NewbieGuideController::newbieGuideDecorationBuilding() {
             setProgress(1);
             openShop(ShopTab::Decorations, kGuideDecorationId);
             return GameUILayer::twinkle(hud()->shopButton);
-        case 2: setProgress(2); return cameraOn(bought);
+        case 2:
+            if (!hasBought) return;
+            setProgress(2);
+            return cameraOn(objectWithId(boughtId));
         default:
             GameUILayer::stopTwinkle(hud()->shopButton);
             openPlayFlashPanel(9);
@@ -126,7 +131,6 @@ void NewbieGuideController::playBuyDecortion(int onlyId) {
 
 void NewbieGuideController::introduceMachine(int modelId, const char* textKey, const char* voice) {
     BuildingBase* machine = firstOf(modelId);
-    if (!machine) return finishStep(1);
     switch (nowSingleStepIndex) {
         case 0: return overlay(textKey, voice);
         case 1: return cameraOn(machine);
@@ -155,9 +159,8 @@ void NewbieGuideController::playUseNiuDan() {
 }
 
 void NewbieGuideController::newbieGuideSmallCloud() {
-    map()->initTomSystemView();
     SmallCloud* cloud = map()->smallCloud;
-    if (!cloud || !figure()) return finishStep(1);
+    if (!cloud || !figure()) return;  // the cloud comes with level 14; until then there is nothing to show
     switch (nowSingleStepIndex) {
         case 0:
             figure()->roaming = false;

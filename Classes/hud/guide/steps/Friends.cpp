@@ -1,6 +1,5 @@
 // Level 5: a friend's market, clearing an obstacle, the farm's name and the first task.
 #include <algorithm>
-#include <utility>
 
 #include "component/PX_ScrollView.h"
 #include "component/PanelManager.h"
@@ -42,7 +41,11 @@ void raiseTaskButton() {
 }  // namespace
 
 void NewbieGuideController::newbieGUideFriendsShop() {
-    if (resuming() && progress() > 0) nowSingleStepIndex = kBackHome;
+    if (resuming() && progress() == 1) {
+        isFirstDetection = false;
+        return newbieGuideFirnedsArrive();
+    }
+    if (resuming() && progress() == 2) nowSingleStepIndex = kBackHome;
     switch (nowSingleStepIndex) {
         case 0:
             setProgress(0);
@@ -67,10 +70,12 @@ void NewbieGuideController::newbieGUideFriendsShop() {
 
 void NewbieGuideController::guideClearing() {
     BuildingBase* obstacle = obstacleToClear();
-    if (!obstacle) return finishStep(kObstacleCleared);
     if (nowSingleStepIndex == kBackHome) {
         overlay("newbieGuideFriendSClearBuildign", "newbieGuide_ClearBuilding.mp3");
         setProgress(2);
+    } else if (!obstacle) {
+        // Both can have been cleared in the free play of level 4; with the gates shut nothing else would move on.
+        finishStep(kObstacleCleared);
     } else if (nowSingleStepIndex == kBackHome + 1) {
         cameraOn(obstacle);
     } else {
@@ -82,18 +87,16 @@ void NewbieGuideController::newbieGuideFirnedsArrive() {
     if (!map()) return;
     map()->viewNewbieGuideResourece();
     if (!isStep(GuideStep::FriendsBuyItem)) return;
-    PX_ScrollView* viewport = LayerManager::getInstance()->scrollView;
+    const int stored = progress();
     if (onOwnFarm()) {
-        // The rest of the chapter, and the farm after it, are seen as closely as before the visit.
-        if (zoomBeforeVisit_ > 0) viewport->setZoomScale(std::exchange(zoomBeforeVisit_, 0.f));
-        return goToSubStep(progress() == 0 ? 0 : kBackHome);
+        if (stored == 0) return goToSubStep(0);
+        if (stored == 1) return goToSubStep(kBackHome);
+        return;
     }
     BuildingBase* stall = firstOf(ModelId::kMarket);
-    if (progress() != 0 || !stall) return;
-    if (zoomBeforeVisit_ <= 0) zoomBeforeVisit_ = viewport->getZoomScale();
-    viewport->setZoomScale(kVisitZoom);
+    if (stored != 0 || !stall) return;
+    LayerManager::getInstance()->scrollView->setZoomScale(kVisitZoom);
     hud()->goHomeButton->setVisible(false);
-    nowSingleStepIndex = kChooseFriend;
     cameraOn(stall);
 }
 
@@ -111,22 +114,18 @@ void NewbieGuideController::playCloseMarketPanel() {
     }
 }
 
-void NewbieGuideController::playRemoveObstacle() {
-    if (!isStep(GuideStep::FriendsBuyItem)) return;
-    hideArrow();
-    finishStep(kObstacleCleared);
-}
-
 void NewbieGuideController::newbieGuideSetName() {
     switch (nowSingleStepIndex) {
         case 0: return cameraOn(firstOf(ModelId::kAchievementBoard));
         case 1: return overlay("newbieGuideSetNameInfo", "newbieGuide_Name.mp3");
-        default: PanelManager::getInstance()->openPanelbyEnum(PanelEnum::SetGameName);
+        case 2: PanelManager::getInstance()->openPanelbyEnum(PanelEnum::SetGameName); return;
+        case 3: return finishStep(1);
+        default: return;
     }
 }
 
 void NewbieGuideController::playSetNameOver() {
-    if (isStep(GuideStep::SetName)) finishStep(1);
+    if (isStep(GuideStep::SetName)) goToSubStep(nowSingleStepIndex + 1);
 }
 
 void NewbieGuideController::newbieGUideNewerTask() {
@@ -138,12 +137,12 @@ void NewbieGuideController::newbieGUideNewerTask() {
         case 0: return overlayOverSounds("newbieGuideNewerTask1", "newbieGuide_Guidethetask1.mp3");
         case 1: setProgress(1); return raiseTaskButton();
         case task::kShopping: return;
-        case task::kDone:
-            hud()->shopStateHandler(false);
-            hud()->newbieGuideUIArrowInvisible();
-            GameUILayer::stopTwinkle(hud()->shopButton);
-            return raiseTaskButton();
-        case task::kClaimed: raiseTaskButton(); return finishStep(task::kFinishedProgress);
+        case task::kDone: GameUILayer::stopTwinkle(hud()->shopButton); return raiseTaskButton();
+        case task::kClaimed:
+            raiseTaskButton();
+            setProgress(task::kFinishedProgress);
+            nowStepName.clear();
+            return newbieGuideDetectionStep();
         default: return newbieGUideNewerTaskFull();
     }
 }

@@ -24,18 +24,16 @@ constexpr const char* kMoreHensBubbles[] = {"newbeiGuideBuyAnimal2Info", "newbei
                                             "newbeiGuideBuyAnimal2Info3", "newbeiGuideBuyAnimal2Info4",
                                             "newbeiGuideBuyAnimal2Info5"};
 
-// The figure is brought to the middle of the screen, so that its bubble clears the shop bar and the house beside it
-// stays in sight.
 void offerHens() {
     openShop(ShopTab::Animals, ModelId::kChicken);
     arrowAt(henHouse(), kAboveHouse);
     figureBeside(henHouse());
-    figureInSight();
 }
 
-void putShopAway() {
-    hud()->closeShopPanel();
-    GameUILayer::stopTwinkle(hud()->shopButton);
+// Where a resumed step of buying hens starts: over again with an empty house, at the film with one or two hens.
+int resumedPurchase(int unchanged) {
+    const int hens = henCount();
+    return hens == 0 ? 0 : hens <= 2 ? 1 : unchanged;
 }
 }  // namespace
 
@@ -68,22 +66,25 @@ void NewbieGuideController::playStartUseAnimalHouse() {
 }
 
 void NewbieGuideController::newbieGuideBuyAnimal() {
-    if (henCount() > 0) {
-        hideArrow();
-        return finishStep(2);
+    if (resuming()) {
+        return resumeAfterPan(progress() == 0 ? -1 : resumedPurchase(nowSingleStepIndex), henHouse());
     }
-    if (resuming()) return resumeAfterPan(progress() == 0 ? -1 : 0, henHouse());
     switch (nowSingleStepIndex) {
         case 0: return overlay("newbieGuideBuyAnimalFull", "newbieGuide_AnimalBuy.mp3");
         case 1:
             setProgress(1);
-            hideArrow();
-            return openPlayFlashPanel(3);
+            openPlayFlashPanel(3);
+            return hideArrow();
         case 2:
             offerHens();
             nowSingleStepIndex = 3;
             [[fallthrough]];
-        default: bubble("newbieGuideBuyAnimalInfo");
+        case 3:
+            if (henCount() == 0) return bubble("newbieGuideBuyAnimalInfo");
+            if (henCount() > 1) return;  // more than the step asked for: it waits
+            hideArrow();
+            return finishStep(2);
+        default: return;
     }
 }
 
@@ -92,24 +93,46 @@ void NewbieGuideController::playBuyAnimal() {
 }
 
 void NewbieGuideController::newbieGuideBuyAnimal2() {
-    if (henCount() >= kFullHouse) return finishStep(kFullHouse);
     // This step ignores the camera, so the arrival shows the sub-step that is placed here.
-    if (resuming()) return resumeAfterPan(progress() == 0 ? 0 : 1, henHouse());
-    if (nowSingleStepIndex == 0) return overlay("newbieGuideBuyAnimal2Full", "newbieGuide_AnimalBuy_1.mp3");
-    if (nowSingleStepIndex < 4) {
-        setProgress(1);
-        offerHens();
-        nowSingleStepIndex = 4;
+    if (resuming()) {
+        return resumeAfterPan(progress() == 0 ? 0 : resumedPurchase(nowSingleStepIndex), henHouse());
     }
-    if (henCount() == 1) hideArrow();
-    bubble(kMoreHensBubbles[std::max(henCount(), 1) - 1]);
+    switch (nowSingleStepIndex) {
+        case 0: return overlay("newbieGuideBuyAnimal2Full", "newbieGuide_AnimalBuy_1.mp3");
+        case 1:
+            cameraOn(henHouse());
+            nowSingleStepIndex = 2;
+            return newbieGuideBuyAnimal2();
+        case 2:
+            setProgress(1);
+            nowSingleStepIndex = 3;
+            newbieGuideBuyAnimal2();
+            // The arrow that sub-step 3 put over the house goes again: from here the bubbles tell the way.
+            return hideArrow();
+        case 3:
+            offerHens();
+            nowSingleStepIndex = 4;
+            return newbieGuideBuyAnimal2();
+        case 4: {
+            const int hens = henCount();
+            if (hens == kFullHouse) return finishStep(kFullHouse);
+            if (hens == 1) hideArrow();
+            if (hens >= 1 && hens < kFullHouse) bubble(kMoreHensBubbles[hens - 1]);
+            return;
+        }
+        default: return;
+    }
 }
 
 void NewbieGuideController::playBuyAnimal2() {
     if (isStep(GuideStep::BuyAnimal2)) newbieGuideDetectionStep();
 }
 
-void NewbieGuideController::resumeAtAnimalHouse() { resumeAfterPan(progress() > 0 ? 0 : -1, henHouse()); }
+// Where a resumed step of the hens starts: at its film, or before it when nothing of it was done.
+void NewbieGuideController::resumeAtAnimalHouse(bool orLess) {
+    const int done = progress();
+    resumeAfterPan(done == 0 || (orLess && done < 0) ? -1 : 0, henHouse());
+}
 
 // Counts one more hen; the step is over early when no hen is left in the state that it works on.
 void NewbieGuideController::countAnimal(AnimalBase::State remainingState, int finishedProgress) {
@@ -118,26 +141,27 @@ void NewbieGuideController::countAnimal(AnimalBase::State remainingState, int fi
     newbieGuideDetectionStep();
 }
 
-void NewbieGuideController::guideFeeding(int finishedProgress) {
-    if (!setArrowPointToStateAniaml(Hen::Hungry)) return finishStep(finishedProgress);
+void NewbieGuideController::guideFeeding() {
     figureBeside(henHouse());
     bubble("newbieGuideFeedAnimalInfo");
+    setArrowPointToStateAniaml(Hen::Hungry);
 }
 
 void NewbieGuideController::newbieGuideFeedAnimal() {
-    if (resuming()) return resumeAtAnimalHouse();
-    if (nowSingleStepIndex > 0) return guideFeeding(kFirstRoundDone);
-    putShopAway();
+    if (resuming()) return resumeAtAnimalHouse(true);
+    if (nowSingleStepIndex > 0) return guideFeeding();
+    hud()->closeShopPanel();
     openPlayFlashPanel(4);
 }
 
 void NewbieGuideController::newbieGuideFeedAnimal2() {
-    if (resuming()) return resumeAtAnimalHouse();
+    if (resuming()) return resumeAtAnimalHouse(true);
     if (nowSingleStepIndex == 0) {
-        putShopAway();
+        hud()->closeShopPanel();
+        GameUILayer::stopTwinkle(hud()->shopButton);
         nowSingleStepIndex = 1;
     }
-    guideFeeding(kFullHouse);
+    guideFeeding();
 }
 
 void NewbieGuideController::playFeedAnimal() {
@@ -149,12 +173,13 @@ void NewbieGuideController::playFeedAnimal2() {
 }
 
 void NewbieGuideController::guideSpeedUp(int finishedProgress, const char* textKey) {
-    if (!anyHen(Hen::Growing)) return finishStep(finishedProgress);
-    if (resuming()) return resumeAfterPan(-1, henHouse());
-    setArrowPointToStateAniaml(Hen::Growing);
-    figureBeside(henHouse());
-    nowSingleStepIndex = 1;
-    bubble(textKey);
+    if (resuming() && anyHen(Hen::Growing)) return resumeAfterPan(-1, henHouse());
+    if (nowSingleStepIndex == 0) {
+        if (!setArrowPointToStateAniaml(Hen::Growing)) return finishStep(finishedProgress);
+        figureBeside(henHouse());
+        nowSingleStepIndex = 1;
+    }
+    if (nowSingleStepIndex == 1) bubble(textKey);
 }
 
 void NewbieGuideController::newbieGuideQuickAnimal() {
@@ -171,8 +196,7 @@ void NewbieGuideController::playAnimalChengshu2(int) {
     if (isStep(GuideStep::QuickAnimal2) && onOwnFarm()) countAnimal(Hen::Growing, kFullHouse);
 }
 
-void NewbieGuideController::guideCollecting(int finishedProgress) {
-    if (!anyHen(Hen::Ripe)) return finishStep(finishedProgress);
+void NewbieGuideController::guideCollecting() {
     if (nowSingleStepIndex > 1) return;
     setArrowPointToStateAniaml(Hen::Ripe);
     figureBeside(henHouse());
@@ -187,12 +211,12 @@ void NewbieGuideController::guideCollecting(int finishedProgress) {
 void NewbieGuideController::newbieGuideHarvestAnimal() {
     if (resuming()) return resumeAtAnimalHouse();
     if (nowSingleStepIndex == 0) return openPlayFlashPanel(5);
-    guideCollecting(1);
+    guideCollecting();
 }
 
 void NewbieGuideController::newbieGuideHarvestAnimal2() {
     if (resuming()) return resumeAtAnimalHouse();
-    guideCollecting(kFullHouse);
+    guideCollecting();
 }
 
 void NewbieGuideController::countCollection() {

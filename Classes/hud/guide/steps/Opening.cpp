@@ -46,37 +46,44 @@ void moveAfterPan(MovieClip* actor, const char* clipName, float seconds, Point t
 void NewbieGuideController::newbieGuideStart0() {
     auto* boat = map()->getChildByTag<MovieClip>(kBoatTag);
     auto* walker = map()->getChildByTag<MovieClip>(kWalkerTag);
-    if (nowSingleStepIndex == 0) {
-        if (boat) return;
-        startClip = addActor("999_99_0", {-4, 39}, kBoatZ, kBoatTag);
-        if (figure()) figure()->setVisible(false);
-        moveAfterPan(startClip, nullptr, 4, pointOf({-4, 27}));
-        cameraOn(startClip, 0.5f);
-    } else if (nowSingleStepIndex == 1 && boat) {
-        boat->stopAllActions();
-        play(boat, "999_99_1", kOnce);
-    } else if (nowSingleStepIndex == 2 && boat) {
-        if (walker) return;
-        play(boat, "999_99_0", kLoop);
-        boat->runAction(act::sequence(act::moveTo(7, pointOf({-3, -2})), act::removeSelf()));
-        walker = addActor("999_1_0", {-1, 26}, kWalkerZ, kWalkerTag);
-        walker->stop();
-        moveAfterPan(walker, "999_0_1", 2, pointOf({3, 25}) + Point{0, 60});
-        cameraOn(walker, 0.7f);
-    } else if (nowSingleStepIndex == 3 && walker) {
-        play(walker, "999_14_0", kOnce);
-    } else if (nowSingleStepIndex == 4 && walker) {
-        play(walker, "999_1_0", kLoop);
-        moveAfterPan(walker, "999_0_0", 2, pointOf(kArrival) + Point{0, 25});
-        cameraOn(walker, 0.3f);
-    } else {
-        map()->removeChildByTag(kWalkerTag);
-        figureTo(kArrival);
-        if (figure()) {
-            figure()->setVisible(true);
-            figure()->setPositionY(figure()->getPositionY() - 5);
-        }
-        finishStep(5);
+    switch (nowSingleStepIndex) {
+        case 0:
+            if (boat) return;  // a second detection before the camera arrives would launch a second boat
+            startClip = addActor("999_99_0", {-4, 39}, kBoatZ, kBoatTag);
+            if (figure()) figure()->setVisible(false);
+            moveAfterPan(startClip, nullptr, 4, pointOf({-4, 27}));
+            return cameraOn(startClip, 0.5f);
+        case 1:
+            if (!boat) return;
+            boat->stopAllActions();
+            boat->unscheduleAll();
+            boat->stop();
+            return play(boat, "999_99_1", kOnce);
+        case 2:
+            if (!boat || walker) return;  // as at sub-step 0: one walker
+            play(boat, "999_99_0", kLoop);
+            boat->runAction(act::sequence(act::moveTo(7, pointOf({-3, -2})), act::removeSelf()));
+            walker = addActor("999_1_0", {-1, 26}, kWalkerZ, kWalkerTag);
+            walker->stop();
+            moveAfterPan(walker, "999_0_1", 2, pointOf({3, 25}) + Point{0, 60});
+            return cameraOn(walker, 0.7f);
+        case 3:
+            if (walker) play(walker, "999_14_0", kOnce);
+            return;
+        case 4:
+            if (!walker) return;
+            play(walker, "999_1_0", kLoop);
+            moveAfterPan(walker, "999_0_0", 2, pointOf(kArrival) + Point{0, 25});
+            return cameraOn(walker, 0.3f);
+        case 5:
+            map()->removeChildByTag(kWalkerTag);
+            if (figure()) {
+                figure()->setVisible(true);
+                figureTo(kArrival);
+                figure()->setPositionY(figure()->getPositionY() - 5);
+            }
+            return finishStep(5);
+        default: return;
     }
 }
 

@@ -17,7 +17,7 @@ using namespace stage;
 namespace {
 constexpr Point kAboveBalloonBase{50, 200};
 constexpr Point kAboveMine{0, 200};
-constexpr Point kAboveGardenGate{-25, 215};  // over the arch, which stands on the left of the yard
+constexpr Point kAboveGardenGate{-150, 300};
 constexpr Point kAboveGardenPlot{0, 60};
 constexpr Point kAboveGardenTree{0, 180};
 constexpr GridCell kFirstGardenPlot{3, 4};
@@ -32,8 +32,10 @@ void NewbieGuideController::newbieGuideblloon() {
     if (resuming()) {
         if (progress() == kPaidToOpen) {
             // Until the base is built and opened there is nothing new to show.
-            nowSingleStepIndex = 2;
-            if (lifeOf(ModelId::kFireBalloon) == Life::GiftBox) resumeAfterPan(1, base);
+            if (lifeOf(ModelId::kFireBalloon) == Life::GiftBox) {
+                cameraOn(base);
+                playJianZaoReQiQiuOver();
+            }
             return;
         }
         nowSingleStepIndex = progress();
@@ -41,9 +43,7 @@ void NewbieGuideController::newbieGuideblloon() {
     switch (nowSingleStepIndex) {
         case 0: return overlay("newbieGuideBlloonInfo", "newbieGuide_Balloon.mp3");
         case 1: setProgress(1); return cameraOn(base);
-        case 2:
-            if (lifeOf(ModelId::kFireBalloon) != Life::UnderConstruction) arrowAt(base, kAboveBalloonBase);
-            return;
+        case 2: return arrowAt(base, kAboveBalloonBase);
         default: setProgress(3); return map()->setNewbieGuideArrowGotoBlloon();
     }
 }
@@ -82,9 +82,11 @@ void NewbieGuideController::newbieGuideMine() {
     if (resuming()) {
         isFirstDetection = false;
         if (progress() == kPaidToOpen) {
-            nowSingleStepIndex = 2;
             if (lifeOf(ModelId::kMine) == Life::GiftBox) playMineJiaoZaoOver();
-            if (lifeOf(ModelId::kMine) == Life::InUse) resumeAfterPan(2, mine);
+            if (lifeOf(ModelId::kMine) == Life::InUse) {
+                playMineJianUse();
+                resumeAfterPan(nowSingleStepIndex - 1, mine);
+            }
             return;
         }
         nowSingleStepIndex = progress();
@@ -93,8 +95,7 @@ void NewbieGuideController::newbieGuideMine() {
         case 0: return overlay("newbieGuideMine", "newbieGuide_Mine.mp3");
         case 1: setProgress(1); return cameraOn(mine);
         case 3: return overlay("newbieGuideMineUseInfo");
-        default:
-            if (lifeOf(ModelId::kMine) != Life::UnderConstruction) arrowAt(mine, kAboveMine);
+        default: return arrowAt(mine, kAboveMine);
     }
 }
 
@@ -119,10 +120,7 @@ void NewbieGuideController::newbieGuideSecretGarden() {
 
 void NewbieGuideController::newbieGuideSecretGarden2() {
     SecretGardenMapLayer* garden = LayerManager::getInstance()->secretGardenMapLayer;
-    if (!inGarden() || !garden) {
-        nowSingleStepIndex = 0;  // what happens on the farm meanwhile must not use up the garden's lines
-        return;
-    }
+    if (!inGarden() || !garden) return;
     auto* data = GardenDataManager::getInstance();
     if (progress() == 1) nowSingleStepIndex = 3;
     switch (nowSingleStepIndex) {

@@ -1,7 +1,6 @@
 // The first visitor with the new plots (level 3), and the first order (level 4).
 #include <algorithm>
 
-#include "data/ConfigFileManager.h"
 #include "data/GameIds.h"
 #include "data/PlayerDataManager.h"
 #include "hud/GameUILayer.h"
@@ -31,19 +30,13 @@ constexpr float kLeavingSeconds = 1.5f;
 }  // namespace guest
 
 namespace order {
-constexpr int kDelivered = 4, kShipAway = 5, kShipBack = 6, kFinishedProgress = 4;
+constexpr int kDelivered = 4, kShipAway = 5, kShipBack = 6, kPaid = 7, kFinishedProgress = 4;
 constexpr float kSettingOutSeconds = 0.3f;
 }  // namespace order
 
 constexpr GridCell kDock{-8, 25};
 constexpr Point kOnDockPlanks{-15, -25};
 constexpr int kInFrontOfDockZ = 8999999;
-
-bool mayBuyPlots() {
-    const LevelInfo* level =
-        ConfigFileManager::getInstance()->getLevelInfoModel(PlayerDataManager::getInstance()->level);
-    return level && static_cast<int>(plots().size()) < level->maxField;
-}
 
 void figureAtDock() {
     if (!figure()) return;
@@ -61,28 +54,40 @@ bool NewbieGuideController::resumeVisitor() {
     switch (progress()) {
         case 0:
             if (!visitor) return false;
-            if (!visitor->isStanding()) hud()->setDisplay(false);
-            resumeAfterPan(visitor->isStanding() ? guest::kWalksIn : 0, visitor);
+            if (visitor->isStanding()) {
+                nowSingleStepIndex = guest::kWalksIn;
+                overlay("newbieGuideVisitorInfo", "newbieGuide_GuestInfo.mp3");
+            } else {
+                nowSingleStepIndex = 0;
+                hud()->setDisplay(false);
+            }
+            cameraOn(visitor);
             return false;
         case 1:
-            if (!visitor) {
-                nowSingleStepIndex = guest::kServed;
-                return true;
-            }
+            if (!visitor) return true;  // the sub-step stays: the step waits for a visitor to walk in
             resumeAfterPan(guest::kServe - 1, visitor);
             return false;
         case 2: nowSingleStepIndex = guest::kServed; return true;
         case 3: nowSingleStepIndex = guest::kBuyPlots; return true;
-        case 4: resumeAfterPan(guest::kSowPlots - 1, objectWithId(storedValue("1"))); return false;
-        default: nowSingleStepIndex = guest::kSowPlots + 1; return true;
+        case 4:
+            if (BuildingBase* plot = objectWithId(storedValue("1"))) {
+                resumeAfterPan(guest::kSowPlots - 1, plot);
+                return false;
+            }
+            nowSingleStepIndex = guest::kSowPlots + 1;
+            return true;
+        case 5: nowSingleStepIndex = guest::kSowPlots + 1; return true;
+        case 6: nowSingleStepIndex = guest::kSowPlots + 2; return true;
+        default: return true;
     }
 }
 
 void NewbieGuideController::newbieGuideVisitor() {
+    logLine(" getUserData(NEWBIE_GUIDE_VISITOR):%d", progress());
     if (resuming() && !resumeVisitor()) return;
     isFirstDetection = false;
     switch (nowSingleStepIndex) {
-        case 0: return hideArrow();
+        case 0: return;
         case guest::kWalksIn: hud()->setDisplay(false); return cameraOn(firstVisitor());
         case 2: hud()->setDisplay(true); return overlay("newbieGuideVisitorInfo", "newbieGuide_GuestInfo.mp3");
         case guest::kServe:
@@ -96,19 +101,16 @@ void NewbieGuideController::newbieGuideVisitor() {
             setProgress(2);
             return overlay("newbieGuideVisitorBuyLand", "newbieGuide_buyNewBuilding_1.mp3");
         case guest::kBuyPlots:
-            if (!mayBuyPlots()) return goToSubStep(guest::kSowPlots);
             setProgress(3);
             openShop(ShopTab::Crops, ModelId::kLand);
             if (BuildingBase* plot = firstOf(ModelId::kLand)) {
                 LayerManager::getInstance()->dragScaleLayer->registerCameraTrackingNode(plot, true, nullptr, false);
-                // Where it can be read beside the shop bar, and not off the edge of the screen.
-                figureBeside(plot);
-            } else {
-                figureTo(kFigureHome);
             }
+            figureTo(kFigureHome);
             return bubble("newbieGUideRequestOpenShopBuyLand");
         case guest::kSowPlots: return guideNewPlots();
-        default: return finishStep(guest::kFinishedProgress);
+        case guest::kSowPlots + 1: return finishStep(guest::kFinishedProgress);
+        default: return;
     }
 }
 
@@ -118,18 +120,24 @@ void NewbieGuideController::guideNewPlots() {
     for (int n = 1; n <= kNewPlots; ++n) {
         if (auto* plot = dynamic_cast<Land*>(objectWithId(storedValue(std::to_string(n))))) bought.push_back(plot);
     }
-    if (std::ranges::none_of(bought, &Land::whetherCanSow)) return goToSubStep(guest::kSowPlots + 1);
-    figureBeside(bought.front());
+    auto* first = dynamic_cast<Land*>(objectWithId(storedValue("1")));
+    if (!first) return goToSubStep(guest::kSowPlots + 1);
+    figureBeside(first);
     bubble("newbieGuideRepeatCropLand");
+    if (std::ranges::none_of(bought, &Land::whetherCanSow)) goToSubStep(guest::kSowPlots + 1);
 }
 
+// Once the new fields are bought, a later visitor no longer starts the step again: it would send the player back
+// to buy a field that the level has no more room for, with the farm shut.
 void NewbieGuideController::visitorIntoScene() {
-    if (isStep(GuideStep::Visitor) && nowSingleStepIndex == 0) goToSubStep(guest::kWalksIn);
+    if (isStep(GuideStep::Visitor) && nowSingleStepIndex < guest::kSowPlots) goToSubStep(guest::kWalksIn);
 }
 
 // The level-up panel of level 3 runs no detection: the step starts when its visitor is on the map.
 void NewbieGuideController::newbieGuideGuestFiends() {
-    if (isVisitorStepUnseen && getUserData(GuideStep::Visitor) <= 1) newbieGuideDetectionStep();
+    if (getUserData(GuideStep::Visitor) <= 1 && isVisitorStepUnseen && nowSingleStepIndex == 6) {
+        newbieGuideDetectionStep();
+    }
 }
 
 void NewbieGuideController::visitorPanelClose() {
@@ -144,10 +152,10 @@ void NewbieGuideController::playBuyLand(int onlyId) {
     const int bought = storedValue(kPlotsBought) + 1;
     setUesrData(kPlotsBought, bought, false);
     setUesrData(std::to_string(bought), onlyId, false);
-    if (bought < kNewPlots && mayBuyPlots()) return;
+    logLine("player buy land is  key:%s", format("%d_%d", PlayerDataManager::getInstance()->playerId, bought));
+    if (bought < kNewPlots) return;
     setUesrData(kStillBuyingPlots, 0, false);
     goToSubStep(guest::kSowPlots);
-    hud()->shopStateHandler(false);
     GameUILayer::stopTwinkle(hud()->shopButton);
 }
 
@@ -159,11 +167,14 @@ bool NewbieGuideController::newbieGuideNowIsBuyNewLand() {
 }
 
 void NewbieGuideController::resumeOrderForm() {
-    if (!map()->ship) map()->viewShip(0, 0, 0);
-    const int stored = progress();
-    // The ship is back and empty: its money was taken just before the game was left.
-    if (stored == 3 && !shipHasMoney() && map()->shipIsMainWait()) return finishStep(order::kFinishedProgress);
-    resumeAfterPan(stored + 1, map()->ship);
+    cameraOn(map()->ship);
+    switch (progress()) {
+        case 0: nowSingleStepIndex = 1; return;
+        case 1: nowSingleStepIndex = 2; return;
+        case 2: nowSingleStepIndex = 3; return;
+        case 3: nowSingleStepIndex = shipHasMoney() ? order::kShipAway : order::kDelivered; return;
+        default: return;
+    }
 }
 
 void NewbieGuideController::newbieGuideOrderForm() {
@@ -186,17 +197,26 @@ void NewbieGuideController::newbieGuideOrderForm() {
             setProgress(2);
             hideArrow();
             return overlay("newbieGUideOrderFormSubmit", "newbieGuide_orderFormReward.mp3");
-        default:
+        case order::kShipAway:
             setProgress(3);
-            nowSingleStepIndex = shipHasMoney() ? order::kShipBack : order::kShipAway;
+            if (shipHasMoney()) return goToSubStep(order::kShipBack);
             figureAtDock();
             hideArrow();
-            bubble(shipHasMoney() ? "newbieGuide4LvGetMoney" : "newbieGUideOrderFormSubmit");
+            return bubble("newbieGUideOrderFormSubmit");
+        case order::kShipBack:
+            figureAtDock();
+            hideArrow();
+            return bubble("newbieGuide4LvGetMoney");
+        case order::kPaid:
+            setProgress(order::kFinishedProgress);
+            figureTo(kFigureHome);
+            return hideBubble();
+        default: return;
     }
 }
 
 void NewbieGuideController::newbieGuideCameraFollowShip() {
-    if (isStep(GuideStep::OrderForm) && nowSingleStepIndex == 0) advanceAfter(order::kSettingOutSeconds);
+    if (isStep(GuideStep::OrderForm)) advanceAfter(order::kSettingOutSeconds);
 }
 
 bool NewbieGuideController::isSendOrderFormSubmit() { return getUserData(GuideStep::OrderForm) == 0; }
@@ -211,7 +231,9 @@ void NewbieGuideController::dingdanYouMoney() {
 
 void NewbieGuideController::dingdanGetMoney() {
     if (!isStep(GuideStep::OrderForm)) return;
+    nowSingleStepIndex = order::kPaid;
+    setProgress(order::kFinishedProgress);
     figureTo(kFigureHome);
     hideBubble();
-    finishStep(order::kFinishedProgress);
+    newbieGuideDetectionStep();
 }

@@ -1,0 +1,92 @@
+// Social windows on the own farm: what the chat's send button waits for, a ranking that arrives after its window,
+// and an achievements board without achievements.
+
+#include <gtest/gtest.h>
+
+#include "FarmSceneTest.h"
+#include "component/CommonTools.h"
+#include "data/EventManager.h"
+#include "data/GameEvents.h"
+#include "hud/GameUILayer.h"
+#include "social/achievements/ChengJiuPanel.h"
+#include "social/chat/ChatPanel.h"
+#include "social/rankings/PaiHangPanel.h"
+
+namespace {
+
+class SocialPanelsTest : public FarmSceneTest {
+protected:
+    PlayerDataManager* player = PlayerDataManager::getInstance();
+};
+
+TEST_F(SocialPanelsTest, TheSendButtonWaitsForTheKitWhateverTabIsChosen) {
+    GameUILayer* hud = GameUILayer::current();
+    ASSERT_NE(hud, nullptr);
+    player->currentRoom.id = 220292;
+    hud->openChatPanel();
+    seconds(0.5f);
+    ASSERT_TRUE(hud->chatPanel);
+    ChatPanel* chat = hud->chatPanel.get();
+    auto* send = dynamic_cast<ControlButton*>(chat->getChildByName("chat_send"));
+    auto* input = dynamic_cast<EditBox*>(chat->getChildByName("chat_input"));
+    ASSERT_NE(send, nullptr);
+    ASSERT_NE(input, nullptr);
+
+    chat->enterWhisperChannel();
+    EXPECT_FALSE(send->isEnabled()) << "nobody to whisper to";
+    chat->enterWhisperChannel("Pemra,2002");
+    EXPECT_TRUE(send->isEnabled());
+
+    input->setText("hello");
+    tap(send->convertToWorldSpace(send->getContentSize().center()));
+    ASSERT_FALSE(send->isEnabled()) << "sent, waiting for the result";
+    chat->enterWhisperChannel();
+    EXPECT_FALSE(send->isEnabled()) << "the whisper tab does not end the wait";
+    chat->onSendMessage(1, {});
+    EXPECT_TRUE(send->isEnabled()) << "a failed send gives the button back too";
+
+    tap(send->convertToWorldSpace(send->getContentSize().center()));  // an empty text is refused, nothing waits
+    EXPECT_TRUE(send->isEnabled());
+    input->setText("again");
+    tap(send->convertToWorldSpace(send->getContentSize().center()));
+    ASSERT_FALSE(send->isEnabled());
+    chat->enterWorldChannel();
+    EXPECT_TRUE(send->isEnabled()) << "the world tab ends the wait";
+    hud->releaseChatPanel();
+}
+
+// An empty list waits for the ranking that the server sends.
+TEST_F(SocialPanelsTest, AnEmptyRankingShowsTheListThatArrivesLater) {
+    player->worldRankings = {};
+    auto* panel = PaiHangPanel::create();
+    MainScene::running()->addChild(panel);
+    EXPECT_EQ(panel->numberOfCells(nullptr), 0);
+
+    const auto fill = [this](int lines) {
+        player->worldRankings[0].assign(lines + 1, PaiHangData{.name = "farmer"});
+        EventManager::dispatchEvent(events::kPaiHang);
+        frames(1);
+    };
+    fill(3);
+    EXPECT_EQ(panel->numberOfCells(nullptr), 3);
+    player->worldRankings = {};
+}
+
+TEST_F(SocialPanelsTest, WithoutAchievementsTheBoardListsNothingAndKeepsItsTextsAsTheyStand) {
+    const auto kept = player->chengJiuList;
+    player->chengJiuList.clear();
+    auto* panel = ChengJiuPanel::create();
+    MainScene::running()->addChild(panel);
+    bool hasTable = false;
+    std::vector<std::string> texts;
+    for (Node* child : panel->getChildren()) {
+        hasTable = hasTable || dynamic_cast<TableView*>(child) != nullptr;
+        if (auto* label = dynamic_cast<Label*>(child)) texts.push_back(label->getString());
+    }
+    EXPECT_FALSE(hasTable);
+    EXPECT_NE(std::ranges::find(texts, CommonTools::getText("renwugeshu")), texts.end());
+    EXPECT_NE(std::ranges::find(texts, CommonTools::getText("nongfen")), texts.end());
+    player->chengJiuList = kept;
+}
+
+}  // namespace
