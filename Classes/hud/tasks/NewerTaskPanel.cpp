@@ -108,13 +108,11 @@ void NewerTaskPanel::addTaskBox() {
 }
 
 void NewerTaskPanel::addActionButton() {
-    actionButton_ = add(Button1::create(), kActionAt);
-    actionButton_->setAll("ui_hd_2026_2.png");
+    actionButton_ = ui::addButton(this, "ui_hd_2026_2.png", kActionAt, [this] { btnClick(); });
     actionButton_->setName("taskAction");
-    actionButton_->clickCallback = [this] { btnClick(); };
-    actionText_ = actionButton_->addLabel3("", kActionText.size, kActionText.font, kActionText.color, true,
-                                           kActionText.outlineColor);
-    actionText_->setPositionY(kActionTextRise);
+    actionText_ = actionButton_->add(CommonTools::addLabel3("", kActionText.size, kActionText.font, kActionText.color,
+                                                            true, kActionText.outlineColor, 1),
+                                     actionButton_->getContentSize().center() + Point{0, kActionTextRise});
 }
 
 void NewerTaskPanel::refreshPanel() {
