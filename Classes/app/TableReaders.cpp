@@ -45,19 +45,25 @@ void forEachRow(std::string_view file, const std::function<void(const Row&)>& ta
 using Model = ConfigFileModel;
 using Columns = std::initializer_list<std::pair<const char*, int Model::*>>;
 
+// Which of the usual columns a table has: the item table has no prices, area or shop description, and the obstacle
+// table keys its rows by "id" and has neither type, prices nor description.
+enum class Layout { kShop, kItems, kObstacles };
+
 // Reads the columns that the shop and item tables share, the table's own integers, and whatever `more` adds.
-void readModels(const char* table, Columns columns, void (*more)(const Row&, Model&) = nullptr) {
+void readModels(const char* table, Layout layout, Columns columns, void (*more)(const Row&, Model&) = nullptr) {
     forEachRow(table, [&](const Row& row) {
         Model model;
-        model.id = row.number("iId");
+        model.id = row.number(layout == Layout::kObstacles ? "id" : "iId");
         model.name = row.text("sName");
-        model.type = row.number("iType");
+        if (layout != Layout::kObstacles) model.type = row.number("iType");
         model.exp = row.number("iExp");
         model.level = row.number("iLevel");
-        model.area = row.text("area");
-        model.description = row.text("sDiscription");
-        for (size_t i = 0; i < model.prices.size(); ++i) {
-            model.prices[i] = {row.number(format("iPriceType%d", i + 1)), row.number(format("iPrice%d", i + 1))};
+        if (layout != Layout::kItems) model.area = row.text("area");
+        if (layout == Layout::kShop) {
+            model.description = row.text("sDiscription");
+            for (size_t i = 0; i < model.prices.size(); ++i) {
+                model.prices[i] = {row.number(format("iPriceType%d", i + 1)), row.number(format("iPrice%d", i + 1))};
+            }
         }
         for (const auto& [key, field] : columns) model.*field = row.number(key);
         if (more) more(row, model);
@@ -70,7 +76,7 @@ PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 }  // namespace
 
 void ResourceLoadManager::loadItemConfigJson() {
-    readModels(TableName::kItems,
+    readModels(TableName::kItems, Layout::kItems,
                {{"iDuration", &Model::duration},
                 {"iSource", &Model::source},
                 {"iDiamond", &Model::diamond},
@@ -83,7 +89,7 @@ void ResourceLoadManager::loadItemConfigJson() {
 }
 
 void ResourceLoadManager::loadBuildingConfigJson() {
-    readModels(TableName::kBuildings,
+    readModels(TableName::kBuildings, Layout::kShop,
                {{"iMaxNum", &Model::maxNum},
                 {"iDuration", &Model::duration},
                 {"iDiamond", &Model::diamond},
@@ -99,7 +105,7 @@ void ResourceLoadManager::loadBuildingConfigJson() {
 }
 
 void ResourceLoadManager::loadFarmShopItemConfigJson() {
-    readModels(TableName::kFarmShop,
+    readModels(TableName::kFarmShop, Layout::kShop,
                {{"iMaxNum", &Model::maxNum},
                 {"iDuration", &Model::duration},
                 {"iCapacity", &Model::capacity},
@@ -110,44 +116,49 @@ void ResourceLoadManager::loadFarmShopItemConfigJson() {
                 {"isEffect", &Model::isEffect},
                 {"opt", &Model::opt}},
                [](const Row& row, Model& model) {
-                   if (std::vector<int> ids = row.numbers("sAnimalId"); ids.size() >= 2) model.animalIds = ids;
+                   const std::vector<std::string> ids = splitText(row.text("sAnimalId"), ',');
+                   if (ids.size() < 2) return;
+                   for (const std::string& id : ids) model.animalIds.push_back(leadingInt(id));
                });
 }
 
 void ResourceLoadManager::loadAnimalShopConfigJson() {
-    readModels(TableName::kAnimals, {{"iMaxNum", &Model::maxNum},
-                                     {"iAreaId", &Model::areaId},
-                                     {"iProductId", &Model::productId},
-                                     {"iTime", &Model::time},
-                                     {"iFedId", &Model::fedId},
-                                     {"iProductionNum", &Model::productionNum}});
+    readModels(TableName::kAnimals, Layout::kShop,
+               {{"iMaxNum", &Model::maxNum},
+                {"iAreaId", &Model::areaId},
+                {"iProductId", &Model::productId},
+                {"iTime", &Model::time},
+                {"iFedId", &Model::fedId},
+                {"iProductionNum", &Model::productionNum}});
 }
 
 void ResourceLoadManager::loadMapExpendJson() {
-    readModels(TableName::kObstacles,
-               {{"id", &Model::id}, {"removeID", &Model::removeId}, {"isEffect", &Model::isEffect}});
+    readModels(TableName::kObstacles, Layout::kObstacles,
+               {{"removeID", &Model::removeId}, {"isEffect", &Model::isEffect}});
 }
 
 void ResourceLoadManager::loadDecomarationShopItemJson() {
-    readModels(TableName::kDecorations, {{"iUpPrice", &Model::upPrice},
-                                         {"fScore", &Model::score},
-                                         {"iShop", &Model::shop},
-                                         {"isEffect", &Model::isEffect},
-                                         {"saleoff", &Model::saleoff},
-                                         {"vip", &Model::vip},
-                                         {"series", &Model::series},
-                                         {"opt", &Model::opt},
-                                         {"buff", &Model::buff}});
+    readModels(TableName::kDecorations, Layout::kShop,
+               {{"iUpPrice", &Model::upPrice},
+                {"fScore", &Model::score},
+                {"iShop", &Model::shop},
+                {"isEffect", &Model::isEffect},
+                {"saleoff", &Model::saleoff},
+                {"vip", &Model::vip},
+                {"series", &Model::series},
+                {"opt", &Model::opt},
+                {"buff", &Model::buff}});
 }
 
 void ResourceLoadManager::loadTreeShopConfigJson() {
-    readModels(TableName::kTrees, {{"iMaxNum", &Model::maxNum},
-                                   {"iDuration", &Model::duration},
-                                   {"iProductionId", &Model::productionId},
-                                   {"removeId", &Model::removeId},
-                                   {"isEffect", &Model::isEffect},
-                                   {"opt", &Model::opt},
-                                   {"buff", &Model::buff}});
+    readModels(TableName::kTrees, Layout::kShop,
+               {{"iMaxNum", &Model::maxNum},
+                {"iDuration", &Model::duration},
+                {"iProductionId", &Model::productionId},
+                {"removeId", &Model::removeId},
+                {"isEffect", &Model::isEffect},
+                {"opt", &Model::opt},
+                {"buff", &Model::buff}});
 }
 
 void ResourceLoadManager::loadLevelInfoJson() {

@@ -90,9 +90,10 @@ void PlayerDataManager::setPlayerInfo(const std::string& name, const std::string
     adCoolDown = advertCoolDown;
     gameServerTime = loginTimeValue = serverTime;
     loginLocalTime = Tools::localTime(serverTime);
-    Tools::setTimer();
+    EventManager::dispatchEvent(events::kMoneyUpdate);
     logLine("Player     player%d TopExp:%d   Level:%d   decorationValue:%d  maxcropnum:%d  gameServerTime:%d", playerId,
             totalExp, level, decorationValue, maxCropNum, gameServerTime);
+    Tools::setTimer();
 
     if (const LevelInfo* info = ConfigFileManager::getInstance()->getLevelInfoModel(level))
         nowExp = static_cast<int>(std::clamp<int64_t>(int64_t{totalExp} - info->totalExp, 0, INT32_MAX));

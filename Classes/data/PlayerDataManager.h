@@ -283,5 +283,7 @@ private:
     void levelUp();
     Rows openAndNextItems(const std::function<bool(const ConfigFileModel&)>& wanted) const;
     void beginSceneSwitch();
+    void emptyFarmLayers();
+    /// The map model, the visitor slots, the market stalls and the orders.
     void clearFarm();
 };

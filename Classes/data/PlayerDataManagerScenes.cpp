@@ -41,10 +41,13 @@ void PlayerDataManager::beginSceneSwitch() {
     decorationValue = 0;
 }
 
-void PlayerDataManager::clearFarm() {
+void PlayerDataManager::emptyFarmLayers() {
     LayerManager* layers = LayerManager::getInstance();
     layers->synthesisItemViewLayer->cleanUpAllItem();
     layers->buildingLayer->cleanUpAllBuilding();
+}
+
+void PlayerDataManager::clearFarm() {
     MapDataManager::getInstance()->cleanUpAllMapData();
     clearGuest();
     clearMarketData();
@@ -55,6 +58,7 @@ void PlayerDataManager::gotoPlayerHome(int ownerId) {
     beginSceneSwitch();
     if (isLogin) LoadingScreen::getInstance()->start2(false);
     SocketSendController::getInstance()->sendEnterFarm(ownerId);
+    emptyFarmLayers();
     if (GameUILayer* hud = LayerManager::hud()) {
         hud->removeNewbieGuideArrowIsGoHome();
         closeChatAtOnce(*hud);
@@ -65,11 +69,12 @@ void PlayerDataManager::gotoPlayerHome(int ownerId) {
 void PlayerDataManager::gotoSecretGarden() {
     beginSceneSwitch();
     inSecretGarden = true;
-    clearFarm();
+    emptyFarmLayers();
     LayerManager* layers = LayerManager::getInstance();
     layers->dragScaleLayer->removeFromParent(false);
     dropHud();
     layers->touchLayer->removeTouchEvent();
+    clearFarm();
     ResourceLoadManager::getInstance()->readySecretGarden();
     layers->secretGardenMapLayer = SecretGardenMapLayer::create();
 }
@@ -82,6 +87,7 @@ void PlayerDataManager::gotoMainScene() {
     beginSceneSwitch();
     LoadingScreen::getInstance()->startMainScene();
     SocketSendController::getInstance()->sendEnterFarm(playerId);
+    emptyFarmLayers();
     clearFarm();
     dropHud();
     CommonTools::playMusic("back.mp3");

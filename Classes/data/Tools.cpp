@@ -80,9 +80,9 @@ const ConfigFileModel* Tools::seekConfigModel(std::string_view table, int id) {
 
 int Tools::getItemQuickNeedGold(int seconds, int id) {
     if (id == kPlainWait) return rules::waitSpeedUpPrice(seconds);
-    if (ModelId::isBuilding(id)) {
+    constexpr int kLastPricedBuilding = 39998;  // the speed-up prices of 39999 come from the item table
+    if (ModelId::isBuilding(id) && id <= kLastPricedBuilding) {
         const ConfigFileModel* building = CommonTools::getCurrentModel(id);
-        if (!building) building = seekConfigModel(TableName::kBuildings, id);
         return building ? rules::speedUpPrice(seconds, building->diamond, building->duration) : 0;
     }
     const ConfigFileModel* item = getItem(id);

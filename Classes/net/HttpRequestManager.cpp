@@ -58,7 +58,8 @@ void HttpRequestManager::rankingRequestOver(const std::string& body) {
 
     PaiHangData own = readLine(memberOf(page, "self"));
     if (own.place == kNotRanked) own = {kUnrankedPlace, player->playerName, player->level, 0, own.playerId};
-    std::vector<PaiHangData>& ranking = player->worldRankings[kind - 1] = {own};
+    std::vector<PaiHangData>& ranking = player->worldRankings[kind - 1];
+    ranking.push_back(own);
     if (const rapidjson::Value& top = memberOf(page, "top"); top.IsArray()) {
         for (const rapidjson::Value& line : top.GetArray()) ranking.push_back(readLine(line));
     }

@@ -142,20 +142,22 @@ void onEnterFarm(Buffer& in) {
     if (GameUILayer* hud = LayerManager::hud()) hud->sceneChange();
 }
 
-void completeOwnFarm(BuildingLayer& buildings) {
-    GameUILayer* hud = LayerManager::hud();
+// Each layer's part is skipped on its own while that layer is missing.
+void completeOwnFarm(GameUILayer* hud, BuildingLayer* buildings) {
     if (hud) hud->resetFriendBtnVisible();
-    buildings.initViewMascot();
-    if (player().level >= FeatureLevel::kHelper) {
-        buildings.initTomSystemView();
-        if (buildings.smallCloud) buildings.smallCloud->refresh();
+    if (buildings) {
+        buildings->initViewMascot();
+        if (player().level >= FeatureLevel::kHelper) {
+            buildings->initTomSystemView();
+            if (buildings->smallCloud) buildings->smallCloud->refresh();
+        }
     }
     if (hud) hud->resetHuoDongTanHao();
 }
 
 void onFarmComplete(Buffer&) {
     BuildingLayer* buildings = LayerManager::buildings();
-    if (buildings && OperationValidate::validataNowSceneMe()) completeOwnFarm(*buildings);
+    if (OperationValidate::validataNowSceneMe()) completeOwnFarm(LayerManager::hud(), buildings);
     GameExecuter::getInstance()->isAccepted = true;
     emit(events::kSocketAcceptOver);
     if (buildings) {
