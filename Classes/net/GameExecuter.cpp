@@ -87,7 +87,7 @@ void GameExecuter::execute(Buffer& body) {
     logLine("------------------------");
     logLine("rec protocal = %0d", id);
     if (const auto handler = kHandlers.find(id); handler != kHandlers.end()) handler->second(body);
-    if (body.wasReadPastEnd()) logLine("already the end of the bytes in message %d", id);
+    if (body.wasReadPastEnd()) logLine("  already the end of the bytes %d", id);
 }
 
 void GameExecuter::sendBeat() {

@@ -60,9 +60,11 @@ void helpBox(const Help& help) {
         box->headNumber = help.helperHead;
     }
     post(events::kFriendHelpSucc, help.target);
-    if (help.actingPlayerId != player().playerId) return;
-    rewardFilledBox(std::exchange(player().friendFill, {}));
-    gainFriendship(help, visibleSize().center());
+    if (help.actingPlayerId == player().playerId) {
+        rewardFilledBox(player().friendFill);
+        gainFriendship(help, visibleSize().center());
+    }
+    player().friendFill = {};  // done: a box is filled once
     if (!help.gainedFriendship) GameUILayer::showTip("youqingzhishangxian");
 }
 
