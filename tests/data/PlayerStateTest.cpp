@@ -184,7 +184,11 @@ TEST_F(TableFiles, RowsAreConvertedAndFilteredAsTheirTablesSay) {
                                           {"id":"2","rmb":"0","platform":"other"},
                                           {"id":"3","rmb":"6","platform":"android"}]})");
     write("hit_area.txt", "b99999,1,2:b10101,3,4");
+    // The obstacle table has its own key and none of the shop columns.
+    write("sys_mapexpend.txt", R"({"data":[{"id":"60001","iId":"7","iType":"3","iPriceType1":"1","iPrice1":"5",
+                                           "area":"2*1","removeID":"2001"}]})");
     ResourceLoadManager::loadFarmShopItemConfigJson();
+    ResourceLoadManager::loadMapExpendJson();
     ResourceLoadManager::loadChengJiu();
     ResourceLoadManager::loadNewGuild();
     ResourceLoadManager::loadRechargeAwardData();
@@ -199,6 +203,13 @@ TEST_F(TableFiles, RowsAreConvertedAndFilteredAsTheirTablesSay) {
     EXPECT_TRUE(single->animalIds.empty());
     EXPECT_EQ(single->hitArea, (std::vector{3, 4}));
     EXPECT_EQ(pair->animalIds, (std::vector{20001, 20002}));
+    const ConfigFileModel* obstacle = tables.getFileMode(60001);
+    ASSERT_TRUE(obstacle);
+    EXPECT_FALSE(tables.getFileMode(7));
+    EXPECT_EQ(obstacle->type, 0);
+    EXPECT_EQ(obstacle->prices[0].type, 0);
+    EXPECT_EQ(obstacle->area, "2*1");
+    EXPECT_EQ(obstacle->removeId, 2001);
 
     ASSERT_EQ(player.chengJiuRows.size(), 1u);
     EXPECT_EQ(player.chengJiuRows[0].time, 1800);
