@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kBarY = 70;
 constexpr float kTipY = 24;
-constexpr Color kTipOutline{12, 127, 0};
+constexpr ui::TextStyle kTip = ui::style(kTextFont, 26, colors::kWhite).outlined({12, 127, 0}, 1);
 constexpr int kAboveEverything = 100000;
 constexpr float kRightsNoticeSeconds = 3;
 constexpr float kFull = 100;
@@ -60,12 +60,7 @@ void LoadingScreen::setAllDisplay(bool withBar) {
         bar_ = add(ProgressTimer::create("ui_longding_up.png"), {middle, kBarY});
         bar_->setPercentage(progress_);
     }
-    ui::addLabel(this, ConfigFileManager::getInstance()->randomGetLoadingTips(), {middle, kTipY},
-                 {.size = 26,
-                  .color = colors::kWhite,
-                  .outline = 1,
-                  .outlineColor = kTipOutline,
-                  .maxWidth = visibleSize().width - 20});
+    ui::addLabel(this, ConfigFileManager::getInstance()->randomGetLoadingTips(), {middle, kTipY}, kTip);
 }
 
 void LoadingScreen::runInOwnScene() {

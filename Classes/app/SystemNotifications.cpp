@@ -18,6 +18,9 @@ constexpr Point kHeaderAt{0, 203};
 constexpr Point kConfirmAt{0, -214};
 constexpr Rect kTextView{-296, -162, 600, 325};
 constexpr Point kHiddenSpotAt{-320, 220};
+constexpr ui::TextStyle kTitle = ui::style(kTextFont, 38, {255, 242, 207});
+constexpr ui::TextStyle kAnnouncement =
+    ui::style(kTextFont, 20, {125, 125, 125}).anchored(anchor::kBottomLeft).aligned(Align::Left).wrapped(600);
 constexpr Size kHostFieldSize{550, 55};
 constexpr Point kHostFieldAt{0, 225};
 constexpr int kTapsToOpenHostField = 8;
@@ -34,7 +37,7 @@ void SystemNotifications::setStr(const std::string& text) {
     ui::addSlice(this, "ui_notice_panel.png", kPanelSize);
     ui::addSlice(this, "ui_notice_panel2.png", kPaperSize);
     ui::addPicture(this, "ui_notice_header.png", kHeaderAt);
-    ui::addText(this, "xitonggao", kHeaderAt, {.size = 38, .color = {255, 242, 207}});
+    ui::addText(this, "xitonggao", kHeaderAt, kTitle);
     addText(text);
 
     Button1* button = add(Button1::create(), kConfirmAt);
@@ -55,9 +58,7 @@ void SystemNotifications::setStr(const std::string& text) {
 void SystemNotifications::addText(const std::string& text) {
     ScrollView* view = add(ScrollView::create(kTextView.size), kTextView.origin);
     view->setDirection(ScrollView::Direction::Vertical);
-    const Label* label = ui::addLabel(
-        view->getContainer(), text, {},
-        {.size = 20, .color = {125, 125, 125}, .anchor = anchor::kBottomLeft, .wrap = kTextView.size.width});
+    const Label* label = ui::addLabel(view->getContainer(), text, {}, kAnnouncement);
     const float height = label->getContentSize().height;
     view->setContentSize({kTextView.size.width, height});
     view->getContainer()->setPositionY(kTextView.size.height - height);
