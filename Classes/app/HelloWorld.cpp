@@ -28,10 +28,12 @@ Weak<HelloWorld> instance;
 
 void storeSignIn() {
     settings().setString(settingKeys::kPlayerName, signIn.name);
-    settings().setString(settingKeys::kUserName, signIn.name);
     settings().setString(settingKeys::kPublisherId, signIn.userId);
-    settings().setString(settingKeys::kPackageVersion, signIn.packageVersion);
     settings().setString(settingKeys::kLoginPort, std::to_string(kLoginPort));
+    settings().setString(settingKeys::kPackageVersion, signIn.packageVersion);
+    settings().flush();
+    if (settings().getString(settingKeys::kUserName) == signIn.name) return;
+    settings().setString(settingKeys::kUserName, signIn.name);
     settings().flush();
 }
 
