@@ -58,8 +58,9 @@ void HttpRequestManager::rankingRequestOver(const std::string& body) {
 
     PaiHangData own = readLine(memberOf(page, "self"));
     if (own.place == kNotRanked) own = {kUnrankedPlace, player->playerName, player->level, 0, own.playerId};
-    std::vector<PaiHangData>& ranking = player->worldRankings[kind - 1];
-    ranking.push_back(own);
+    // The page replaces its list: the server's own ranking message may have filled it since the lists were
+    // emptied, and appending would show every player twice.
+    std::vector<PaiHangData>& ranking = player->worldRankings[kind - 1] = {own};
     if (const rapidjson::Value& top = memberOf(page, "top"); top.IsArray()) {
         for (const rapidjson::Value& line : top.GetArray()) ranking.push_back(readLine(line));
     }

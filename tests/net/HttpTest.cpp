@@ -86,9 +86,11 @@ TEST_F(HttpTest, RankingsAreAskedForOneAfterAnother) {
     EXPECT_EQ(first[2].points, 800);
     EXPECT_NE(lastAsked().find("sqlk=2"), std::string::npos);
 
+    player->worldRankings[1] = {PaiHangData{.place = 3, .name = "Dee"}};  // the server's own ranking came first
     web->answer(R"({"pkey": "2", "self": {"id": "42", "index": "4", "level": "7", "playerName": "Ann", "point": "12"},
                     "top": "none"})");
-    ASSERT_EQ(player->worldRankings[1].size(), 1u) << "a top that is not a list adds only the own line";
+    ASSERT_EQ(player->worldRankings[1].size(), 1u)
+        << "the page replaces the list; a top that is not a list adds only the own line";
     EXPECT_EQ(player->worldRankings[1][0].place, 4);
     EXPECT_NE(lastAsked().find("sqlk=3"), std::string::npos);
 
