@@ -15,6 +15,8 @@
 namespace {
 
 constexpr float kBarY = 70;
+constexpr Point kBarMidpoint{0, 1};  // fills from the left
+constexpr Point kBarChangeRate{1, 0};
 constexpr float kTipY = 24;
 constexpr ui::TextStyle kTip = ui::style(kTextFont, 26, colors::kWhite).outlined({12, 127, 0}, 1);
 constexpr int kAboveEverything = 100000;
@@ -58,6 +60,9 @@ void LoadingScreen::setAllDisplay(bool withBar) {
     if (withBar) {
         ui::addPicture(this, "ui_longding_down.png", {middle, kBarY});
         bar_ = add(ProgressTimer::create("ui_longding_up.png"), {middle, kBarY});
+        bar_->setMidpoint(kBarMidpoint);
+        bar_->setBarChangeRate(kBarChangeRate);
+        bar_->setReversed(false);
         bar_->setPercentage(progress_);
     }
     ui::addLabel(this, ConfigFileManager::getInstance()->randomGetLoadingTips(), {middle, kTipY}, kTip);
