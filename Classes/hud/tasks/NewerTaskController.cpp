@@ -56,11 +56,11 @@ bool NewerTaskController::isHaveNewerTask() {
     if (!currentTask()) return false;
     if (player().level > kChainLevel) return true;
     auto* guide = NewbieGuideController::getInstance();
-    if (guide->isStep(GuideStep::NewerTask)) return true;
-    if (player().level < kChainLevel) return false;
-    // Only a look: a read that takes part in the guide's restore would mark the step as skipped.
-    const int guided = guide->storedValue(GuideStep::NewerTask);
-    return guided >= kGuideProgressOnceClaimed && guided != kGuideProgressSkipped;
+    if (player().level == kChainLevel) {
+        const int guided = guide->getUserData(GuideStep::NewerTask);
+        if (guided >= kGuideProgressOnceClaimed && guided != kGuideProgressSkipped) return true;
+    }
+    return guide->isStep(GuideStep::NewerTask);
 }
 
 void NewerTaskController::setProgress() {
