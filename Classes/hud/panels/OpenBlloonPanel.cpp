@@ -24,10 +24,10 @@ constexpr Point kWhatAt{70, 0};
 }  // namespace
 
 bool OpenBlloonPanel::init() {
-    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
-    setTitle2("blloonPanelTitle");
+    setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     addNineSlice("ui_hd_2060.png", kPanelSize);
     setCloseBtn();
+    setTitle2("blloonPanelTitle");
     auto* confirm = add(Button1::create(), kConfirmAt);
     confirm->setAll("ui_hd_2026_2.png");
     confirm->setName("startBuildingBlloon");
