@@ -91,7 +91,7 @@ bool LevelUpPanel::init() {
     closeOnOutsideTouch = false;
     closeOthersFirst = false;
 
-    CommonTools::zheDang(ui::addSlice(this, "ui_hd_21.png", kPanelSize));
+    addNineSlice("ui_hd_21.png", kPanelSize);
     Sprite* banner = ui::addPicture(this, "UIshengji.png", kBannerAt);
     ui::addClip(banner, "lvup", kBannerClipAt, MovieClip::kOnceAndRemove);
     if (level_ == FeatureLevel::kOrders && hud_) GameUILayer::current()->shopStateHandler(false);
