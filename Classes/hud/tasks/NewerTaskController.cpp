@@ -12,6 +12,7 @@
 #include "map/objects/BuildingBase.h"
 #include "map/touch/DragScaleLayer.h"
 #include "net/SocketSendController.h"
+#include "trade/orders/DingDanPanel.h"
 
 namespace {
 using namespace taskRules;
@@ -126,7 +127,7 @@ void NewerTaskController::stepOpenShop(int tab, int itemId) {
 
 void NewerTaskController::dingdan() {
     lookAt(ModelId::kOrderBoard);
-    PanelManager::getInstance()->openPanelbyEnum(PanelEnum::Orders);
+    if (Panel* orders = DingDanPanel::create()) orders->openPanel();
 }
 
 void NewerTaskController::openAdvert() {
