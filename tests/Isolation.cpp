@@ -10,6 +10,7 @@
 #include "data/PlayerDataManager.h"
 #include "garden/GardenDataManager.h"
 #include "hud/guide/NewbieGuideController.h"
+#include "hud/tasks/NewerTaskController.h"
 #include "map/actions/OperateDataController.h"
 #include "map/menu/BuildingMenu.h"
 #include "map/menu/PX_Progress.h"
@@ -34,6 +35,7 @@ class FreshSingletons : public testing::EmptyTestEventListener {
         PX_Progress::cleanPXProgressInstance();
         BuildingTouchController::cleanBuildingTouchController();
         NewbieGuideController::cleanNewbeiGUideController();
+        NewerTaskController::getInstance()->setValue(0, 0, 0);
         OperateDataController::cleanOperateDataController();
         LayerManager::cleanLayerManagerInstance();
         MapDataManager::cleanMapDataManagetInstance();

@@ -35,9 +35,11 @@
 namespace {
 constexpr Point kShopAt{55, 55};
 constexpr Point kShopBadgeAt{35, 35};
+constexpr Point kShopBadgeLabelAt{13, 13};
 constexpr Point kLimitOfferAt{170, 45};
 constexpr Point kTaskArrowAt{150, 45};
 constexpr Point kTaskArrowOutAt{180, 45};
+constexpr int kTaskArrowTag = 1;
 // The task button and the chat toggle stand down the left side, the settings and sign-in buttons down the right.
 constexpr float kLeftButtonsWidth = 100;
 constexpr float kRightButtonsWidth = 80;
@@ -144,6 +146,7 @@ void GameUILayer::initCenter() {
     });
     newerTaskButton->setName("tasks");
     taskArrow_ = ui::addPicture(newerTaskButton, "ui_hd_2132_1.png", kTaskArrowAt);
+    taskArrow_->setTag(kTaskArrowTag);
     limitButton = ui::addPicture(this, "ui_hd_1049.png", kLimitOfferAt);
     ui::onTap(limitButton, [] { LimitBuyPanel::create()->openPanel(); }, {.scale = 1.1f});
 
@@ -155,8 +158,7 @@ void GameUILayer::initCenter() {
 
 void GameUILayer::addShopBadge() {
     shopBadge_ = ui::addPicture(shopHolder_, "ui_red.png", kShopBadgeAt);
-    shopBadgeLabel_ = ui::addLabel(shopBadge_, "", {13, 13},
-                                   {.size = 20, .color = colors::kWhite, .font = kBoldFont, .maxWidth = 20});
+    shopBadgeLabel_ = ui::addLabel(shopBadge_, "", kShopBadgeLabelAt, ui::style(kBoldFont, 20, colors::kWhite));
     shopBadge_->setVisible(false);
 }
 
@@ -222,7 +224,7 @@ void GameUILayer::sceneChange() {
         stopTwinkle(goHomeButton);
         initLimitBtn();
         initSignBtn();
-        refreshTaskButton();
+        if (NewerTaskController::getInstance()->isHaveNewerTask()) newerTaskButton->setVisible(true);
         for (GuestData* slot : player().guestList) slot->daojishi();
         resetShopNew();
     } else {

@@ -10,15 +10,16 @@ enum Line { PlayerFigures, OwnTotals, ServerTotals };
 constexpr Point kFirstLineAt{20, 470};
 constexpr Point kLineStep{0, 30};
 constexpr int kDebugZ[] = {999999, 9999999, 99999999};
+constexpr ui::TextStyle kLine = ui::style(kBoldFont, 22, colors::kWhite)
+                                    .shadowed(colors::kBlack, {2, -2})
+                                    .anchored(anchor::kLeft)
+                                    .aligned(Align::Left);
 }  // namespace
 
 void GameUILayer::showDebugLine(int line, const std::string& text) {
     Label*& label = debugLines_[line];
     if (!label) {
-        label = ui::addLabel(this, "", kFirstLineAt + kLineStep * static_cast<float>(line),
-                             {.size = 22, .color = colors::kWhite, .font = kBoldFont, .anchor = anchor::kLeft});
-        label->enableShadow();
-        label->setZOrder(kDebugZ[line]);
+        label = ui::addLabel(this, "", kFirstLineAt + kLineStep * static_cast<float>(line), kLine, kDebugZ[line]);
     }
     label->setString(text);
 }

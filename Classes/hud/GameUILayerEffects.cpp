@@ -18,11 +18,15 @@
 
 namespace {
 constexpr int kTipZ = 2000;
+constexpr ui::TextStyle kTip = ui::style(kTextFont, 42, colors::kWhite).outlined(colors::kBlack, 1);
 constexpr float kTipSeconds = 1.8f;
 constexpr Point kRise{0, 100};
 constexpr float kFlightSeconds = 1.5f;
 constexpr Point kFlightBend{300, 500};
 constexpr float kResourceIconSide = 32;
+constexpr Point kResourceAmountAt{5, 0};
+constexpr ui::TextStyle kResourceAmount =
+    ui::style(kTextFont, 20, colors::kWhite).outlined(colors::kBlack, 1).anchored(anchor::kBottomLeft);
 
 constexpr int kLastMoneyItem = 2021;
 
@@ -58,10 +62,7 @@ void GameUILayer::playLabelTips(const std::string& text, Point at) {
     if (std::ranges::count(floatingTips_, text) > 0) return;
     if (at == Point{}) at = visibleSize().center() + kRise;
     floatingTips_.push_back(text);
-    const ui::TextStyle style{
-        .size = 42, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
-    Label* tip = ui::addLabel(this, text, at, style);
-    tip->setZOrder(kTipZ);
+    Label* tip = ui::addLabel(this, text, at, kTip, kTipZ);
     tip->runAction(act::sequence(act::spawn(act::moveBy(kTipSeconds, kRise), act::fadeOut(kTipSeconds)),
                                  act::call([this, text] { std::erase(floatingTips_, text); }), act::removeSelf()));
 }
@@ -136,12 +137,7 @@ void GameUILayer::increaseResoureceUILayer(int itemId, int amount, Point at, flo
     CommonTools::setSpriteMinSize(icon, {kResourceIconSide, kResourceIconSide});
     icon->setAnchorPoint(anchor::kBottomRight);
     icon->setTag(amount);
-    ui::addLabel(holder, format(gain ? "+%d" : "%d", amount), {5, 0},
-                 {.size = 20,
-                  .color = colors::kWhite,
-                  .outline = 1,
-                  .outlineColor = colors::kBlack,
-                  .anchor = anchor::kBottomLeft});
+    ui::addLabel(holder, format(gain ? "+%d" : "%d", amount), kResourceAmountAt, kResourceAmount);
     holder->setTag(itemId);
     holder->setCascadeOpacity(true);
     holder->setVisible(false);

@@ -32,8 +32,8 @@ bool bakeryStands() { return MapDataManager::getInstance()->firstBuildingOf(Mode
 BuildingBase* selectedBuilding() { return BuildingTouchController::getInstance()->dragBuilding.get(); }
 
 // The guide steps that point the player back at the shop button.
-bool wantsShopButton() {
-    if (atStep(GuideStep::BuyBreadHouse)) {
+bool wantsShopButton(bool shopOpen) {
+    if (atStep(GuideStep::BuyBreadHouse) && !shopOpen) {
         BuildingBase* selected = selectedBuilding();
         if ((!selected && !bakeryStands()) || (selected && selected->getModelId() != ModelId::kBakery)) return true;
     }
@@ -118,7 +118,7 @@ void GameUILayer::shopStateHandler(bool open) {
     } else {
         slideShopOut();
     }
-    if (wantsShopButton()) twinkle(shopButton);
+    if (wantsShopButton(shopIsOpen)) twinkle(shopButton);
     if (auto* touches = BuildingTouchController::getInstance(); open && touches->isDragging) {
         touches->buildingStopDrag();
     }

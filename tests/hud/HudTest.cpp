@@ -7,15 +7,22 @@
 
 #include "FarmSceneTest.h"
 #include "component/CommonTools.h"
+#include "component/MovieClip.h"
 #include "component/PanelManager.h"
 #include "data/ConfigFileManager.h"
 #include "data/GameIds.h"
 #include "data/LayerManager.h"
 #include "data/PlayerDataManager.h"
 #include "hud/GameUILayer.h"
+#include "hud/guide/GuideCodes.h"
+#include "hud/guide/NewbieGuideController.h"
+#include "hud/guide/NewbieGuidePanel.h"
 #include "hud/panels/LevelUpPanel.h"
 #include "hud/panels/SetGameNamePanel.h"
 #include "hud/shop/ShopPanel.h"
+#include "hud/tasks/NewerTaskController.h"
+#include "hud/tasks/NewerTaskFullLayer.h"
+#include "hud/tasks/NewerTaskPanel.h"
 #include "social/chat/ChatMessageInfo.h"
 #include "trade/storage/GameDataCrops.h"
 #include "trade/storage/GameDataGoods.h"
@@ -200,6 +207,104 @@ TEST_F(HudTest, ClosingTheShopClearsTheNewMarksOfTheLastTabOnly) {
     frames(2);
     hud->shopStateHandler(false);
     EXPECT_EQ(player->newShopIds, (std::vector{ModelId::kLand})) << "the crops' tab, looked at before, keeps its mark";
+}
+
+// A farm action counts for the current task only, and only when the task is the action's.
+TEST_F(HudTest, AnActionCountsForTheCurrentTaskWhenItIsThatTasks) {
+    player->level = 10;
+    auto* tasks = NewerTaskController::getInstance();
+    const struct {
+        int index;
+        int action;
+        int id;
+        int gained;
+    } cases[] = {
+        {0, TaskAction::BuyBuilding, ModelId::kLand, 1},    {11, TaskAction::BuyBuilding, ModelId::kLand, 1},
+        {6, TaskAction::BuyBuilding, ModelId::kLand, 0},    {1, TaskAction::BuyAnimal, ModelId::kChicken, 1},
+        {1, TaskAction::BuyBuilding, ModelId::kChicken, 0}, {3, TaskAction::DeliverOrder, 0, 1},
+        {19, TaskAction::ClearObstacle, 60001, 1},          {2, TaskAction::HarvestCrop, 1004, 0},
+    };
+    for (const auto& c : cases) {
+        tasks->setValue(c.index, 0, 0);
+        tasks->addProgressByType(c.action, c.id);
+        EXPECT_EQ(tasks->progress, c.gained) << "task " << c.index << ", action " << c.action;
+        EXPECT_EQ(tasks->index, c.index) << "a reached target waits for its claim";
+    }
+}
+
+// Below level 6 the chain is the guide's: at level 5 it opens once the guide's task step has been claimed.
+TEST_F(HudTest, AtLevelFiveTheChainWaitsForTheGuidesTaskStep) {
+    auto* tasks = NewerTaskController::getInstance();
+    auto* guide = NewbieGuideController::getInstance();
+    tasks->setValue(0, 0, 0);
+    guide->nowStepName = "";
+    const struct {
+        int level;
+        int guided;
+        bool open;
+    } cases[] = {{5, 0, false}, {5, 3, true}, {5, 99, false}, {4, 3, false}, {6, 0, true}};
+    for (const auto& c : cases) {
+        player->level = c.level;
+        guide->setUesrData(GuideStep::NewerTask, c.guided, false);
+        EXPECT_EQ(tasks->isHaveNewerTask(), c.open) << "level " << c.level << ", guide at " << c.guided;
+    }
+    player->level = 4;
+    guide->nowStepName = GuideStep::NewerTask;
+    EXPECT_TRUE(tasks->isHaveNewerTask()) << "while the guide's task step runs";
+    guide->nowStepName = "";
+}
+
+// Claiming the last task ends the chain: the panel goes, the button goes, and the closing layer stays for two taps.
+TEST_F(HudTest, ClaimingTheLastTaskShowsTheClosingLayerForTwoTaps) {
+    player->level = 30;
+    auto* tasks = NewerTaskController::getInstance();
+    const int last = static_cast<int>(player->newerTaskList.size()) - 1;
+    tasks->setValue(last, player->newerTaskList.back().num, 0);
+    hud->newerTaskButton->setVisible(true);
+    Ref<NewerTaskPanel> panel = NewerTaskPanel::create();
+    ASSERT_TRUE(panel);
+    panel->openPanel();
+    frames(2);
+    panel->btnClick();
+    frames(2);
+    EXPECT_EQ(tasks->index, last + 1);
+    EXPECT_FALSE(hud->newerTaskButton->isVisible());
+    EXPECT_EQ(NewerTaskPanel::create(), nullptr) << "no task is left to show";
+    const auto closingLayers = [this] {
+        return std::ranges::count_if(hud->getChildren(),
+                                     [](Node* child) { return dynamic_cast<NewerTaskFullLayer*>(child) != nullptr; });
+    };
+    ASSERT_EQ(closingLayers(), 1);
+    tap({480, 320});
+    frames(1);
+    EXPECT_EQ(closingLayers(), 1) << "the first tap only turns the page";
+    tap({480, 320});
+    frames(1);
+    EXPECT_EQ(closingLayers(), 0);
+}
+
+// A movie that names no x of its own keeps the x of the one before it.
+TEST_F(HudTest, AGuideMovieWithoutItsOwnXKeepsTheOneItHas) {
+    Ref<NewbieGuidePanel> panel = NewbieGuidePanel::createNewbeiGuidePanel(1);
+    MovieClip* clip = nullptr;
+    for (Node* child : panel->getChildren()) {
+        if (auto* movie = dynamic_cast<MovieClip*>(child)) clip = movie;
+    }
+    ASSERT_NE(clip, nullptr);
+    const struct {
+        const char* name;
+        float x;
+    } movies[] = {{"newbozhong", -10}, {"newshouhuo", -10}, {"newmaiji", -40}, {"newweiji", -40}, {"other", -40}};
+    for (const auto& movie : movies) {
+        panel->playMovieClip(movie.name);
+        EXPECT_EQ(clip->getPositionX(), movie.x) << movie.name;
+    }
+    panel->playMovieClipType(2, "");
+    EXPECT_EQ(clip->getPositionX(), 0);
+    panel->playMovieClipType(8, "");
+    EXPECT_EQ(clip->getPositionX(), -20);
+    panel->playMovieClipType(1, "");
+    EXPECT_EQ(clip->getPositionX(), -20) << "the first movie keeps its x";
 }
 
 TEST(LevelRewards, LandComesFirstAndMereAnnouncementsLast) {

@@ -10,11 +10,11 @@
 namespace {
 constexpr float kMaskMargin = 25;  // the mask reaches this far beyond each edge of the screen
 constexpr float kFigureScale = 2;
-constexpr Point kBoxAt{582, 439};  // the speech bubble, a picture centred on its point
+constexpr Point kBoxAt{582, 439};  // the speech bubble's lower left corner
 constexpr Point kTextAt{0, 50};    // in the bubble
 constexpr Point kFigureAt{244, 128};
 constexpr float kMirrorShift = 150;  // the bubble of the brand figure stands this far further left
-const ui::TextStyle kText{.size = 20, .color = CommonTools::getColor(4), .font = kTextFont, .wrap = 370};
+constexpr ui::TextStyle kText = ui::style(kTextFont, 20, ui::palette(4)).wrapped(370).aligned(Align::Center);
 
 const char* clipOf(int figure) {
     switch (figure) {

@@ -1,5 +1,7 @@
 #include "hud/guide/NewbieGuidePanel.h"
 
+#include <optional>
+
 #include "component/MovieClip.h"
 #include "component/Ui.h"
 #include "data/GameEvents.h"
@@ -15,16 +17,25 @@ constexpr const char* kTitleKeys[] = {
     "newbieGuideHarvestLandPanel", "newbieGuideCropLand",      "newbieGuideHarvestTwoLand", "newbieGuideBuy3Animal",
     "newbieGuideFeedAnimal",       "newbieGUideHarvestAnimal", "newbieGuideCreaetMianbbao"};
 
-// Where each movie stands, from a point 30 above the centre less half the movie's height.
-constexpr Point kNumberedMovieAt[] = {{0, 52},  {0, 17}, {-10, 85}, {-30, 100}, {0, -5},
-                                      {-10, 0}, {0, 50}, {-20, 80}, {-20, 105}, {-10, -10}};
-constexpr std::pair<std::string_view, Point> kNamedMovieAt[] = {
-    {"newbozhong", {-10, 30}}, {"newshouhuo", {0, 35}},  {"newguocheng", {-10, 75}}, {"newmaiji", {-40, 95}},
-    {"newweiji", {0, 20}},     {"newshouji", {-10, 25}}, {"newmianbao", {-10, 25}},  {"newzhuangshi", {-10, -20}}};
+// Where each movie stands, from a point 30 above the centre less half the movie's height. A movie without an x of
+// its own keeps the x it has.
+struct MoviePlace {
+    std::optional<float> x;
+    float y;
+};
+constexpr MoviePlace kNumberedMovieAt[] = {{{}, 52}, {0, 17},  {-10, 85}, {-30, 100}, {0, -5},
+                                           {-10, 0}, {{}, 50}, {-20, 80}, {-20, 105}, {-10, -10}};
+constexpr std::pair<std::string_view, MoviePlace> kNamedMovieAt[] = {
+    {"newbozhong", {-10, 30}}, {"newshouhuo", {{}, 35}}, {"newguocheng", {-10, 75}}, {"newmaiji", {-40, 95}},
+    {"newweiji", {{}, 20}},    {"newshouji", {-10, 25}}, {"newmianbao", {-10, 25}},  {"newzhuangshi", {-10, -20}}};
+
+void placeMovie(MovieClip* clip, const MoviePlace& place, int base) {
+    clip->setPosition(place.x.value_or(clip->getPositionX()), place.y + static_cast<float>(base));
+}
 }  // namespace
 
 bool NewbieGuidePanel::init(int type) {
-    initFramed(kPanelSize);
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     closeButton->setVisible(false);
     closeOnOutsideTouch = false;
     setPanelTitle(type);
@@ -62,18 +73,17 @@ int NewbieGuidePanel::playOnce(const std::string& name) {
 
 void NewbieGuidePanel::playMovieClipType(int number, const std::string& title) {
     const int base = playOnce(std::to_string(number));
-    if (number >= 1 && number <= std::ssize(kNumberedMovieAt)) {
-        clip_->setPosition(kNumberedMovieAt[number - 1] + Point{0, base});
-    }
+    if (number >= 1 && number <= std::ssize(kNumberedMovieAt)) placeMovie(clip_, kNumberedMovieAt[number - 1], base);
     setTitle(title);
 }
 
 void NewbieGuidePanel::playMovieClip(const std::string& name) {
-    Point at{0, playOnce(name)};
-    for (const auto& [movie, offset] : kNamedMovieAt) {
-        if (movie == name) at += offset;
+    const int base = playOnce(name);
+    MoviePlace place{{}, 0};
+    for (const auto& [movie, named] : kNamedMovieAt) {
+        if (movie == name) place = named;
     }
-    clip_->setPosition(at);
+    placeMovie(clip_, place, base);
 }
 
 void NewbieGuidePanel::offerToContinue() {

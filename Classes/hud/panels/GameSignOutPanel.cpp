@@ -5,9 +5,10 @@
 #include "data/GameEvents.h"
 
 namespace {
-constexpr Size kPanelSize{427, 566};
+constexpr int kPanelWidth = 427;
+constexpr int kPanelHeight = 566;
 constexpr Point kQuestionAt{0, 40};
-const ui::TextStyle kQuestion{.size = 45, .color = CommonTools::getColor(0), .font = kTextFont};
+constexpr ui::TextStyle kQuestion = ui::style(kTextFont, 45, ui::palette(0));
 constexpr Size kButtonSize{146, 94};  // 9-slice
 constexpr Point kQuitAt{-110, -200};
 constexpr Point kStayAt{110, -200};
@@ -22,7 +23,8 @@ void addAnswer(Node* panel, const char* back, const char* mark, Point at, ui::Ca
 }  // namespace
 
 bool GameSignOutPanel::init() {
-    initFramed(kPanelSize, "warning");
+    setPanelSize(kPanelWidth, kPanelHeight);
+    setTitle2("warning");
     closeOthersFirst = false;  // the network notice and the guide's panels must outlive a "no"
     ui::addText(this, "WhetherToQuitTheGame", kQuestionAt, kQuestion);
     addAnswer(this, "ui_hd_2026_7.png", "ui_hd_2087_0.png", kQuitAt, [this] { SignTouchHandler(); });

@@ -28,7 +28,7 @@ constexpr float kPanelOffsetY = -55;
 constexpr Point kBannerAt{0, 250};
 constexpr Point kBannerClipAt{0, -200};  // "lvup", in the banner
 constexpr Point kTitleAt{0, 113};
-const ui::TextStyle kTitle{.size = 26, .color = CommonTools::getColor(7), .font = kTextFont};
+constexpr ui::TextStyle kTitle = ui::style(kTextFont, 26, ui::palette(7)).aligned(Align::Center);
 constexpr Point kFirstSlotAt{-205, 20};
 constexpr Point kSlotStep{207, -140};
 constexpr Point kConfirmAt{0, -200};
@@ -91,7 +91,7 @@ bool LevelUpPanel::init() {
     closeOnOutsideTouch = false;
     closeOthersFirst = false;
 
-    CommonTools::zheDang(ui::addSlice(this, "ui_hd_21.png", kPanelSize));
+    addNineSlice("ui_hd_21.png", kPanelSize);
     Sprite* banner = ui::addPicture(this, "UIshengji.png", kBannerAt);
     ui::addClip(banner, "lvup", kBannerClipAt, MovieClip::kOnceAndRemove);
     if (level_ == FeatureLevel::kOrders && hud_) GameUILayer::current()->shopStateHandler(false);

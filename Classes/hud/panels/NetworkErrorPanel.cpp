@@ -7,9 +7,10 @@
 #include "net/GameServer.h"
 
 namespace {
-constexpr Size kPanelSize{700, 250};
+constexpr int kPanelWidth = 700;
+constexpr int kPanelHeight = 250;
 constexpr Point kMessageAt{0, 40};
-const ui::TextStyle kMessage{.size = 24, .color = CommonTools::getColor(0), .font = kTextFont};
+constexpr ui::TextStyle kMessage = ui::style(kTextFont, 24, ui::palette(0));
 constexpr Point kButtonAt{0, -60};
 constexpr Size kButtonSize{146, 50};  // 9-slice "ui_hd_2026_0.png"
 constexpr float kCaptionSize = 24;
@@ -17,7 +18,8 @@ constexpr Point kCaptionAt{0, 3};
 }  // namespace
 
 bool NetworkErrorPanel::init() {
-    initFramed(kPanelSize, "warning");
+    setPanelSize(kPanelWidth, kPanelHeight);
+    setTitle2("warning");
     closeButton->setVisible(false);
     closable = false;
     ui::addText(this, "duanwangtishi", kMessageAt, kMessage);

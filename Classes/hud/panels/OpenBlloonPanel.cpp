@@ -13,20 +13,21 @@ constexpr float kConfirmTextSize = 26;
 constexpr float kConfirmTextY = 2;
 constexpr int kConfirmTextTag = 100;
 constexpr Color kWords{138, 120, 93};
-constexpr ui::TextStyle kCost{.size = 26, .color = kWords, .font = kTextFont};
+constexpr ui::TextStyle kCost = ui::style(kTextFont, 26, kWords);
 constexpr Point kCostAt{-140, 0};
-constexpr ui::TextStyle kPrice{.size = 26, .color = {83, 79, 68}, .font = kBoldFont};
+constexpr ui::TextStyle kPrice = ui::style(kBoldFont, 26, {83, 79, 68});
 constexpr Point kPriceAt{-20, 0};
 constexpr Point kCoinAt{48, 0};
 constexpr float kCoinScale = 0.6f;
-constexpr ui::TextStyle kWhat{.size = 26, .color = kWords, .font = kTextFont, .anchor = anchor::kLeft};
+constexpr ui::TextStyle kWhat = ui::style(kTextFont, 26, kWords).anchored(anchor::kLeft);
 constexpr Point kWhatAt{70, 0};
 }  // namespace
 
 bool OpenBlloonPanel::init() {
-    initFramed(kPanelSize, "blloonPanelTitle");
-    changeBG(CommonTools::add9ScaleSprite("ui_hd_2060.png", kPanelSize.width, kPanelSize.height));
+    setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    addNineSlice("ui_hd_2060.png", kPanelSize);
     setCloseBtn();
+    setTitle2("blloonPanelTitle");
     auto* confirm = add(Button1::create(), kConfirmAt);
     confirm->setAll("ui_hd_2026_2.png");
     confirm->setName("startBuildingBlloon");

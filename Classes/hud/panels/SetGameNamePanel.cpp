@@ -6,7 +6,8 @@
 #include "net/SocketSendController.h"
 
 namespace {
-constexpr Size kPanelSize{860, 300};
+constexpr int kPanelWidth = 860;
+constexpr int kPanelHeight = 300;
 constexpr Size kNameBoxSize{630, 50};
 constexpr Color kNameColor{132, 106, 35};
 constexpr Point kConfirmAt{350, -4};
@@ -15,7 +16,8 @@ constexpr int kReservedNames = 6;
 }  // namespace
 
 bool SetGameNamePanel::init() {
-    initFramed(kPanelSize, "newbieGUideFarmName");
+    setPanelSize(kPanelWidth, kPanelHeight);
+    setTitle2("newbieGUideFarmName");
     closeButton->setVisible(false);
     closeOnOutsideTouch = false;
 
@@ -24,6 +26,8 @@ bool SetGameNamePanel::init() {
     nameBox_->setFont(kTextFont, 26);
     nameBox_->setFontColor(kNameColor);
     nameBox_->setPlaceholder(ui::text("PleaseEnterName"));
+    nameBox_->setReturnType(EditBox::ReturnType::Done);
+    nameBox_->setInputMode(EditBox::InputMode::SingleLine);
 
     Node* confirm = ui::addButton(this, "ui_hd_2032_0.png", kConfirmAt, [this] { btnTouchHandler(); });
     ui::addPicture(confirm, "ui_hd_2032_3.png", confirm->getContentSize().center());

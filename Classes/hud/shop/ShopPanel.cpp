@@ -44,7 +44,7 @@ void ShopPanel::addNewStars() {
     for (int modelId : PlayerDataManager::getInstance()->newShopIds) {
         const ConfigFileModel* row = ConfigFileManager::getInstance()->getFileMode(modelId);
         if (!row || modelId < ModelId::kLand || row->type < 1 || row->type > ShopTab::Count) continue;
-        ui::addPicture(tabs_->getTabByIndex(row->type - 1), "ui_redstar.png", kStarAt)->setZOrder(1);
+        ui::addPicture(tabs_->getTabByIndex(row->type - 1), "ui_redstar.png", kStarAt);
     }
 }
 

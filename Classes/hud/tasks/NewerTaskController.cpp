@@ -12,6 +12,7 @@
 #include "map/objects/BuildingBase.h"
 #include "map/touch/DragScaleLayer.h"
 #include "net/SocketSendController.h"
+#include "trade/orders/DingDanPanel.h"
 
 namespace {
 using namespace taskRules;
@@ -56,11 +57,11 @@ bool NewerTaskController::isHaveNewerTask() {
     if (!currentTask()) return false;
     if (player().level > kChainLevel) return true;
     auto* guide = NewbieGuideController::getInstance();
-    if (guide->isStep(GuideStep::NewerTask)) return true;
-    if (player().level < kChainLevel) return false;
-    // Only a look: a read that takes part in the guide's restore would mark the step as skipped.
-    const int guided = guide->storedValue(GuideStep::NewerTask);
-    return guided >= kGuideProgressOnceClaimed && guided != kGuideProgressSkipped;
+    if (player().level == kChainLevel) {
+        const int guided = guide->getUserData(GuideStep::NewerTask);
+        if (guided >= kGuideProgressOnceClaimed && guided != kGuideProgressSkipped) return true;
+    }
+    return guide->isStep(GuideStep::NewerTask);
 }
 
 void NewerTaskController::setProgress() {
@@ -126,7 +127,7 @@ void NewerTaskController::stepOpenShop(int tab, int itemId) {
 
 void NewerTaskController::dingdan() {
     lookAt(ModelId::kOrderBoard);
-    PanelManager::getInstance()->openPanelbyEnum(PanelEnum::Orders);
+    if (Panel* orders = DingDanPanel::create()) orders->openPanel();
 }
 
 void NewerTaskController::openAdvert() {

@@ -9,7 +9,7 @@ constexpr float kMaskMargin = 25;  // the mask reaches this far beyond each edge
 constexpr const char* kFigure = "999_1_0";
 constexpr float kFigureScale = 2;
 constexpr Size kBoxSize{415, 235};  // "90050.png", the speech bubble
-const ui::TextStyle kText{.size = 20, .color = CommonTools::getColor(4), .font = kTextFont, .wrap = 370};
+constexpr ui::TextStyle kText = ui::style(kTextFont, 20, ui::palette(4)).wrapped(370).aligned(Align::Center);
 }  // namespace
 
 bool NewerTaskFullLayer::init() {

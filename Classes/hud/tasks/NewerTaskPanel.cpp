@@ -15,17 +15,19 @@
 namespace {
 constexpr Size kPanelSize{720, 304};  // 9-slice "ui_hd_1041_1.png"
 constexpr Point kCloseAt{353, 141};
+constexpr int kCloseZ = 1;
 constexpr Point kActionAt{259, -119};
 constexpr Point kGuideArrowAt{263, -52};
 // On the background, from its bottom left corner.
 constexpr Point kFigureAt{114, 70};
 constexpr float kFigureScale = 1.8f;
 constexpr Point kRewardTitleAt{101, 35};
-constexpr ui::TextStyle kRewardTitle{.size = 26, .color = {138, 120, 93}, .font = kTextFont};
+constexpr ui::TextStyle kRewardTitle = ui::style(kTextFont, 26, {138, 120, 93});
 constexpr float kRewardIconY = 36;
 constexpr float kRewardIconScale = 0.6f;
 constexpr float kRewardCountY = 34;
-constexpr ui::TextStyle kRewardCount{.size = 30, .color = {83, 79, 68}, .font = kBoldFont, .anchor = anchor::kLeft};
+constexpr ui::TextStyle kRewardCount = ui::style(kBoldFont, 30, {83, 79, 68}).anchored(anchor::kLeft);
+enum : size_t { kCoinReward, kExperienceReward, kDiamondReward };  // the order of the row
 constexpr struct {
     int itemId;
     const char* picture;
@@ -34,20 +36,19 @@ constexpr struct {
 } kRewardPlaces[] = {{ItemId::kCoin, "2020.png", 187, 212},
                      {ItemId::kExperience, "90034.png", 296, 322},
                      {ItemId::kDiamond, "2019.png", 410, 440}};
-constexpr ui::TextStyle kActionText{
-    .size = 26, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = {9, 95, 154}};
+constexpr ui::TextStyle kActionText = ui::style(kTextFont, 26, colors::kWhite).outlined({9, 95, 154}, 1);
 constexpr float kActionTextRise = 2;
 constexpr Size kTaskBoxSize{500, 231};  // 9-slice "ui_hd_1094.png"
 constexpr Point kTaskBoxAt{466, 183};
 // In the task box, from its bottom left corner.
 constexpr Point kContentAt{24, 215};
-constexpr ui::TextStyle kContent{
-    .size = 24, .color = {87, 80, 82}, .font = kTextFont, .anchor = anchor::kTopLeft, .wrap = 442};
+constexpr ui::TextStyle kContent =
+    ui::style(kTextFont, 24, {87, 80, 82}).anchored(anchor::kTopLeft).wrapped(442).aligned(Align::Left);
 constexpr Point kPlateAt{71, 43};
 constexpr Point kProgressAt{55, 14};  // on the plate
-constexpr ui::TextStyle kProgress{.size = 26, .color = colors::kWhite, .font = kBoldFont};
+constexpr ui::TextStyle kProgress = ui::style(kBoldFont, 26, colors::kWhite);
 constexpr Point kTitleAt{154, 40};
-constexpr ui::TextStyle kTitle{.size = 24, .color = {136, 108, 108}, .font = kTextFont, .anchor = anchor::kLeft};
+constexpr ui::TextStyle kTitle = ui::style(kTextFont, 24, {136, 108, 108}).anchored(anchor::kLeft);
 
 NewerTaskController& tasks() { return *NewerTaskController::getInstance(); }
 NewbieGuideController& guide() { return *NewbieGuideController::getInstance(); }
@@ -60,15 +61,15 @@ void setTaskHint(bool shown) {
 
 bool NewerTaskPanel::init() {
     if (!tasks().currentTask() || !GameUILayer::current()) return false;
-    initFramed(kPanelSize);
-    changeBG(CommonTools::add9ScaleSprite("ui_hd_1041_1.png", kPanelSize.width, kPanelSize.height));
-    closeButton->setZOrder(1);
-    closeButton->setPosition(kCloseAt);
-    ui::addClip(background, "999_16_0", kFigureAt)->setScale(kFigureScale);
+    addNineSlice("ui_hd_1041_1.png", kPanelSize);
+    addCloseButton(kCloseAt, kCloseZ);
+    MovieClip* figure = ui::addClip(background, "999_16_0", kFigureAt);
+    figure->setScale(kFigureScale);
     addRewardRow();
     addActionButton();
     addTaskBox();
     CommonTools::zheDang(background);
+    CommonTools::zheDang(figure);
 
     setTaskHint(false);
     if (Node* button = GameUILayer::current()->newerTaskButton; button->getRunningActionCount() > 0) {
@@ -108,11 +109,11 @@ void NewerTaskPanel::addTaskBox() {
 }
 
 void NewerTaskPanel::addActionButton() {
-    actionButton_ = ui::addButton(this, "ui_hd_2026_2.png", kActionAt, [this] { btnClick(); });
+    actionButton_ = add(Button1::create(), kActionAt);
+    actionButton_->setAll("ui_hd_2026_2.png");
     actionButton_->setName("taskAction");
-    actionText_ = actionButton_->add(CommonTools::addLabel3("", kActionText.size, kActionText.font, kActionText.color,
-                                                            true, kActionText.outlineColor, 1),
-                                     actionButton_->getContentSize().center() + Point{0, kActionTextRise});
+    actionButton_->clickCallback = [this] { btnClick(); };
+    actionText_ = ui::addLabel(actionButton_, "", {0, kActionTextRise}, kActionText);
 }
 
 void NewerTaskPanel::refreshPanel() {
@@ -164,7 +165,9 @@ void NewerTaskPanel::go() {
 }
 
 void NewerTaskPanel::claim() {
-    for (const Reward& reward : rewards_) {
+    // Diamonds fly first, then coins, then experience.
+    for (const size_t i : {kDiamondReward, kCoinReward, kExperienceReward}) {
+        const Reward& reward = rewards_[i];
         OperateDataController::getInstance()->playerIncreaseResource(reward.itemId, reward.amount,
                                                                      reward.icon->getWorldPosition());
     }

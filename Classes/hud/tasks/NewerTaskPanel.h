@@ -34,7 +34,7 @@ private:
     Label* titleText_ = nullptr;
     Label* contentText_ = nullptr;
     Label* progressText_ = nullptr;
-    ControlButton* actionButton_ = nullptr;
+    Button1* actionButton_ = nullptr;
     Label* actionText_ = nullptr;
     enum class ButtonState { None, Go, Claim };
     ButtonState buttonState_ = ButtonState::None;

@@ -16,7 +16,7 @@ namespace {
 constexpr Point kHomeGroupAt{265, -20};
 constexpr Point kHeadAt{-200, 0};
 constexpr Point kLevelBadgeAt{31, 38};
-constexpr ui::TextStyle kLevel{.size = 20, .color = colors::kWhite, .font = kBoldFont};
+constexpr ui::TextStyle kLevel = ui::style(kBoldFont, 20, colors::kWhite);
 constexpr int kLevelBadgeZ = 10;
 constexpr int kLevelZ = 11;
 constexpr Point kHeadPictureAt{-5, -5};
@@ -26,11 +26,11 @@ constexpr Point kExpBarAt{-90, 23};
 constexpr float kExpBarWidth = 260;
 constexpr Point kExpIconAt{-118, 22};
 constexpr Point kExpLabelAt{12, 23};
-constexpr ui::TextStyle kExperience{.size = 24, .color = {93, 72, 50}, .font = kBoldFont};
+constexpr ui::TextStyle kExperience = ui::style(kBoldFont, 24, {93, 72, 50});
 constexpr Point kDecorationBackAt{-50, -38};
 constexpr Point kDecorationIconAt{-115, -38};
 constexpr Point kDecorationAt{-30, -35};
-constexpr ui::TextStyle kDecoration{.size = 24, .color = {93, 72, 50}, .font = kBoldFont, .maxWidth = 180};
+constexpr ui::TextStyle kDecoration = ui::style(kBoldFont, 24, {93, 72, 50}).narrowed(180);
 constexpr float kExperienceWidth = 185;
 constexpr float kMaxLevelWidth = 231;
 
@@ -64,8 +64,7 @@ void MainInfo::addHead() {
     headButton->setName("head");
     headButton->clickCallback = [this] { setHeadPortrait1(); };
     headButton->add(Sprite::create("ui_hd_2115.png"), kLevelBadgeAt, kLevelBadgeZ);
-    levelLabel_ = ui::addLabel(headButton, "0", kLevelBadgeAt, kLevel);
-    levelLabel_->setZOrder(kLevelZ);
+    levelLabel_ = ui::addLabel(headButton, "0", kLevelBadgeAt, kLevel, kLevelZ);
     resetHeadpPortrait();
 }
 
@@ -152,7 +151,7 @@ void MainInfo::resetHeadpPortrait() {
     if (headPicture_) headPicture_->removeFromParent();
     const int number = player().headInfo.headNumber;
     const int shown = number >= 1 && number <= kHeadCount ? number : 1;
-    headPicture_ = headButton->add(Sprite::create(format("ui_hd_1043_%d.png", shown)), kHeadPictureAt, 1);
+    headPicture_ = headButton->add(Sprite::create(format("ui_hd_1043_%d.png", shown)), kHeadPictureAt);
     headPicture_->setScale(kHeadPictureScale);
 }
 
