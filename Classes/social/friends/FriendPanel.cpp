@@ -85,7 +85,7 @@ void FriendPanel::addFriendInit() {
     idBox_->setReturnType(EditBox::ReturnType::Done);
     ui::addLabel(addPage_, ui::text("myid", PlayerDataManager::getInstance()->playerId), {-110, -55},
                  ui::style(kTextFont, 22, {83, 83, 73}).anchored(anchor::kLeft));
-    Button1* button = add(Button1::create(), {410, -122});
+    Button1* button = addPage_->add(Button1::create(), {410, -122});
     button->setFileName("ui_hd_2032_0.png");
     button->setName("ui_hd_2032_0.png");
     button->clickCallback = [this] { btnFun(); };
