@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StageTest.h"
+#include "component/ItemBase.h"
 #include "component/PanelManager.h"
 #include "data/EventManager.h"
 #include "data/GameEvents.h"
@@ -67,5 +68,29 @@ TEST_F(ConfirmDialogsTest, AResultCallbackTakesTheAnswerInsteadOfTheEvent) {
     tapButton(*panel, "ok");
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_TRUE(raised.empty());
+}
+// The goods stand 125 apart in a row centred on the panel, also for an even number of them.
+TEST_F(ConfirmDialogsTest, TheLastGoodsStandInACentredRow) {
+    LastItemPanel* panel = LastItemPanel::create();
+    const auto xs = [panel](const std::vector<int>& pairs) {
+        panel->setItemId(pairs);
+        std::vector<float> at;
+        for (Node* child : panel->getChildren()) {
+            for (Node* goods : child->getChildren()) {
+                if (dynamic_cast<ItemBase*>(goods)) at.push_back(goods->convertToWorldSpace({}).x);
+            }
+        }
+        return at;
+    };
+    const float middle = panel->convertToWorldSpace({}).x;
+    const std::vector<float> three = xs({1001, 1, 1002, 1, 1003, 1});
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_FLOAT_EQ(three[0] - middle, -125);
+    EXPECT_FLOAT_EQ(three[1] - middle, 0);
+    EXPECT_FLOAT_EQ(three[2] - middle, 125);
+    const std::vector<float> two = xs({1001, 1, 1002, 1});
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_FLOAT_EQ(two[0] - middle, -62.5f);
+    EXPECT_FLOAT_EQ(two[1] - middle, 62.5f);
 }
 }  // namespace

@@ -1,5 +1,5 @@
 // Social windows on the own farm: what the chat's send button waits for, a ranking that arrives after its window,
-// and an achievements board without achievements.
+// an achievements board without achievements, and a helper's discount that ends while its cards are shown.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "hud/GameUILayer.h"
 #include "social/achievements/ChengJiuPanel.h"
 #include "social/chat/ChatPanel.h"
+#include "social/helper/TomBuyPanel.h"
 #include "social/rankings/PaiHangPanel.h"
 
 namespace {
@@ -87,6 +88,26 @@ TEST_F(SocialPanelsTest, WithoutAchievementsTheBoardListsNothingAndKeepsItsTexts
     EXPECT_NE(std::ranges::find(texts, CommonTools::getText("renwugeshu")), texts.end());
     EXPECT_NE(std::ranges::find(texts, CommonTools::getText("nongfen")), texts.end());
     player->chengJiuList = kept;
+}
+
+// The discount's strike, price, icon and badge go with the discount, and the card then costs its full price.
+TEST_F(SocialPanelsTest, AHireDiscountThatEndsWhileTheCardsAreShownTakesItsLooksAndItsPriceAlong) {
+    player->tomDiscountState = 1;
+    player->diamonds = 100;
+    auto* panel = TomBuyPanel::create();
+    panel->openPanel();
+    seconds(0.5f);
+    Node* fiveDays = panel->getChildByName("hire1");
+    ASSERT_NE(fiveDays, nullptr);
+    for (int tag = 101; tag <= 104; ++tag) EXPECT_NE(fiveDays->getChildByTag(tag), nullptr) << tag;
+
+    player->tomDiscountState = 0;
+    EventManager::dispatchEvent(events::kRefreshTomBuyPanel);
+    frames(1);
+    for (int tag = 101; tag <= 104; ++tag) EXPECT_EQ(fiveDays->getChildByTag(tag), nullptr) << tag;
+    tap(fiveDays->convertToWorldSpace(fiveDays->getContentSize().center()));
+    frames(1);
+    EXPECT_EQ(player->diamonds, 40) << "five days at the full 60 diamonds";
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ bool listIsFresh() {
 }  // namespace
 
 bool AdvertPanel::init() {
-    initFramed(kPanelSize, "advertisement");
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    setTitle2("advertisement");
     listIsFresh() ? initTableView() : requestList();
     auto* guide = NewbieGuideController::getInstance();
     if (guide->isStep(GuideStep::Market)) guide->playOpenAdver();

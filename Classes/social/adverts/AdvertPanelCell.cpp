@@ -2,6 +2,7 @@
 
 #include "analytics/Analytics.h"
 #include "app/HostSettings.h"
+#include "component/BackLabel1.h"
 #include "component/BaseTableViewNode.h"
 #include "component/LeftCellOne.h"
 #include "component/PanelManager.h"
@@ -51,21 +52,20 @@ void AdvertPanelCell::initCell(int index, const AdvertInfo& info) {
 
 void AdvertPanelCell::addAdvert() {
     Node* card = card_;
-    auto* frame = ui::addSlice(card, "ui_hd_2012.png", kHeadFrameSize, {90, 142});
-    auto* head =
-        CommonTools::addSprite("ui_hd_1043_" + CommonTools::getSpriteString({}, info_.ownerHead), "ui_hd_1043_1.png");
-    CommonTools::setSpriteMinSize(frame->add(head, kHeadFrameSize.center()), {130, 130});
-    ui::addLabel(card, info_.ownerName, {90, 50}, {.size = 24, .maxWidth = 160});
-    ui::addPicture(card, "ui_hd_2085.png", {160, 190})->setVisible(info_.mark);
-
-    if (const auto* item = Tools::getItem(info_.itemId))
-        ui::addLabel(card, item->name, {250, 198}, {.size = 30, .maxWidth = 190});
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {262, 127}, 0.9f);
-    ui::addLabel(card, format("x%d", info_.count), {320, 90}, {.size = 28, .color = kCountColor, .font = kTextFont});
-    ui::addSlice(card, "ui_hd_2047.png", {190, 35}, {278, 38});
-    ui::addLabel(card, std::to_string(info_.price), {278, 38},
-                 {.size = 28, .color = colors::kWhite, .font = kBoldFont});
-    ui::addPicture(card, "2020.png", {353, 38}, 0.6f);
+    auto* frame = ui::addSlice(card, "ui_hd_2012.png", kHeadFrameSize, {90, 142});
+    frame->add(
+        CommonTools::addSprite("ui_hd_1043_" + CommonTools::getSpriteString({}, info_.ownerHead), "ui_hd_1043_1.png"),
+        kHeadFrameSize.center());
+    ui::addLabel(card, info_.ownerName, {90, 50}, ui::style(kTextFont, 24, ui::kDark));
+    ui::addLabel(card, format("x%d", info_.count), {320, 90}, ui::style(kTextFont, 28, kCountColor));
+    auto* price = card->add(BackLabel1::create(), {278, 38});
+    price->addBackSprite("ui_hd_2047.png", {190, 35});
+    price->addSprite("2020.png", {75, 0}, 0.6f);
+    price->label = price->addLabel(std::to_string(info_.price), {}, 28, kBoldFont, colors::kWhite);
+    if (const auto* item = Tools::getItem(info_.itemId))
+        ui::addLabel(card, item->name, {250, 198}, ui::style(kTextFont, 30, ui::kDark));
+    ui::addPicture(card, "ui_hd_2085.png", {160, 190})->setVisible(info_.mark);
 }
 
 void AdvertPanelCell::addOffer() {
@@ -74,17 +74,12 @@ void AdvertPanelCell::addOffer() {
     ui::addPicture(card, "ui_1001_0.png", centre);
     ui::addPicture(card, "ui_1002.png", centre + Point(0, 76));
     ui::addLabel(card, format("%s%s%s", ui::text("adverttip"), info_.discount, "%"), centre + Point(2, 37),
-                 {.size = 18, .color = {85, 60, 23}, .font = kTextFont});
+                 ui::style(kTextFont, 18, {85, 60, 23}));
     goods_ = ui::addPicture(card, CommonTools::getSpriteName(info_.itemId), {70, 70}, 0.8f);
-    ui::addLabel(card, format("x%d", info_.count), {133, 40}, {.size = 28, .color = kCountColor, .font = kTextFont});
+    ui::addLabel(card, format("x%d", info_.count), {133, 40}, ui::style(kTextFont, 28, kCountColor));
 
     ui::addLabel(card, std::to_string(info_.price), {335, 76},
-                 {.size = 25,
-                  .color = CommonTools::getColor(5),
-                  .font = kTextFont,
-                  .outline = 1,
-                  .outlineColor = {20, 20, 20},
-                  .anchor = anchor::kRight});
+                 ui::style(kTextFont, 25, ui::palette(5)).outlined({20, 20, 20}, 1).anchored(anchor::kRight));
     ui::addPicture(card, "2019.png", {357, 78}, 0.8f);
     ui::addPicture(card, "ui_1003.png", {318, 76});
     auto* price = card->add(LeftCellOne::create(), {308, 33});

@@ -32,7 +32,7 @@ float ChatMessage::heightOf(const ChatMessageInfo& info) {
 
 bool ChatMessage::init(const ChatMessageInfo& info, ChatPanel* panel) {
     Label* text =
-        ui::addLabel(this, info.text, {}, {.size = kFontSize, .color = {31, 36, 42}, .anchor = anchor::kLeft});
+        ui::addLabel(this, info.text, {}, ui::style(kTextFont, kFontSize, {31, 36, 42}).anchored(anchor::kLeft));
     if (text->getContentSize().width > kTextWidth) text->setDimensions({kTextWidth, 0});
     const ChatHeader sender = ChatHeader::parse(info.header);
     if (isOwn(sender)) {
@@ -61,19 +61,21 @@ void ChatMessage::layOutOwn(const ChatHeader& sender, Label* text) {
 }
 
 void ChatMessage::layOutOther(const ChatHeader& sender, Label* text, ChatPanel* panel) {
-    constexpr float kTextLeft = 116;
-    Label* name =
-        ui::addLabel(this, sender.name + "(" + sender.id + ")" + (sender.isWorld() ? "说:" : "对你说:"), {},
-                     {.size = kFontSize, .color = {90, 121, 126}, .anchor = anchor::kLeft, .maxWidth = kTextWidth});
-    const Size nameSize = name->getBoundingBox().size;
+    Label* name = ui::addLabel(this, sender.name + "(" + sender.id + ")" + (sender.isWorld() ? "说:" : "对你说:"), {},
+                               ui::style(kTextFont, kFontSize, {90, 121, 126}).anchored(anchor::kLeft));
+    const Size nameSize = name->getContentSize();
     const Size textSize = text->getContentSize();
-    name->setPosition(kTextLeft, textSize.height / 2);
-    text->setPosition(kTextLeft, -nameSize.height / 2);
     const Size content{std::max(nameSize.width, textSize.width), nameSize.height + textSize.height};
     NineSlice* bubble = addBubble(this, "ui_hd_2036_7.png", content);
-    bubble->setPositionX(kTextLeft - 5 + content.width / 2);
 
-    Sprite* head = addHead(sender, 48, text, bubble->getContentSize().height);
+    // The head at the left edge; the name line over the text, both a little right of the head.
+    Sprite* head = addHead(sender, 0, text, bubble->getContentSize().height);
+    const float headWidth = head->getBoundingBox().size.width;
+    head->setPositionX(5 + headWidth / 2);
+    const float textLeft = headWidth + 30;
+    name->setPosition(textLeft, textSize.height / 2);
+    text->setPosition(textLeft, -nameSize.height / 2);
+    bubble->setPositionX(textLeft - 5 + content.width / 2);
     head->setName("sender" + sender.id);
     ui::onTap(head, [panel, sender] { panel->openPlayerInfoPanel(sender); }, {.swallows = false});
 }

@@ -47,6 +47,7 @@ bool ChatPanel::init() {
     closeButton->setEnabled(false);
     closeOnOutsideTouch = false;
     popIn = false;
+    room_ = PlayerDataManager::getInstance()->currentRoom;
 
     addInputRow();
     const float bottom = -kPanelSize.height / 2;
@@ -74,8 +75,7 @@ void ChatPanel::addInputRow() {
     sendButton_->setName("chat_send");
     sendButton_->setCascadeColor(true);
     ui::addPicture(sendButton_, "ui_hd_2032_2.png", sendButton_->getContentSize().center() + Point{0, 3});
-    targetLabel_ =
-        ui::addLabel(this, "", {-222, bottom + 80}, {.size = 16, .color = {167, 113, 176}, .anchor = anchor::kLeft});
+    targetLabel_ = ui::addLabel(this, "", {0, bottom + 80}, ui::style(kTextFont, 16, {167, 113, 176}));
 }
 
 void ChatPanel::addTab(Channel channel, std::string_view caption, float x) {
@@ -85,7 +85,7 @@ void ChatPanel::addTab(Channel channel, std::string_view caption, float x) {
     tab->setName(format("tab%d", channel));
     tab->setZoomOnTouchDown(false);
     tab->setCascadeColor(true);
-    ui::addLabel(tab, caption, tab->getContentSize().center(), {.size = 24, .color = {167, 116, 63}});
+    ui::addLabel(tab, caption, tab->getContentSize().center(), ui::style(kTextFont, 24, {167, 116, 63}));
     tabs_[channel] = tab;
 }
 
@@ -148,11 +148,15 @@ void ChatPanel::enterChannel(Channel channel) {
         tabs_[tab]->getBackground()->setScaleX(tab == kWhisper ? -1 : 1);
     }
     tabs_[channel]->stopAllActions();
-    tabs_[channel]->setColor(colors::kWhite);
 
     const bool whispering = channel == kWhisper && !whisperTarget_.empty();
     const ChatHeader header = ownHeader(whisperTarget_);
-    targetLabel_->setString(whispering ? "对 " + header.receiverName() + "(" + header.receiverId() + ") 说:" : "");
+    targetLabel_->setString(whispering ? "对 " + header.receiverName() + "(" + header.receiverId() + ")" + " 说:" : "");
+    if (channel == kWhisper) {
+        targetLabel_->setPositionX((targetLabel_->getContentSize().width - input_->getContentSize().width -
+                                    sendButton_->getContentSize().width) /
+                                   2);
+    }
     // The world's tab brings a waiting button back; the whisper's tab only greys it out when there is nobody to talk
     // to.
     if (channel == kWorld && !sendButton_->isEnabled()) setSendEnabled(true, kNoTargetColor);
@@ -178,7 +182,7 @@ void ChatPanel::sendTextMessage() {
     const ChatHeader header = ownHeader(channel_ == kWorld ? ChatHeader::kWorld : whisperTarget_);
     const std::string text = header.toText() + input_->getText();
     GotyeAPI::getInstance()->sendMessage(
-        channel_ == kWorld ? GotyeMessage::createTextMessage(PlayerDataManager::getInstance()->currentRoom, text)
+        channel_ == kWorld ? GotyeMessage::createTextMessage(room_, text)
                            : GotyeMessage::createTextMessage(gotyeapi::GotyeUser{header.receiverId()}, text));
     setSendEnabled(false, kWaitingColor);
     input_->setText("");

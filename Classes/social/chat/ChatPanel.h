@@ -46,6 +46,7 @@ private:
     void handBackToHud();
 
     Channel channel_ = kWorld;
+    gotyeapi::GotyeRoom room_;  // the world's room as it was entered when the panel opened
     std::string whisperTarget_;
     std::array<ControlButton*, 2> tabs_{};
     EditBox* input_ = nullptr;

@@ -22,13 +22,13 @@ bool PlayerInfoPanel::init(const ChatHeader& sender, ChatPanel* chat) {
     touchListener->remove();
     closeOnOutsideTouch = false;
     ui::addPicture(this, sender.headPicture(), {-115, 30});
-    const ui::TextStyle value{.size = 20, .color = colors::kWhite, .maxWidth = 130};
+    constexpr ui::TextStyle kValue = ui::style(kTextFont, 20, colors::kWhite);
     ui::addPicture(this, "ui_hd_2033.png", {75, 30});
-    ui::addLabel(this, "农 场", {-2, 30}, {.size = 26, .color = {254, 244, 226}});
-    ui::addLabel(this, sender.name, {109, 30}, value);
+    ui::addLabel(this, "农 场", {-2, 30}, ui::style(kTextFont, 26, {254, 244, 226}));
+    ui::addLabel(this, sender.name, {109, 30}, kValue);
     ui::addPicture(this, "ui_hd_2033.png", {75, -20});
     ui::addPicture(this, "ui_decorate.png", {-1, -21});
-    ui::addLabel(this, sender.decoration, {109, -20}, value);
+    ui::addLabel(this, sender.decoration, {109, -20}, kValue);
     addAction("ui_hd_2026_2.png", "私   聊", {-110, -75}, [this] { startWhisperChat(); });
     addAction("ui_hd_2026_3.png", "访   问", {110, -75}, [this] { enterPlayerHome(); });
     return true;
@@ -36,10 +36,9 @@ bool PlayerInfoPanel::init(const ChatHeader& sender, ChatPanel* chat) {
 
 void PlayerInfoPanel::addAction(std::string_view picture, std::string_view caption, Point at,
                                 std::function<void()> onTap) {
-    ControlButton* button = ui::addButton(this, picture, at, std::move(onTap));
-    button->setContentSize(kButtonSize);
+    ControlButton* button = ui::addSliceButton(this, picture, kButtonSize, at, std::move(onTap));
     ui::addLabel(button, caption, kButtonSize.center(),
-                 {.size = 24, .color = colors::kWhite, .outline = 1, .outlineColor = {9, 95, 154}});
+                 ui::style(kTextFont, 24, colors::kWhite).outlined({9, 95, 154}, 1));
 }
 
 void PlayerInfoPanel::startWhisperChat() {

@@ -3,9 +3,9 @@
 #include "component/Ui.h"
 
 void AlertPanel::setStr(std::string_view text) {
-    initFramed({900, 500});
+    setPanelSize(900, 500);
     closeOnOutsideTouch = false;
     closeOthersFirst = false;
-    ui::addText(this, "alerttxt", {0, 138}, {.size = 30, .color = ui::kDark, .font = kTextFont});
-    ui::addLabel(this, text, {0, 100}, {.size = 20, .color = colors::kBlack, .font = kTextFont, .wrap = 800});
+    ui::addText(this, "alerttxt", {0, 138}, ui::style(kTextFont, 30, ui::kDark));
+    ui::addLabel(this, text, {0, 100}, ui::style(kTextFont, 20, colors::kBlack).wrapped(800));
 }

@@ -1,5 +1,6 @@
 #include "social/dialogs/HuoDongOverPanel.h"
 
+#include "component/Button1.h"
 #include "component/Ui.h"
 
 namespace {
@@ -7,8 +8,10 @@ constexpr float kCaptionSize = 36;
 }  // namespace
 
 void HuoDongOverPanel::setAll(int first, int second) {
-    initFramed({655, 281}, "huodongoverl");
-    ui::addLabel(this, ui::text("huodongovertxt", first, second), {}, {.size = 35, .color = ui::kBrown, .wrap = 510});
-    ui::addGreyButton(
-        this, "button_long_green.png", {0, -140}, [this] { closePanel(); }, "close", kCaptionSize);
+    setPanelSize(655, 281);
+    setTitle2("huodongoverl");
+    ui::addLabel(this, ui::text("huodongovertxt", first, second), {},
+                 ui::style(kTextFont, 35, ui::palette(0)).wrapped(510).aligned(Align::Center));
+    Button1* close = ui::addGreyButton(this, "button_long_green.png", {0, -140}, [this] { closePanel(); });
+    ui::addCaption(close, "close", {0, 2}, ui::style(kTextFont, kCaptionSize, colors::kWhite));
 }

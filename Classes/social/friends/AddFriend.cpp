@@ -28,7 +28,7 @@ void bringUpToDate(FriendData& known, const OtherPlayerData& owner) {
 bool AddFriend::init() {
     Node* holder = ui::addNode(this, {255 - visibleSize().width / 2, 0});
     ui::addPicture(holder, "ui_hd_2107.png", {0, 38});
-    name_ = ui::addLabel(holder, "", {-30, 38}, ui::style(kTextFont, 24, kTextColor).narrowed(190));
+    name_ = ui::addLabel(holder, "", {-30, 38}, ui::style(kTextFont, 24, kTextColor));
     ui::addPicture(holder, "ui_hd_2106.png", {-37, -22});
     ui::addPicture(holder, "ui_hd_2116_1.png", {-103, -22});
     decoration_ = ui::addLabel(holder, "0", {-67, -20}, ui::style(kBoldFont, 22, kTextColor).anchored(anchor::kLeft));

@@ -1,5 +1,6 @@
 #include "social/friends/ButtonList.h"
 
+#include "component/Button1.h"
 #include "component/Ui.h"
 #include "hud/guide/NewbieGuideController.h"
 
@@ -18,10 +19,12 @@ void ButtonList::addButton(std::string_view icon, int layout) {
     Point at = layout == kVertical ? Point(0, step) : Point(step, 0);
     if (index == 0 && layout == kHorizontal) at.x -= 5;
     const auto addLook = [&](std::string_view back, Point position, float scale) {
-        Sprite* tab = ui::addPicture(this, back, position);
+        Button1* tab = add(Button1::create(), position);
+        tab->setFileName(back);
+        tab->setTag(index);
         tab->setName(format("tab%d", index));
-        ui::addPicture(tab, icon, tab->getContentSize().center(), scale);
-        ui::onTap(tab, [this, index] { setFun(index); }, {.scale = 1.05f});
+        ui::addPicture(tab, icon, {}, scale, 1);
+        tab->clickCallback = [this, index] { setFun(index); };
         return tab;
     };
     tabs_.emplace_back(addLook(skin.normal, at, iconScale), addLook(skin.selected, at + selectedOffset, 1));

@@ -17,8 +17,7 @@ void FriendCell::initUI() {
     head_ = content_->add(SpriteNode::create(), {12, 5});
     head_->setScale(kHeadScale);
     head_->set9BackSp("ui_hd_2012.png", kFrameSize);
-    name_ =
-        ui::addLabel(content_, "", {12, -70}, {.size = 16, .color = {83, 80, 73}, .font = kTextFont, .maxWidth = 112});
+    name_ = ui::addLabel(content_, "", {12, -70}, ui::style(kTextFont, 16, {83, 80, 73}));
     level_ = social::addLevelBadge(content_, 0, {-33, 55}, kHeadScale);
     needsHelp_ = ui::addPicture(content_, "ui_hd_2085.png", {50, 40}, 0.7f);
     needsHelp_->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "component/Button1.h"
 #include "data/GameEvents.h"
 #include "data/PlayerDataManager.h"
 #include "hud/GameUILayer.h"
@@ -83,9 +84,12 @@ void FriendPanel::addFriendInit() {
     idBox_->setInputMode(EditBox::InputMode::SingleLine);
     idBox_->setReturnType(EditBox::ReturnType::Done);
     ui::addLabel(addPage_, ui::text("myid", PlayerDataManager::getInstance()->playerId), {-110, -55},
-                 {.size = 22, .color = {83, 83, 73}, .anchor = anchor::kLeft});
-    ControlButton* button = ui::addButton(addPage_, "ui_hd_2032_0.png", {410, -122}, [this] { btnFun(); });
-    ui::addPicture(button, "ui_hd_2032_3.png", button->getContentSize().center());
+                 ui::style(kTextFont, 22, {83, 83, 73}).anchored(anchor::kLeft));
+    Button1* button = addPage_->add(Button1::create(), {410, -122});
+    button->setFileName("ui_hd_2032_0.png");
+    button->setName("ui_hd_2032_0.png");
+    button->clickCallback = [this] { btnFun(); };
+    ui::addPicture(button, "ui_hd_2032_3.png", {}, 1, 1);
 }
 
 void FriendPanel::selectTab(int tab) { tabs_->setIndex(tab); }

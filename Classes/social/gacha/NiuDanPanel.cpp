@@ -6,6 +6,7 @@
 #include "component/Button1.h"
 #include "component/Button1Group.h"
 #include "component/ItemBase.h"
+#include "component/ItemDisplayObject.h"
 #include "component/JiangLiNode.h"
 #include "component/JinDuTiao.h"
 #include "component/MovieClip.h"
@@ -18,6 +19,7 @@
 #include "hud/GameUILayer.h"
 #include "hud/guide/NewbieGuideController.h"
 #include "net/SocketSendController.h"
+#include "social/SocialUi.h"
 #include "social/gacha/GachaRules.h"
 #include "social/gacha/ZuanHuanPanel.h"
 
@@ -44,9 +46,9 @@ NewbieGuideController& guide() { return *NewbieGuideController::getInstance(); }
 }  // namespace
 
 bool NiuDanPanel::init() {
-    initFramed(kPanelSize);
-    changeBG(CommonTools::add9ScaleSprite("ui_niudan_panel.png", kPanelSize.width, kPanelSize.height));
-    closeButton->setPosition(430, 235);
+    setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    addNineSlice("ui_niudan_panel.png", kPanelSize);
+    social::addCloseButton(this, {430, 235});
     addMachine();
     addTierBox();
     addLevelBox();
@@ -79,10 +81,6 @@ void NiuDanPanel::addMachine() {
 
 void NiuDanPanel::addTierBox() {
     auto* box = ui::addSlice(this, "ui_hd_21.png", {360, 250}, {255, 110});
-    ui::addPicture(box, kHeart, {40, 215});
-    loveLabel_ = ui::addLabel(box, {}, {90, 215}, {.size = 28, .font = kTextFont, .anchor = anchor::kLeft});
-    resetXinNum();
-
     choiceMarker_ = ui::addPicture(box, "ui_hd_2134.png", kTiersAt + Point(9, 3));
     tiers_ = box->add(Button1Group::create(), kTiersAt);
     tiers_->xStep = 110;
@@ -99,6 +97,9 @@ void NiuDanPanel::addTierBox() {
             ->setTag(kBonusLabelTag);
         tiers_->addButton1(button);
     }
+    ui::addPicture(box, kHeart, {40, 215});
+    loveLabel_ = ui::addLabel(box, {}, {90, 215}, ui::style(kTextFont, 28, ui::kDark).anchored(anchor::kLeft));
+    resetXinNum();
     ui::addSlice(box, "ui_hd_2072.png", {340, 85}, {180, 50});
     prizeRow_ = ui::addNode(box, {75, 45});
 }
@@ -114,21 +115,26 @@ void NiuDanPanel::addLevelBox() {
     Tools::nodeTwinkleEffect(star_);
 
     ui::addPicture(box, "ui_hd_2129_0.png", kBarAt);
-    preview_ = ui::addSlice(box, "ui_hd_2129_7.png", {kMinPreviewWidth, kBarSize.height}, {102, kBarAt.y});
+    prizeLabel_ = ui::addLabel(box, {}, {129, 33}, ui::style(kTextFont, 18, {116, 111, 96}));
+    // The preview fades in and out; its bar is made anew for every change.
+    preview_ = ui::addNode(box, {102, kBarAt.y});
     preview_->setAnchorPoint(anchor::kLeft);
+    preview_->setCascadeColor(true);
+    preview_->setCascadeOpacity(true);
     bar_ = box->add(JinDuTiao::create(), kBarAt);
     bar_->setProgressSprite("ui_hd_2129_1.png");
-    ui::addPicture(box, "ui_hd_2135.png", {190, kBarAt.y});
     progressLabel_ = ui::addLabel(box, {}, {245, kBarAt.y}, ui::style(kTextFont, 18, colors::kWhite));
-    prizeLabel_ = ui::addLabel(box, {}, {129, 33}, {.size = 18, .color = {116, 111, 96}, .font = kTextFont});
+    ui::addPicture(box, "ui_hd_2135.png", {190, kBarAt.y});
 }
 
 void NiuDanPanel::addLevelPrize() {
     const int prize = player().niuDanLevelPrize;
     if (const auto* row = ConfigFileManager::getInstance()->getFileMode(prize)) {
         prizeLabel_->setString(ui::text("prizelevelstate", row->name, row->name));
-        ui::addItem(this, prize, {130, -155}, 70);
     }
+    auto* icon = add(ItemDisplayObject::create(), {130, -155});
+    icon->setId(prize, 70, 70);
+    previewFaded_ = false;
     schedule("blink", 1, [this] { updateTime(); });
     clickFun(tiers_->buttons.front());
 }
@@ -183,8 +189,11 @@ void NiuDanPanel::setJinDuTiao() {
     levelLabel_->setString(std::to_string(level.number));
     progressLabel_->setString(format("%d/%d", level.progress, level.step));
     bar_->setProgressTimer(share(level.progress) * 100);
-    preview_->setContentSize(
+    preview_->removeAllChildren();
+    NineSlice* preview = ui::addSlice(
+        preview_, "ui_hd_2129_7.png",
         {std::max(kMinPreviewWidth, share(level.progress + tierCost()) * kBarSize.width), kBarSize.height});
+    preview->setAnchorPoint(anchor::kLeft);
 }
 
 void NiuDanPanel::clickMain() {

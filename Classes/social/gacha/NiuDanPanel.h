@@ -58,7 +58,7 @@ private:
     Label* levelLabel_ = nullptr;
     Label* progressLabel_ = nullptr;
     Label* prizeLabel_ = nullptr;
-    NineSlice* preview_ = nullptr;
+    Node* preview_ = nullptr;
     Sprite* star_ = nullptr;
     std::optional<Prize> prize_;
     bool barKnown_ = false;

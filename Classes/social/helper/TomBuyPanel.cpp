@@ -15,10 +15,16 @@ constexpr std::pair<int, Point> kOptions[] = {{2, {-73, -96}}, {1, {80, -96}}, {
 PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 bool discountRuns() { return player().tomDiscountState == 1; }
 
+constexpr int kCardTag = 100;
+// The discount's parts on a card, which go when the discount ends.
+constexpr int kStrikeTag = 101;
+constexpr int kDiscountPriceTag = 102;
+constexpr int kDiscountIconTag = 103;
+constexpr int kBadgeTag = 104;
+
 // Every caption of the hire cards.
 ui::TextStyle cardText(float size, std::string_view font = kTextFont) {
-    return {
-        .size = size, .color = CommonTools::getColor(5), .font = font, .outline = 2, .outlineColor = colors::kBlack};
+    return ui::style(font, size, ui::palette(5)).outlined(colors::kBlack, 2);
 }
 }  // namespace
 
@@ -26,7 +32,7 @@ bool TomBuyPanel::init() {
     ui::addClip(this, "tom_mascotready", {-250, -275});
     auto* bubble = ui::addSlice(this, "ui_helper_tall.png", {420, 140}, {0, 24});
     CommonTools::zheDang(bubble);
-    ui::addText(bubble, "tombuypaneltalk", {218, 85}, {.size = 22, .font = kTextFont, .wrap = 370});
+    ui::addText(bubble, "tombuypaneltalk", {218, 85}, ui::style(kTextFont, 22, ui::kDark));
     for (const auto& [option, at] : kOptions) createCell(option, at);
     listen(events::kRefreshTomBuyPanel, [this] { refreshPanel(); });
     return true;
@@ -35,6 +41,8 @@ bool TomBuyPanel::init() {
 void TomBuyPanel::createCell(int option, Point at) {
     auto* cell = ui::addPicture(this, "button_helper.png", at);
     cell->setName(format("hire%d", option));
+    cell->setTag(kCardTag);
+    cards_.push_back(cell);
     CommonTools::onClick2(
         cell, cell, [this, option] { buyTom(option); }, true, 1.1f);
     if (option == kLater) {
@@ -50,15 +58,17 @@ void TomBuyPanel::createCell(int option, Point at) {
 }
 
 void TomBuyPanel::addDiscount(Node* cell, int option) {
-    Node* discount = discounts_.emplace_back(ui::addNode(cell));
-    ui::addPicture(discount, "red_line.png", {72, 25});
-    ui::addLabel(discount, std::to_string(helper::priceOf(option, true)), {60, 57}, cardText(24));
-    ui::addPicture(discount, "2019_1.png", {96, 57});
-    ui::addPicture(discount, "ui_helper_promotion.png", {118, 98});
+    ui::addPicture(cell, "red_line.png", {72, 25})->setTag(kStrikeTag);
+    ui::addLabel(cell, std::to_string(helper::priceOf(option, true)), {60, 57}, cardText(24))
+        ->setTag(kDiscountPriceTag);
+    ui::addPicture(cell, "2019_1.png", {96, 57})->setTag(kDiscountIconTag);
+    ui::addPicture(cell, "ui_helper_promotion.png", {118, 98})->setTag(kBadgeTag);
 }
 
 void TomBuyPanel::refreshPanel() {
-    for (Node* discount : std::exchange(discounts_, {})) discount->removeFromParent();
+    for (Node* cell : cards_) {
+        for (int tag = kStrikeTag; tag <= kBadgeTag; ++tag) cell->removeChildByTag(tag);
+    }
 }
 
 void TomBuyPanel::buyTom(int option) {

@@ -16,5 +16,5 @@ private:
     void refreshPanel();
     void buyTom(int option);
 
-    std::vector<Node*> discounts_;
+    std::vector<Node*> cards_;  // the four cards, each with its discount while it runs
 };

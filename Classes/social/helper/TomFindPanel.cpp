@@ -1,6 +1,7 @@
 #include "social/helper/TomFindPanel.h"
 
 #include <cstdlib>
+#include "component/Button1.h"
 #include "component/CountdownLabel.h"
 #include "component/ItemBase.h"
 #include "component/SpriteGrey.h"
@@ -25,18 +26,19 @@ bool TomFindPanel::init() {
     ui::addClip(this, "tom_mascotflyback", {-275, -290});
     auto* bubble = ui::addSlice(this, "ui_helper_tall.png", {397, 144}, {0, 24});
     CommonTools::zheDang(bubble);
-    ui::addText(bubble, "tomfindpaneltalk", {208, 80}, {.size = 24, .wrap = 350});
+    ui::addText(bubble, "tomfindpaneltalk", {208, 80}, ui::style(kTextFont, 24, ui::kDark));
+    Button1* none = ui::addGreyButton(this, "ui_hd_2026_0.png", {45, -245}, [this] { unwanted(); });
+    ui::addCaption(none, "doubuxuyaole", {0, 2}, ui::style(kTextFont, 28, colors::kWhite));
+
+    countdown_ = add(CountdownLabel::create(ui::style(kTextFont, 22, ui::palette(5))), {30, -289});
+    CommonTools::zheDang(countdown_);
+    remainTime(player().tomHireTime);
 
     const auto counts = CommonTools::splite(player().tomFindText1, ",");
     const auto prices = CommonTools::splite(player().tomFindText2, ",");
     for (int i = 0; i < helper::kOffers && i < std::ssize(counts) && i < std::ssize(prices); ++i) {
         createItem(player().tomFindItemId, std::atoi(counts[i].c_str()), std::atoi(prices[i].c_str()), i);
     }
-    ui::addGreyButton(
-        this, "ui_hd_2026_0.png", {45, -245}, [this] { unwanted(); }, "doubuxuyaole", 28);
-
-    countdown_ = add(CountdownLabel::create({.color = CommonTools::getColor(5), .outline = 2}), {30, -289});
-    remainTime(player().tomHireTime);
     return true;
 }
 
@@ -54,9 +56,8 @@ void TomFindPanel::createItem(int itemId, int count, int price, int index) {
     auto* basket = ui::addPicture(offer, "ui_helper_basket.png");
     basket->setName(format("basket%d", index));
     CommonTools::zheDang(basket);
-    ui::addLabel(
-        basket, format("%dX", count), {25, 128},
-        {.size = 24, .color = colors::kWhite, .font = kBoldFont, .outline = 2, .outlineColor = colors::kBlack});
+    ui::addLabel(basket, format("%dX", count), {25, 128},
+                 ui::style(kBoldFont, 24, colors::kWhite).outlined(colors::kBlack, 2));
     // Only the item itself buys the basket; a press shows what it is.
     ItemBase* icon = basket->add(ItemBase::create(itemId), {74, 72});
     icon->getPicture()->setName(format("offer%d", index));
@@ -68,12 +69,7 @@ void TomFindPanel::createItem(int itemId, int count, int price, int index) {
     auto* tag = ui::addPicture(offer, "ui_helper_tag.png", {0, -53});
     CommonTools::zheDang(tag);
     ui::addLabel(tag, std::to_string(price), {68, 27},
-                 {.size = 22,
-                  .color = colors::kWhite,
-                  .font = kBoldFont,
-                  .outline = 2,
-                  .outlineColor = colors::kBlack,
-                  .maxWidth = 75});
+                 ui::style(kBoldFont, 22, colors::kWhite).outlined(colors::kBlack, 2).narrowed(75));
     ui::addPicture(tag, "2020_2.png", {116, 27});
 }
 

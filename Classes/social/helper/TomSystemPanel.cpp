@@ -68,25 +68,12 @@ bool TomSystemPanel::init() {
     player().nowCanFindItem();
     offsetX = 55;
     addErrandBox();
-    addGrid();
-    ui::addClip(this, "tom_mascotfly", {-370, -315});
     setCloseBtn();
     closeButton->setPosition(190, 151);
     return true;
 }
 
 void TomSystemPanel::addGrid() {
-    CommonTools::zheDang(ui::addSlice(this, "ui_hd_1041.png", {332, 430}, {-120, 0}));
-    setTitle2("tomsystempaneltitle");
-    titleLabel->setPosition(-110, 188);
-    titleLabel->setScale(0.7f);
-
-    tabs_ = add(MyTabNav::create(), {-315, 100});
-    tabs_->tabStep = 82;
-    tabs_->addMyTab1("ui_hd_2084_0.png");
-    tabs_->addMyTab1("ui_hd_2084_1.png");
-    tabs_->tabChanged = [this] { tabChange(); };
-
     const auto createCell = [this] { return TomSystemCell::create([this](int itemId) { itemSelected(itemId); }); };
     const auto fillCell = [this](BaseTableViewCell* cell, int index) {
         cell->setVisible(index >= 0);
@@ -104,22 +91,34 @@ void TomSystemPanel::addGrid() {
 void TomSystemPanel::addErrandBox() {
     CommonTools::zheDang(ui::addSlice(this, "ui_hd_1041.png", {200, 337}, {118, -22}));
     ui::addPicture(this, "ui_hd_1075.png", {90, 130});
-    ui::addSlice(this, "ui_hd_39.png", {104, 100}, kSlotAt);
+    CommonTools::zheDang(ui::addSlice(this, "ui_hd_1041.png", {332, 430}, {-120, 0}));
+    tabs_ = add(MyTabNav::create(), {-315, 100});
+    tabs_->tabStep = 82;
+    tabs_->addMyTab1("ui_hd_2084_0.png");
+    tabs_->addMyTab1("ui_hd_2084_1.png");
+    tabs_->tabChanged = [this] { tabChange(); };
+    ui::addClip(this, "tom_mascotfly", {-370, -315});
+    ui::addPicture(this, "ui_hd_39.png", kSlotAt);
 
     searchButton_ = add(Button1::create(), {130, -52});
     searchButton_->setName("quxunzhao");
     searchButton_->setFileName("ui_hd_2081_0.png", "ui_hd_2081_4.png");
     searchButton_->setEnabled(false);
     searchButton_->clickCallback = [this] { findItem(); };
-    ui::addText(searchButton_, "quxunzhao", {0, 3}, ui::bold(20));
+    ui::addText(searchButton_, "quxunzhao", {0, 3}, ui::style(kTextFont, 20, colors::kWhite));
 
-    ui::addText(this, "timetip", {136, -115}, {.size = 20});
-    countdown_ = add(CountdownLabel::create({.size = 20}), {131, -148});
+    ui::addText(this, "timetip", {136, -115}, ui::style(kTextFont, 20, ui::kDark));
+    countdown_ = add(CountdownLabel::create(ui::style(kTextFont, 20, ui::kDark)), {131, -148});
     countdown_->formatter = [](int left) { return helper::remainText(left); };
     countdown_->onTick = [this](int left) { remainTime(left); };
     serviceRuns_ = player().tomHireTime >= 1;
     // Counts the seconds of the panel's own clock, as the hire's countdown does.
     countdown_->countDown(player().tomHireTime);
+    addGrid();
+    // Over the content, as a title.
+    setTitle2("tomsystempaneltitle");
+    titleLabel->setPosition(-110, 188);
+    titleLabel->setScale(0.7f);
 }
 
 void TomSystemPanel::remainTime(int secondsLeft) {

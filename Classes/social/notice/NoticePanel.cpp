@@ -13,12 +13,16 @@
 namespace {
 constexpr Size kPanelSize{859, 573};
 constexpr Point kPagerAt{-420, -220};
-// Where the pager's content starts: each picture is centred a page step from the one before.
-constexpr Point kFirstPictureAt{420, 220};
+// The pictures lie on a node in the middle of the pager's first page, a page step apart.
+constexpr Point kContentAt{420, 220};
 constexpr Point kTickAt{-360, -250};
 }  // namespace
 
 bool NoticePanel::init() {
+    SocketSendController::getInstance()->sendNoticeImage();
+    listen(events::kNoticeImageLoad,
+           [this](const Event& event) { initUrls(event.valueOr(std::vector<std::string>{})); });
+    listen(events::kNoticeArrowDisplay, [this] { initArrow(); });
     // Opening closes the other panels, but for the day's reward: the same login brings it just before the notices, so
     // closing it would book the reward unseen and never show tomorrow's.
     closeOthersFirst = std::ranges::none_of(PanelManager::getInstance()->panelStack, [](const Ref<Panel>& panel) {
@@ -26,11 +30,14 @@ bool NoticePanel::init() {
     });
     backNode = social::addBack(this, "ui_notice_panel.png", kPanelSize);
     pager_ = add(Scroll1::create(), kPagerAt);
+    content_ = ui::addNode(pager_, kContentAt);
     social::addCloseButton(this, {380, 245});
     leftArrow_ = ui::addGreyButton(this, "90141.png", {-425, 0}, [this] { changeLeft(); });
     rightArrow_ = ui::addGreyButton(this, "90141_1.png", {425, 0}, [this] { changeRight(); });
-    for (Button1* arrow : {leftArrow_, rightArrow_}) arrow->pressScale = 1.2f;
-    initArrow();
+    for (Button1* arrow : {leftArrow_, rightArrow_}) {
+        arrow->pressScale = 1.2f;
+        arrow->setVisible(false);
+    }
 
     Button1* tickBox = add(Button1::create(), kTickAt);
     tickBox->setName("ui_notice_show.png");
@@ -40,23 +47,18 @@ bool NoticePanel::init() {
     tick_ = ui::addPicture(this, "90052_2.png", kTickAt);
     tick_->setVisible(false);
     ui::addText(this, "noticetip", {-220, -250}, ui::style(kTextFont, 30, {170, 170, 170}));
-
-    listen(events::kNoticeImageLoad,
-           [this](const Event& event) { initUrls(event.valueOr(std::vector<std::string>{})); });
-    listen(events::kNoticeArrowDisplay, [this] { initArrow(); });
-    SocketSendController::getInstance()->sendNoticeImage();
     return true;
 }
 
 void NoticePanel::initUrls(const std::vector<std::string>& addresses) {
-    Point at = kFirstPictureAt;
+    if (addresses.size() >= 2) rightArrow_->setVisible(true);
+    Point at{};
     for (const std::string& address : addresses) {
         const size_t nameStart = address.rfind('/') + 1;  // 0 without a "/"
-        pager_->add(HttpSprite::createHttpSprite(address.substr(0, nameStart), address.substr(nameStart)), at);
+        content_->add(HttpSprite::createHttpSprite(address.substr(0, nameStart), address.substr(nameStart)), at);
         at.x += Scroll1::kPageStep;
     }
     pager_->setNum(static_cast<int>(addresses.size()));
-    initArrow();
     stopListening(events::kNoticeImageLoad);
 }
 

@@ -19,6 +19,7 @@ private:
     void display();
 
     Scroll1* pager_ = nullptr;
+    Node* content_ = nullptr;
     Button1* leftArrow_ = nullptr;
     Button1* rightArrow_ = nullptr;
     Sprite* tick_ = nullptr;

@@ -5,7 +5,7 @@
 
 Label* Button1LabelNode::setLabel0(std::string_view text, float size, std::string_view font, Color color) {
     if (caption) caption->removeFromParent();
-    caption = ui::addLabel(this, text, {}, {.size = size, .color = color, .font = font, .maxWidth = 84});
+    caption = ui::addLabel(this, text, {}, ui::style(font, size, color));
     return caption;
 }
 

@@ -20,7 +20,8 @@ void EditBoxNew::setEditBox(Size size, std::string_view background, int maxLengt
     box_->setFontColor(colors::kBlack);
     box_->setDelegate(this);
     // Where the card's plate, 10 px further left, puts its text.
-    display_ = ui::addLabel(this, "", {-240, 47}, {.size = 24, .anchor = anchor::kTopLeft, .wrap = 490});
+    display_ = ui::addLabel(this, "", {-240, 47},
+                            ui::style(kTextFont, 24, profile::kSignatureColor).anchored(anchor::kTopLeft).wrapped(490));
     showSignature();
 }
 

@@ -91,7 +91,7 @@ void HeadPortrait::initPlayerInfo() {
         const float y = profile::kRowY[row];
         if (row == kStarSign) {
             // Follows from the birthday, so it is no button.
-            ui::addText(this, key, {kRowX - 2, y}, {.size = 26, .color = captionColor, .maxWidth = 84});
+            ui::addText(this, key, {kRowX - 2, y}, ui::style(kTextFont, 26, captionColor));
             auto* plate = add(BackLabel1::create(), {kRowX + kValueAt.x, y});
             plate->setS9BackSprite("ui_hd_2012.png", profile::kValueSize, 20, CommonTools::getColor(2));
             values_[row] = plate->label;
@@ -106,8 +106,7 @@ void HeadPortrait::initPlayerInfo() {
         Button1* value = rows_[row]->setButton1("ui_hd_2012.png", profile::kValueSize, kValueAt);
         value->setName(key);
         value->clickCallback = [this, edit] { std::invoke(edit, this); };
-        values_[row] = ui::addLabel(
-            value, "", {}, {.size = 20, .color = CommonTools::getColor(2), .font = kTextFont, .maxWidth = 136});
+        values_[row] = ui::addLabel(value, "", {}, ui::style(kTextFont, 20, ui::palette(2)));
     }
 }
 

@@ -34,9 +34,9 @@ void addStatistics(Node* panel, const PlayerProfile& shown) {
         Node* row = ui::addNode(box, {0, y});
         ui::addSlice(row, "ui_hd_2022.png", {540, 38});
         ui::addPicture(row, statistic.icon, {-258, 0});
-        ui::addText(row, statistic.key, {statistic.captionX, 0}, {.size = 23, .color = color, .font = kTextFont});
+        ui::addText(row, statistic.key, {statistic.captionX, 0}, ui::style(kTextFont, 23, color));
         ui::addLabel(row, std::to_string(shown.*statistic.value), {258, 0},
-                     {.size = 18, .color = color, .font = kBoldFont, .anchor = anchor::kRight});
+                     ui::style(kBoldFont, 18, color).anchored(anchor::kRight));
         y -= 58;
     }
 }
@@ -49,7 +49,7 @@ std::optional<int> starSignOf(int month, int day) {
 
 void addCard(Panel* panel) {
     panel->backNode = social::addBack(panel, "ui_hd_1041.png", kCardSize);
-    ui::addText(panel, "playerinfo", {0, 264}, {.size = 26, .color = CommonTools::getColor(0), .font = kTextFont});
+    ui::addText(panel, "playerinfo", {0, 264}, ui::style(kTextFont, 26, ui::palette(0)));
     social::addCloseButton(panel, {424, 281});
 }
 

@@ -22,12 +22,13 @@ PlayerDataManager& player() { return *PlayerDataManager::getInstance(); }
 void addCaption(Button1* button, std::string_view key) {
     button->setName(key);
     button->clickSound = "tap_open.mp3";
-    ui::addText(button, key, kCaptionAt, {.size = 24, .color = colors::kWhite, .outline = 2, .maxWidth = 165});
+    ui::addText(button, key, kCaptionAt, ui::style(kTextFont, 24, colors::kWhite));
 }
 }  // namespace
 
 bool SheZhiPanel::init() {
-    initFramed(kPanelSize, "shezhi");
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    setTitle2("shezhi");
     addRenameButton();
     musicButton_ = addSwitch("sound", "ui_hd_2080_0.png", "ui_hd_2080_1.png", kMusicAt);
     musicButton_->clickCallback = [this] { switchMusic(); };
@@ -69,6 +70,8 @@ Button1* SheZhiPanel::addSwitch(std::string_view key, std::string_view on, std::
 
 void SheZhiPanel::addGiftCodeRow(Node* box) {
     const float middle = kBoxSize.width / 2;
+    Button1* redeem = ui::addGreyButton(box, "ui_hd_2026_2.png", {middle, 45}, {});
+    ui::addCaption(redeem, "duihuan", {0, 2}, ui::style(kTextFont, 20, colors::kWhite));
     auto* code = box->add(EditBox::create({233, 40}, "ui_hd_2029.png"), {middle, 112});
     code->setName("giftCode");
     code->setFont(kBoldFont, 20);
@@ -79,8 +82,7 @@ void SheZhiPanel::addGiftCodeRow(Node* box) {
     // The prompt is both the placeholder and the text: an untouched box sends it, a cleared one sends nothing.
     code->setPlaceholder(ui::text("qingshuduihuan"));
     code->setText(ui::text("qingshuduihuan"));
-    const auto redeem = [code] { SocketSendController::getInstance()->sendGiftCode(code->getText()); };
-    ui::addGreyButton(box, "ui_hd_2026_2.png", {middle, 45}, redeem, "duihuan", 20);
+    redeem->clickCallback = [code] { SocketSendController::getInstance()->sendGiftCode(code->getText()); };
 }
 
 void SheZhiPanel::switchMusic() {

@@ -27,12 +27,9 @@ void ZhuanCell::setData(const ZhuanData& prize) {
     icon->setTipsStyle(TipsStyle::Plain);
     icon->showsTips = true;
     icon->registerTouchEvent(true);
-    const ui::TextStyle style{.size = featured ? 22.0f : 20.0f,
-                              .color = CommonTools::getColor(5),
-                              .font = kBoldFont,
-                              .outline = 1,
-                              .outlineColor = colors::kBlack,
-                              .anchor = anchor::kRight};
+    const ui::TextStyle style = ui::style(kBoldFont, featured ? 22.0f : 20.0f, ui::palette(5))
+                                    .outlined(colors::kBlack, 1)
+                                    .anchored(anchor::kRight);
     auto* count = ui::addLabel(this, format("x%d", prize.count), {45, featured ? -20.0f : -37.0f}, style);
     if (featured) count->setMaxWidth(75);
 }

@@ -43,8 +43,9 @@ bool ZhuanZhuanLePanel::init() {
     if (prizes_.empty()) return true;
 
     addRing();
-    addFeatured();
     counter_ = ui::addNode(this);
+    counter_->setVisible(false);
+    addFeatured();
     resetBtnStat(player().maySpin);
     listen(events::kZhuanZhuanLe, [this] { serverBackFun(); });
     if (guide().isStep(GuideStep::SpinWheel)) {
@@ -59,9 +60,10 @@ void ZhuanZhuanLePanel::closePanel() {
 }
 
 void ZhuanZhuanLePanel::addBoard() {
-    initFramed(kPanelSize);
-    changeBG(CommonTools::add9ScaleSprite("ui_hd_21.png", kPanelSize.width, kPanelSize.height));
+    addNineSlice("ui_hd_21.png", kPanelSize);
+    setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     offsetY = -20;
+    setCloseBtn();
     closeButton->setPosition(closeButton->getPosition() + Point(10, 30));
     ui::addPicture(this, "ui_hd_1058.png", {-195, 274});
     ui::addSlice(this, "ui_zhuan_lv.png", {800, 467}, {10, 0});
@@ -77,21 +79,24 @@ void ZhuanZhuanLePanel::addButtons() {
     spinButton_->setFileName("ui_hd_1061.png", "ui_hd_1062.png");
     spinButton_->clickCallback = [this] { onclick(); };
 
-    ui::addText(this, "zailaiyiciTips", {140, -144}, {.size = 25, .color = kHintColor, .font = kTextFont});
-    ui::addLabel(this, "5", {230, -144}, {.size = 34, .color = colors::kWhite, .font = kTextFont});
-    ui::addPicture(this, "2019_2.png", {270, -144});
-    ui::addText(this, "zailaiyici", {350, -144}, {.size = 25, .color = kHintColor, .font = kTextFont});
     payButton_ = add(Button1::create(), {237, -204});
     payButton_->setName("zailaiyici");
     payButton_->setSpriteGreyName("ui_hd_2026_0.png");
-    ui::addText(payButton_, "zailaiyici", {0, 3}, {.size = 26, .color = colors::kWhite, .font = kTextFont})
-        ->enableShadow(colors::kBlack, {2, -2});
+    ui::addText(payButton_, "zailaiyici", {0, 3},
+                ui::style(kTextFont, 26, colors::kWhite).shadowed(colors::kBlack, {2, -2}));
     payButton_->clickCallback = [this] { zailaiFun(); };
+
+    constexpr ui::TextStyle kHint = ui::style(kTextFont, 25, kHintColor);
+    ui::addText(this, "zailaiyiciTips", {140, -144}, kHint);
+    ui::addLabel(this, "5", {230, -144}, ui::style(kTextFont, 34, colors::kWhite));
+    ui::addPicture(this, "2019_2.png", {270, -144});
+    ui::addText(this, "zailaiyici", {350, -144}, kHint);
 }
 
 void ZhuanZhuanLePanel::addRing() {
+    Node* ring = ui::addNode(this, kRingAt);
     for (int i = 0; i < wheel::kCells; ++i) {
-        auto* cell = add(ZhuanCell::create(), kRingAt + Point(kRing[i].column, -kRing[i].row) * kCellStep);
+        auto* cell = ring->add(ZhuanCell::create(), Point(kRing[i].column, -kRing[i].row) * kCellStep);
         cell->setColor(kRing[i].color);
         cell->setData(wheel::entry(prizes_, wheel::kEntryOfCell[i]));
         cells_.push_back(cell);
@@ -99,9 +104,10 @@ void ZhuanZhuanLePanel::addRing() {
 }
 
 void ZhuanZhuanLePanel::addFeatured() {
+    Node* featured = ui::addNode(this, kFeaturedAt);
     for (const auto& [number, at] : kFeatured) {
-        ui::addPicture(this, "ui_zhuan_open.png", kFeaturedAt + at);
-        auto* cell = add(ZhuanCell::create(), kFeaturedAt + at + Point(0, -15));
+        ui::addPicture(featured, "ui_zhuan_open.png", at);
+        auto* cell = featured->add(ZhuanCell::create(), at + Point(0, -15));
         cell->featured = true;
         cell->setData(wheel::entry(prizes_, number));
     }
