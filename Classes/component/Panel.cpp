@@ -6,7 +6,6 @@
 #include "data/GameEvents.h"
 
 namespace {
-constexpr int kFrameZ = 1;
 constexpr Point kLeftVineAt{-148, 298};
 constexpr Point kRightVineAt{482, 298};
 }  // namespace
@@ -57,7 +56,7 @@ ControlButton* Panel::addCloseButton(Point at, int z) {
 
 void Panel::addTradeFrame() {
     for (Point at : {kLeftVineAt, kRightVineAt}) {
-        auto* vine = add(Sprite::create("ui_hd_1050.png"), at, kFrameZ);
+        auto* vine = add(Sprite::create("ui_hd_1050.png"), at);
         vine->setAnchorPoint(anchor::kTopRight);
         vine->setFlippedX(at == kRightVineAt);
     }
