@@ -10,7 +10,7 @@ Button1* CheckSetInfo::addButton1(std::string_view name, Size size, bool fromFra
     return enlist(button);
 }
 
-Button1* CheckSetInfo::addScaleButton1(std::string_view pictureName, Size size, float scale) {
+Button1* CheckSetInfo::addScaleButton1(std::string_view pictureName, Size size, float scale, bool /*fromFrame*/) {
     // A button keeps its own scale at 1, so a holder does the scaling.
     auto* holder = ui::addNode(this, nextPlace(size * scale) - Point(0, yOffset));
     holder->setScale(scale);

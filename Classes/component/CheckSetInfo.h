@@ -17,8 +17,8 @@ public:
     static CheckSetInfo* create() { return make<CheckSetInfo>(); }
 
     Button1* addButton1(std::string_view name, Size size, bool fromFrame);
-    /// A picture on the stretched `scaleBackName`.
-    Button1* addScaleButton1(std::string_view pictureName, Size size, float scale);
+    /// A picture on the stretched `scaleBackName`; a frame or a file (`fromFrame`), found by its name either way.
+    Button1* addScaleButton1(std::string_view pictureName, Size size, float scale, bool fromFrame = true);
     void clickFun(Button1* button);
     int getCurrentIndex() const { return currentIndex; }
     /// A background whose left middle is the origin.

@@ -15,7 +15,7 @@ void ItemTipsNode::setTipsContent(std::string_view text, std::string_view title)
     title_ = title;
 }
 
-void ItemTipsNode::setSprite(std::string_view name) {
+void ItemTipsNode::setSprite(std::string_view name, bool /*fromFile*/) {
     if (sprite) return sprite->setPicture(name);
     sprite = ui::addPicture(this, name);
     auto* listener = sprite->addTouchListener();

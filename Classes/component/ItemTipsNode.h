@@ -12,7 +12,9 @@ public:
     void setTipsContent(std::string_view text, std::string_view title);
     /// Where the tooltip's centre stands on the screen.
     void setTipsPosition(float x, float y) { tipsAt_ = {x, y}; }
-    void setSprite(std::string_view name);
+    /// The picture that shows the tooltip while it is held; a file or a frame (`fromFile`), found by its name either
+    /// way.
+    void setSprite(std::string_view name, bool fromFile = false);
     ~ItemTipsNode() override;
 
     Sprite* sprite = nullptr;

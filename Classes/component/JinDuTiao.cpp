@@ -10,7 +10,7 @@ bool JinDuTiao::init() {
 
 void JinDuTiao::setBackSprite(std::string_view name, Size size) { background = ui::addSlice(this, name, size); }
 
-void JinDuTiao::setProgressSprite(std::string_view name) {
+void JinDuTiao::setProgressSprite(std::string_view name, bool /*fromFrame*/) {
     progressTimer = add(ProgressTimer::create(name));
     progressTimer->setMidpoint({0, 1});  // fills from the left
     progressTimer->setBarChangeRate({1, 0});

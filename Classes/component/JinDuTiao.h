@@ -9,7 +9,9 @@ public:
     bool init();
 
     void setBackSprite(std::string_view name, Size size);
-    void setProgressSprite(std::string_view name);
+    /// The fill, of a loaded frame or else of the file of that name, whichever `fromFrame` says: the picture is found
+    /// by its name either way.
+    void setProgressSprite(std::string_view name, bool fromFrame = true);
     void setProgressTimer(float percent);
     void setFadeOut(float seconds);
 

@@ -6,8 +6,6 @@
 #include "data/GameEvents.h"
 
 namespace {
-constexpr int kFrameZ = 1;
-constexpr int kCloseButtonZ = 2;
 constexpr Point kLeftVineAt{-148, 298};
 constexpr Point kRightVineAt{482, 298};
 }  // namespace
@@ -38,7 +36,8 @@ void Panel::initFramed(Size size, std::string_view titleKey) {
 
 NineSlice* Panel::addNineSlice(std::string_view pictureName, Size size, Point at, int z) {
     if (background) removeChild(background);
-    background = add(CommonTools::add9ScaleSprite(pictureName, size.width, size.height), at, z);
+    background = putBehind(CommonTools::add9ScaleSprite(pictureName, size.width, size.height), z);
+    background->setPosition(at);
     CommonTools::zheDang(background);
     backNode = background;
     return background;
@@ -57,10 +56,22 @@ ControlButton* Panel::addCloseButton(Point at, int z) {
 
 void Panel::addTradeFrame() {
     for (Point at : {kLeftVineAt, kRightVineAt}) {
-        auto* vine = add(Sprite::create("ui_hd_1050.png"), at, kFrameZ);
+        auto* vine = add(Sprite::create("ui_hd_1050.png"), at);
         vine->setAnchorPoint(anchor::kTopRight);
         vine->setFlippedX(at == kRightVineAt);
     }
+}
+
+NineSlice* Panel::putBehind(NineSlice* sprite, int z) {
+    // Behind the children of its z order, yet in front of the panel itself, whose listener must not hear its touches.
+    const auto content = getChildren();
+    addChild(sprite, z);
+    for (Node* child : content) {
+        if (child->getZOrder() != z) continue;
+        child->setZOrder(z + 1);
+        child->setZOrder(z);
+    }
+    return sprite;
 }
 
 void Panel::setSize(int width, int height) {
@@ -77,14 +88,7 @@ void Panel::changeBG(NineSlice* sprite) {
     // The new background takes the old one's size; the first takes the panel's.
     sprite->setContentSize(background ? background->getContentSize() : Size(panelWidth, panelHeight));
     if (background) removeChild(background);
-    // Behind the other children, yet in front of the panel itself, whose listener must not hear its touches.
-    const auto content = getChildren();
-    addChild(sprite, 0);
-    for (Node* child : content) {
-        if (child->getZOrder() != 0) continue;
-        child->setZOrder(1);
-        child->setZOrder(0);
-    }
+    putBehind(sprite, 0);
     CommonTools::zheDang(sprite);
     backNode = background = sprite;
 }
@@ -93,7 +97,7 @@ void Panel::setCloseBtn() {
     if (closeButton) removeChild(closeButton);
     closeButton = CommonTools::addButton(closePicture, [this] { clickClose(); });
     closeButton->setName("close");
-    add(closeButton, {panelWidth / 2 - 17, panelHeight / 2 - 20}, kCloseButtonZ);
+    add(closeButton, {panelWidth / 2 - 17, panelHeight / 2 - 20});
 }
 
 void Panel::setTitle(std::string_view text) {

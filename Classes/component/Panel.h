@@ -21,8 +21,8 @@ public:
     /// "ui_hd_1041.png" whatever the screen names), then the title of a text key unless that is empty.
     void initFramed(Size size, std::string_view titleKey = {});
     /// The background: a 9-slice of the picture at the size, at a point from the panel's centre, that swallows the
-    /// touches on it (so that they do not close the panel). It takes the place of the background before. The panel's
-    /// own size (`setSize`) is left as it is.
+    /// touches on it (so that they do not close the panel), behind the other children of its z order. It takes the
+    /// place of the background before. The panel's own size (`setSize`) is left as it is.
     NineSlice* addNineSlice(std::string_view pictureName, Size size, Point at = {}, int z = 0);
     /// The close button (`closePicture`, calling `clickClose`) at a point from the panel's centre; moves the one there
     /// is already.
@@ -65,4 +65,8 @@ public:
     std::string closePicture = "ui_hd_2026_4.png";
     bool closeOthersFirst = true;
     NineSlice* background = nullptr;
+
+private:
+    /// Adds a background behind the children of its z order.
+    NineSlice* putBehind(NineSlice* sprite, int z);
 };

@@ -38,12 +38,9 @@ TipsItemElement* TipsItemElement::createLevelUpStyle(int itemId, int count) {
     if (count == 0) {
         ui::addPicture(element, "90100.png", {30, -20});
     } else {
-        ui::addLabel(element, format("+%d", count), {25, 5 - kRewardSide / 2},
-                     {.size = 20,
-                      .color = colors::kWhite,
-                      .outline = 1,
-                      .outlineColor = colors::kBlack,
-                      .anchor = anchor::kBottomLeft});
+        ui::addLabel(
+            element, format("+%d", count), {25, 5 - kRewardSide / 2},
+            ui::style(kTextFont, 20, colors::kWhite).outlined(colors::kBlack, 1).anchored(anchor::kBottomLeft));
     }
     return element;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "component/CommonTools.h"
 #include "component/Panel.h"
 #include "component/PanelManager.h"
 #include "data/GameEvents.h"
@@ -159,5 +160,28 @@ TEST_F(PanelManagerTest, ANamedBackgroundAndCloseButtonStandWhereTheyAreGiven) {
     EXPECT_TRUE(panel->isOpen);
     tapAt(centre + Point(-200, 0));  // where the old background was
     EXPECT_FALSE(panel->isOpen);
+}
+TEST_F(PanelManagerTest, TheCloseButtonLiesOverABackgroundPutInAfterIt) {
+    for (const bool changed : {false, true}) {
+        Ref<Panel> panel = make<Panel>();
+        panel->setPanelSize(400, 300);
+        ASSERT_TRUE(panel->closeButton);
+        EXPECT_EQ(panel->closeButton->getZOrder(), 0);
+        EXPECT_EQ(panel->closeButton->getPosition(), Point(183, 130));
+        if (changed)
+            panel->changeBG(CommonTools::add9ScaleSprite("ui_hd_21.png", 0, 0));
+        else
+            panel->addNineSlice("ui_hd_1041_1.png", {400, 300});
+        EXPECT_EQ(panel->getChildren().front(), panel->background);
+
+        panel->popIn = false;
+        panel->openPanel();
+        nextFrame();
+        const Point at = panel->convertToWorldSpace(panel->closeButton->getPosition());
+        engine::input().touch(engine::TouchPhase::Began, 0, at);
+        engine::input().touch(engine::TouchPhase::Ended, 0, at);
+        nextFrame();
+        EXPECT_FALSE(panel->isOpen) << (changed ? "changeBG" : "addNineSlice");
+    }
 }
 }  // namespace

@@ -131,6 +131,23 @@ TEST_F(Input, AnEditBoxCountsLettersNotBytes) {
     EXPECT_FALSE(EditBox::focused());
 }
 
+TEST_F(Input, AnEditBoxShowsAHintWiderThanItselfWhole) {
+    EditBox* box = scene->add(EditBox::create({120, 40}), {100, 100});
+    box->setPlaceholder("a hint much wider than the box");
+    const Label* hint = nullptr;
+    for (Node* field : box->getChildren()) {
+        for (Node* child : field->getChildren()) {
+            if (auto* label = dynamic_cast<Label*>(child); label && !label->getString().empty()) hint = label;
+        }
+    }
+    ASSERT_TRUE(hint);
+    const Point left = hint->convertToWorldSpace({});
+    const Point right = hint->convertToWorldSpace({hint->getContentSize().width, 0});
+    EXPECT_GE(left.x, 40);
+    EXPECT_LE(right.x, 160);
+    EXPECT_GT(right.x - left.x, 100);
+}
+
 TEST_F(Input, ATableReusesCellsTellsTapsFromDragsAndSpringsBack) {
     struct Rows : TableDataSource, TableDelegate {
         int made = 0;

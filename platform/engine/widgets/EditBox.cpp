@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr float kPadding = 8;
+// The letters' inset from either side of the box.
+constexpr float kPadding = 5;
 constexpr float kCaretWidth = 2;
 
 Weak<EditBox>& focus() { return immortal<Weak<EditBox>>(); }
@@ -29,6 +30,8 @@ bool EditBox::init(Size size, std::string_view background) {
         (*label)->setAnchorPoint(anchor::kLeft);
     }
     placeholder_->setTextColor(colors::kGrey);
+    // A hint wider than the box is narrowed to it rather than cut off.
+    placeholder_->setMaxWidth(size.width - 2 * kPadding);
     caret_ = field->add(ColorLayer::create(colors::kWhite, {kCaretWidth, size.height * 0.6f}), {0, size.height * 0.2f});
     refresh();
 
