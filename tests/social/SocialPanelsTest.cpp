@@ -1,16 +1,19 @@
 // Social windows on the own farm: what the chat's send button waits for, a ranking that arrives after its window,
-// and an achievements board without achievements.
+// an achievements board without achievements, and the day's login reward claimed.
 
 #include <gtest/gtest.h>
 
 #include "FarmSceneTest.h"
+#include "component/Button1.h"
 #include "component/CommonTools.h"
+#include "component/PanelManager.h"
 #include "data/EventManager.h"
 #include "data/GameEvents.h"
 #include "hud/GameUILayer.h"
 #include "social/achievements/ChengJiuPanel.h"
 #include "social/chat/ChatPanel.h"
 #include "social/rankings/PaiHangPanel.h"
+#include "social/rewards/EveryDayPanel.h"
 
 namespace {
 
@@ -87,6 +90,36 @@ TEST_F(SocialPanelsTest, WithoutAchievementsTheBoardListsNothingAndKeepsItsTexts
     EXPECT_NE(std::ranges::find(texts, CommonTools::getText("renwugeshu")), texts.end());
     EXPECT_NE(std::ranges::find(texts, CommonTools::getText("nongfen")), texts.end());
     player->chengJiuList = kept;
+}
+
+// A claim books today once, however often it is tapped, and leads to tomorrow's preview when there is one.
+TEST_F(SocialPanelsTest, ADailyClaimBooksTodayOnceAndPreviewsTheNextDay) {
+    PanelManager& panels = *PanelManager::getInstance();
+    for (const bool withTomorrow : {true, false}) {
+        SCOPED_TRACE(withTomorrow);
+        const int coins = player->coins;
+        EveryDayPanel* daily = EveryDayPanel::create();
+        daily->setData(3, {{ItemId::kCoin, 200}},
+                       withTomorrow ? EveryDayPanel::Rewards{{ItemId::kCoin, 300}} : EveryDayPanel::Rewards{});
+        daily->openPanel();
+        seconds(0.5f);
+        Button1* claim = nullptr;
+        for (Node* child : daily->getChildren()) {
+            if (auto* button = dynamic_cast<Button1*>(child)) claim = button;
+        }
+        ASSERT_NE(claim, nullptr);
+        claim->clickCallback(claim);
+        claim->clickCallback(claim);
+        seconds(2);
+        EXPECT_EQ(player->coins, coins + 200);
+        auto* preview = dynamic_cast<EveryDayPanel*>(panels.topPanel.get());
+        ASSERT_EQ(preview != nullptr, withTomorrow);
+        if (preview) {
+            EXPECT_EQ(preview->day, 4);
+        }
+        panels.closeAllPanel();
+        seconds(0.5f);
+    }
 }
 
 }  // namespace
