@@ -26,7 +26,7 @@ const char* pointsPicture(int tab) {
 }  // namespace
 
 void PaiHangCell::setAll(bool listRow) {
-    Node* content = ui::addNode(this, {425, 35});
+    Node* content = content_ = ui::addNode(this, {425, 35});
     for (int i = 0; i < std::ssize(kBacks); ++i) {
         backs_[i] = ui::addSlice(content, kBacks[i], {805, 65});
         backs_[i]->setVisible(false);
@@ -60,6 +60,7 @@ LeftCellOne* PaiHangCell::addChip(Node* content, std::string_view icon, int widt
 void PaiHangCell::setData(const PaiHangData& line, bool own, int tab) {
     const int medal = !own && line.place >= 1 && line.place <= kPodiumPlaces ? line.place : 0;
     playerId_ = line.playerId;
+    content_->setScale(1);  // a row that left the view while pressed comes back at its size
     for (NineSlice* back : backs_) back->setVisible(false);
     backs_[own ? kOwnBack : medal]->setVisible(true);
     badge_->setPicture(kBadges[medal]);

@@ -22,6 +22,7 @@ private:
     static LeftCellOne* addChip(Node* content, std::string_view icon, int width, Point at, float iconX);
 
     int playerId_ = 0;
+    Node* content_ = nullptr;
     std::array<NineSlice*, 5> backs_{};
     Sprite* badge_ = nullptr;
     Label* place_ = nullptr;
