@@ -15,7 +15,7 @@ constexpr Size kRowBackSize{350, 122};
 constexpr Point kRowAt{245, 64};
 constexpr ui::TextStyle kTitle = ui::style(kTextFont, 20, colors::kWhite);
 constexpr ui::TextStyle kLine = ui::style(kTextFont, 20, colors::kBlack).anchored(anchor::kLeft);
-// The Part gives the empty list's text only a size; white would vanish on the frame, so it takes the title's colour.
+// The empty list's text takes the title's colour: white would vanish on the frame.
 constexpr ui::TextStyle kEmpty = ui::style(kTextFont, 30, ui::palette(0));
 
 std::vector<MailData>& mails() { return PlayerDataManager::getInstance()->mailList; }
