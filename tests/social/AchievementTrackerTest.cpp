@@ -72,6 +72,21 @@ TEST_F(AchievementTracker, ATimedStageIsReachedByItsTargetOfActionsWithinTheWind
     EXPECT_EQ(quick.getNum(), 0);
 }
 
+// The stored times come back at the start of tracking, whatever empty pieces the stored text holds.
+TEST_F(AchievementTracker, StoredTimesAreLoadedPastEmptyPieces) {
+    const struct {
+        const char* stored;
+        bool reachedByOneMore;
+    } cases[] = {{"", false}, {"@", false}, {"@5..700,,760,@", true}, {"5.700,760,@9.@", true}, {"9.700,760,@", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        settings().setString("trackercjTime", c.stored);
+        const ChengJiuData& quick = track({{.id = 5, .level = 1, .name = "quick", .num = 3, .time = 600}});
+        reportAt(770);
+        EXPECT_EQ(quick.isOver(), c.reachedByOneMore);
+    }
+}
+
 // A count that already reaches later stages announces them one report at a time, each once.
 TEST_F(AchievementTracker, LaterStagesThatACountReachesAreAnnouncedOneReportAtATime) {
     ChengJiuData& many = track({{.id = 9, .level = 1, .name = "one", .num = 5},

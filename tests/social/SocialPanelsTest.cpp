@@ -1,10 +1,13 @@
 // Social windows on the own farm: what the chat's send button waits for, a ranking that arrives after its window,
-// an achievements board without achievements, and a helper's discount that ends while its cards are shown.
+// an achievements board without achievements, a helper's discount that ends while its cards are shown, and the day's
+// login reward claimed.
 
 #include <gtest/gtest.h>
 
 #include "FarmSceneTest.h"
+#include "component/Button1.h"
 #include "component/CommonTools.h"
+#include "component/PanelManager.h"
 #include "data/EventManager.h"
 #include "data/GameEvents.h"
 #include "hud/GameUILayer.h"
@@ -12,6 +15,7 @@
 #include "social/chat/ChatPanel.h"
 #include "social/helper/TomBuyPanel.h"
 #include "social/rankings/PaiHangPanel.h"
+#include "social/rewards/EveryDayPanel.h"
 
 namespace {
 
@@ -108,6 +112,36 @@ TEST_F(SocialPanelsTest, AHireDiscountThatEndsWhileTheCardsAreShownTakesItsLooks
     tap(fiveDays->convertToWorldSpace(fiveDays->getContentSize().center()));
     frames(1);
     EXPECT_EQ(player->diamonds, 40) << "five days at the full 60 diamonds";
+}
+
+// A claim books today once, however often it is tapped, and leads to tomorrow's preview when there is one.
+TEST_F(SocialPanelsTest, ADailyClaimBooksTodayOnceAndPreviewsTheNextDay) {
+    PanelManager& panels = *PanelManager::getInstance();
+    for (const bool withTomorrow : {true, false}) {
+        SCOPED_TRACE(withTomorrow);
+        const int coins = player->coins;
+        EveryDayPanel* daily = EveryDayPanel::create();
+        daily->setData(3, {{ItemId::kCoin, 200}},
+                       withTomorrow ? EveryDayPanel::Rewards{{ItemId::kCoin, 300}} : EveryDayPanel::Rewards{});
+        daily->openPanel();
+        seconds(0.5f);
+        Button1* claim = nullptr;
+        for (Node* child : daily->getChildren()) {
+            if (auto* button = dynamic_cast<Button1*>(child)) claim = button;
+        }
+        ASSERT_NE(claim, nullptr);
+        claim->clickCallback(claim);
+        claim->clickCallback(claim);
+        seconds(2);
+        EXPECT_EQ(player->coins, coins + 200);
+        auto* preview = dynamic_cast<EveryDayPanel*>(panels.topPanel.get());
+        ASSERT_EQ(preview != nullptr, withTomorrow);
+        if (preview) {
+            EXPECT_EQ(preview->day, 4);
+        }
+        panels.closeAllPanel();
+        seconds(0.5f);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,15 @@ constexpr float kChipHeight = 35;
 // A star lights as its stage is claimed: the first, second and third have their own pictures.
 constexpr const char* kUnlitStar = "ui_hd_2040_0.png";
 constexpr const char* kLitStars[] = {"ui_hd_2040_1.png", "ui_hd_2040_2.png", "ui_hd_2040_3.png"};
+constexpr float kProgressWidth = 175;
+constexpr ui::TextStyle kClaimCaption = ui::style(kTextFont, 28, colors::kWhite);
+constexpr ui::TextStyle kName =
+    ui::style(kTextFont, 18, colors::kWhite).outlined(colors::kBlack, 1).aligned(Align::Left);
+constexpr ui::TextStyle kDescription =
+    ui::style(kTextFont, 26, colors::kBlack).outlined(colors::kBlack, 1).anchored(anchor::kLeft).aligned(Align::Left);
+constexpr ui::TextStyle kProgress = ui::style(kBoldFont, 30, ui::palette(5)).outlined(colors::kBlack, 1);
+constexpr ui::TextStyle kChipAmount =
+    ui::style(kBoldFont, 26, colors::kWhite).outlined(colors::kBlack, 1).anchored(anchor::kLeft).aligned(Align::Left);
 
 ChengJiuCellOne* addChip(Node* parent, std::string_view icon, float width, Point at) {
     auto* chip =
@@ -25,13 +34,7 @@ ChengJiuCellOne* addChip(Node* parent, std::string_view icon, float width, Point
 
 void ChengJiuCellOne::setAll(std::string_view pictureName) {
     ui::addPicture(this, pictureName);
-    label = ui::addLabel(this, "", {30, 0},
-                         {.size = 26,
-                          .color = colors::kWhite,
-                          .font = kBoldFont,
-                          .outline = 1,
-                          .outlineColor = colors::kBlack,
-                          .anchor = anchor::kLeft});
+    label = ui::addLabel(this, "", {30, 0}, kChipAmount);
 }
 
 void ChengJiuCell::initUI() {
@@ -40,22 +43,14 @@ void ChengJiuCell::initUI() {
 
     claim_ = ui::addSlice(content, "ui_hd_2026_2.png", kClaimSize, {-63, -47});
     claim_->setName("chengjiudacheng");
-    ui::addText(claim_, "chengjiudacheng", {75, 26}, {.size = 28, .color = colors::kWhite, .font = kTextFont});
+    ui::addText(claim_, "chengjiudacheng", {75, 26}, kClaimCaption);
     ui::onTap(claim_, [this] { onClick(); }, {.scale = 1.1f, .swallows = false});
 
     medal_ = ui::addPicture(content, "ui_achievement_gold.png", {-325, 0});
     for (int i = 0; i < std::ssize(stars_); ++i) stars_[i] = ui::addPicture(content, kUnlitStar, {255 + 50 * i, 27});
     ui::addPicture(content, "ui_hd_2044.png", {-220, 47});
-    name_ = ui::addLabel(
-        content, "", {-220, 53},
-        {.size = 18, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack});
-    description_ = ui::addLabel(content, "", {-208, 10},
-                                {.size = 26,
-                                 .color = colors::kBlack,
-                                 .font = kTextFont,
-                                 .outline = 1,
-                                 .outlineColor = colors::kBlack,
-                                 .anchor = anchor::kLeft});
+    name_ = ui::addLabel(content, "", {-220, 53}, kName);
+    description_ = ui::addLabel(content, "", {-208, 10}, kDescription);
     exp_ = addChip(content, "ui_hd_2025_0.png", 139, {190, -43});
     diamonds_ = addChip(content, "2019_1.png", 88, {330, -43});
     addProgress(content);
@@ -65,13 +60,7 @@ void ChengJiuCell::addProgress(Node* content) {
     progress_ = ui::addNode(content, {-59, -43});
     ui::addSlice(progress_, "ui_hd_2042.png", {300, 30});
     bar_ = progress_->add(ProgressTimer::create("ui_hd_2043.png"), {-2, 1});
-    progressLabel_ = ui::addLabel(progress_, "", {},
-                                  {.size = 30,
-                                   .color = CommonTools::getColor(5),
-                                   .font = kBoldFont,
-                                   .outline = 1,
-                                   .outlineColor = colors::kBlack});
-    progressLabel_->setMaxWidth(175);
+    progressLabel_ = ui::addLabel(progress_, "", {}, kProgress);
 }
 
 ChengJiuData* ChengJiuCell::record() const {
@@ -95,6 +84,8 @@ void ChengJiuCell::setData(int achievementId) {
     setStat(shown->isAllOver() ? State::AllClaimed : shown->isOver() ? State::Claimable : State::InProgress);
     bar_->setPercentage(row.num > 0 ? 100.0f * shown->getNum() / row.num : 0);
     progressLabel_->setString(format("%d/%d", shown->getNum(), row.num));
+    progressLabel_->setScaleX(1);
+    CommonTools::setLabelWid(progressLabel_, kProgressWidth);
     name_->setString(row.name);
     description_->setString(shown->isAllOver() ? ui::text("wanchengchengjiu") : row.description);
     for (int stage = 1; stage <= ChengJiuData::kLastStage; ++stage) {

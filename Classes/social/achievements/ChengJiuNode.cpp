@@ -9,6 +9,7 @@ constexpr Size kBackSize{398, 105};
 constexpr int kHudZOrder = 100;
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kShownSeconds = 2.5f;
+constexpr ui::TextStyle kName = ui::style(kTextFont, 34, {139, 122, 104}).outlined(colors::kBlack, 1);
 }  // namespace
 
 bool ChengJiuNode::init() {
@@ -22,7 +23,7 @@ void ChengJiuNode::setAchiveName(const std::string& name) {
     ui::addPicture(back_, "ui_hd_2142.png", {199, 52.5});
     ui::addPicture(back_, "ui_hd_2143.png", {119, 82.5});
     ui::addPicture(back_, "ui_hd_2141.png", {229, 72.5});
-    ui::addLabel(back_, name, {199, 22.5}, {.size = 34, .color = {139, 122, 104}, .outline = 1, .maxWidth = 360});
+    ui::addLabel(back_, name, {199, 22.5}, kName);
     hud->add(this, {visibleSize().width / 2, visibleSize().height / 4}, kHudZOrder);
 
     back_->setScale(0.2f, 0.9f);

@@ -17,7 +17,8 @@ bool ChengJiuPanel::init() {
     for (const ChengJiuData& record : PlayerDataManager::getInstance()->chengJiuList) {
         if (record.base) ids_.insert(record.isOver() ? ids_.begin() : ids_.end(), record.chengJiuId);
     }
-    initFramed(kPanelSize, "chengjiubang");
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    setTitle2("chengjiubang");
     taskCount_ = add(CommonTools::addLabel4("renwugeshu", 26, 0), {-400, 205});
     taskCount_->setAnchorPoint(anchor::kLeft);
     taskCount_->setAlignment(Align::Left);
@@ -47,7 +48,9 @@ TableCell* ChengJiuPanel::cellAt(TableView* table, int index) {
 void ChengJiuPanel::resetNum() {
     const auto* player = PlayerDataManager::getInstance();
     int claimedStages = 0;
-    for (const ChengJiuData& record : player->chengJiuList) claimedStages += std::max(record.count - 1, 0);
+    for (int id : ids_) {
+        if (const ChengJiuData* record = player->command.getChengJiuData(id)) claimedStages += record->count - 1;
+    }
     taskCount_->setString(ui::text("renwugeshu", claimedStages, player->chengJiuRows.size()));
     const LevelInfo* level = ConfigFileManager::getInstance()->getLevelInfoModel(player->level);
     farmScore_->setString(ui::text("nongfen", (level ? level->totalExp : 0) + player->nowExp));

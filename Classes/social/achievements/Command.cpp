@@ -114,10 +114,16 @@ void Command::clearCjTime(int achievementId) {
 
 std::string Command::getXmlName() { return settings().getString(settingKeys::kPlayerName) + "cjTime"; }
 
-// The times are stored as "5.700,760,@9.@": for each achievement its id, a dot, and its times.
+// The times are stored as "5.700,760,@9.@": for each achievement its id, a dot, and its times. Empty pieces
+// and parts are skipped.
 void Command::initTimeStr() {
-    for (const std::string& piece : splitText(settings().getString(getXmlName()), '@')) {
-        const std::vector<std::string> parts = splitText(piece, '.');
+    const auto filled = [](std::string_view text, char separator) {
+        std::vector<std::string> parts = splitText(text, separator);
+        std::erase_if(parts, [](const std::string& part) { return part.empty(); });
+        return parts;
+    };
+    for (const std::string& piece : filled(settings().getString(getXmlName()), '@')) {
+        const std::vector<std::string> parts = filled(piece, '.');
         if (parts.size() < 2) continue;
         const auto found = times_.find(leadingInt(parts[0]));
         if (found == times_.end()) continue;

@@ -79,7 +79,7 @@ void Command::signCountDown() {
 // Dropping the fractions makes the count run fast, so its end is checked against the calendar.
 void Command::signRemainTime(float seconds) {
     auto* player = PlayerDataManager::getInstance();
-    player->signCountdown = static_cast<int>(std::floor(static_cast<float>(player->signCountdown) - seconds));
+    player->signCountdown = static_cast<int>(static_cast<float>(player->signCountdown) - seconds);
     if (player->signCountdown >= 0) return;
     unschedule(kMidnight);
     const std::tm today = Tools::localTime(Tools::getServerTimer());

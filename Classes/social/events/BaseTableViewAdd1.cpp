@@ -15,15 +15,13 @@ void BaseTableViewCell2::initUI() {
     Node* frame = ui::addPicture(content, "ui_hd_37.png", {-2, 0});
     head_ = content->add(Sprite::create(), {-2, 16});
     head_->setScale(0.61f);
-    const ui::TextStyle line{.size = 18, .color = colors::kWhite, .font = kTextFont, .maxWidth = 94};
+    constexpr ui::TextStyle line = ui::style(kTextFont, 18, colors::kWhite);
     number_ = ui::addLabel(content, "", {0, -56}, line);
     name_ = ui::addLabel(content, "", {0, -35}, line);
     Node* badge = ui::addNode(content, {-43, 52});
     badge->setRotation(-45);
     badge_ = badge->add(Sprite::create());
-    place_ = ui::addLabel(
-        badge, "", {},
-        {.size = 20, .color = colors::kWhite, .font = kBoldFont, .outline = 2, .outlineColor = colors::kBlack});
+    place_ = ui::addLabel(badge, "", {}, ui::style(kBoldFont, 20, colors::kWhite).outlined(colors::kBlack, 2));
     ui::onTap(frame, [this] { PlayerDataManager::getInstance()->gotoPlayerHome(playerId_); },
               {.scale = 1.03f, .swallows = false, .visual = content});
 }

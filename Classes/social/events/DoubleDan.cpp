@@ -75,7 +75,7 @@ void DoubleDan::reloadData() {
 }
 
 void DoubleDan::initUi() {
-    title_ = ui::addLabel(this, "", {0, 250}, {.size = 36, .color = CommonTools::getColor(6), .font = kTextFont});
+    title_ = ui::addLabel(this, "", {0, 250}, ui::style(kTextFont, 36, ui::palette(6)));
     tabs_ = add(MyTabNav::create(), {-433, 154});
     tabs_->tabStep = 76;
     const std::array<bool, kTabs> enabled = enabledTabs();
@@ -100,7 +100,7 @@ void DoubleDan::updataTime() {
 }
 
 CountdownLabel* DoubleDan::addCountdown(Node* parent, Point at, float size, Color color, float interval, int z) {
-    auto* label = parent->add(CountdownLabel::create({.size = size, .color = color, .font = kTextFont}), at, z);
+    auto* label = parent->add(CountdownLabel::create(ui::style(kTextFont, size, color)), at, z);
     label->interval = interval;
     setNumTime(label);
     return label;

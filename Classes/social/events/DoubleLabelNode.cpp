@@ -3,13 +3,13 @@
 #include "component/Ui.h"
 
 namespace {
-constexpr float kSize = 18;
+constexpr ui::TextStyle kNumber = ui::style(kBoldFont, 18, colors::kWhite);
 }  // namespace
 
 bool DoubleLabelNode::init() {
     back_ = add(Sprite::create());
-    left_ = ui::addLabel(this, "", {-8, -2}, ui::bold(kSize, anchor::kRight));
-    right_ = ui::addLabel(this, "", {-5, -4}, ui::bold(kSize, anchor::kLeft));
+    left_ = ui::addLabel(this, "", {-8, -2}, kNumber.anchored(anchor::kRight));
+    right_ = ui::addLabel(this, "", {-5, -4}, kNumber.anchored(anchor::kLeft));
     return true;
 }
 

@@ -14,36 +14,49 @@
 namespace {
 constexpr Point kBoxAt{220, -90};
 constexpr Point kIconHomes[] = {{140, 57}, {220, 77}, {300, 57}, {180, 7}, {260, 7}};
+constexpr int kButtonZ = 2;
+constexpr int kBoxZ = 5;
 constexpr int kListZ = 10;
+constexpr int kStepperZ = 15;
 constexpr float kListedScale = 0.5f;
 constexpr float kHeldScale = 1.1f;
 }  // namespace
 
-bool HandInBox::init() {
-    ui::addPicture(this, "ui_hd_19.png", {220, -154});
-    box_ = ui::addPicture(this, "ui_hd_18_1.png", kBoxAt);
+HandInBox* HandInBox::addTo(Node* tab) {
+    HandInBox* box = tab->add(make<HandInBox>());
+    box->build(tab);
+    return box;
+}
+
+void HandInBox::build(Node* tab) {
+    tab_ = tab;
+    ui::addPicture(tab, "ui_hd_19.png", {220, -154});
+    ui::addButton(
+        tab, "ui_hd_16.png", {215, -190}, [this] { completeClick(); }, kButtonZ);
+    box_ = ui::addPicture(tab, "ui_hd_18_1.png", kBoxAt, 1, kBoxZ);
     box_->setName("hand_in_box");
     ui::onTap(box_, [this] { onClick(); }, {.scale = kHeldScale});
-    ui::addButton(this, "ui_hd_16.png", {215, -190}, [this] { completeClick(); });
+    filledBox_ = ui::addPicture(tab, "ui_hd_18_2.png", kBoxAt, 1, kBoxZ);
+    filledBox_->setVisible(false);
 
-    stepper_ = add(AddAndSumButton::create(), {94, -91});
+    stepper_ = tab->add(AddAndSumButton::create(), {94, -91}, kStepperZ);
     stepper_->setButton("ui_hd_15.png", 1, "ui_hd_14.png", 2, 251, 0);
     stepper_->setIntervalRate(1);
     stepper_->setIntervalChange(true);
     stepper_->callback = [this] { setNumberLabel(); };
-    list_ = ui::addNode(this);
-    return true;
 }
 
+// A second tap while the list is open would only lay a second list over it.
 void HandInBox::onClick() {
-    if (list_->getChildrenCount() > 0) return;
-    ui::addPicture(list_, "ui_hd_18_3.png", {221, 37});
+    if (touched_ || backdrop_) return;
+    backdrop_ = ui::addPicture(tab_, "ui_hd_18_3.png", {221, 37}, 1, kListZ);
     const std::vector<int>& itemIds = PlayerDataManager::getInstance()->activity.itemIds;
     for (size_t i = 0; i < std::min(itemIds.size(), std::size(kIconHomes)); ++i) addIcon(itemIds[i], kIconHomes[i]);
 }
 
 void HandInBox::addIcon(int itemId, Point home) {
-    ItemBase* icon = list_->add(ItemBase::create(itemId), home, kListZ);
+    ItemBase* icon = tab_->add(ItemBase::create(itemId), home, kListZ);
+    icons_.push_back(icon);
     icon->getPicture()->setName(format("hand_in_%d", itemId));
     icon->openDisabledTips();
     icon->setTipsStyle(TipsStyle::Plain);
@@ -62,13 +75,14 @@ void HandInBox::addIcon(int itemId, Point home) {
     TouchListener* drag = icon->addTouchListener();
     drag->swallows = true;
     drag->began = [this, icon](const Touch& touch) {
-        if (badge_ || !icon->isShown() || !CommonTools::testRect(touch, icon->getPicture())) return false;
+        if (!icon->isShown() || !CommonTools::testRect(touch, icon->getPicture())) return false;
+        touched_ = true;
         if (icon->showsTips) ItemTips::getInstance()->showTips(icon);
         icon->setScale(kHeldScale);
         return true;
     };
     drag->moved = [this, icon](const Touch& touch) {
-        icon->setPosition(convertToNodeSpace(touch.location));
+        if (!badge_) icon->setPosition(tab_->convertToNodeSpace(touch.location));
         icon->setScale(kHeldScale);
         icon->upDataTipsPoint();
     };
@@ -83,23 +97,35 @@ void HandInBox::addIcon(int itemId, Point home) {
 }
 
 void HandInBox::drop(Node* icon, BackLabel* badge, int itemId) {
-    for (Node* other : list_->getChildren()) other->setVisible(other == icon);
+    if (backdrop_) backdrop_->setVisible(false);
     icon->setPosition(kBoxAt);
-    box_->setScale(1);
-    box_->setPicture("ui_hd_18_2.png");
-    const int stock = Tools::getItemNumById(itemId);
     itemId_ = itemId;
-    count_ = stock > 1 ? stock / 2 : stock;
     badge_ = badge;
-    badge_->label->setString(std::to_string(count_));
+    if (std::exchange(firstDrop_, false)) {
+        const int stock = Tools::getItemNumById(itemId);
+        count_ = stock > 1 ? stock / 2 : stock;
+        badge_->label->setString(std::to_string(count_));
+    }
+    box_->setScale(1);
+    box_->setVisible(false);
+    filledBox_->setVisible(true);
+    for (Node* other : icons_) {
+        if (other != icon) other->setVisible(false);
+    }
 }
 
+// Once an item is in the box its count stays between 1 and the stock.
 void HandInBox::setNumberLabel() {
-    if (count_ == 0) return;
-    count_ = std::clamp(count_ + stepper_->getAddNumber(), 1, std::max(Tools::getItemNumById(itemId_), 1));
-    badge_->label->setString(std::to_string(count_));
+    const int step = stepper_->getAddNumber();
+    if (badge_ && count_ < Tools::getItemNumById(itemId_)) {
+        if (count_ != 1 || step != -1) count_ += step;
+    } else if (step == -1 && count_ > 1) {
+        --count_;
+    }
+    if (badge_) badge_->label->setString(std::to_string(count_));
 }
 
+// Goods that have left the stores since they were counted out are not handed in.
 void HandInBox::completeClick() {
     if (count_ > 0 && count_ <= Tools::getItemNumById(itemId_)) {
         SocketSendController::getInstance()->sendEventHandIn(itemId_, count_);
@@ -107,11 +133,18 @@ void HandInBox::completeClick() {
         handedIn(count_);
     }
     removeItems();
+    if (backdrop_) backdrop_->removeFromParent();
+    backdrop_ = nullptr;
+    box_->setVisible(true);
+    filledBox_->setVisible(false);
+    firstDrop_ = true;
 }
 
 void HandInBox::removeItems() {
-    list_->removeAllChildren();
-    box_->setPicture("ui_hd_18_1.png");
+    for (Node* icon : icons_) icon->removeFromParent();
+    icons_.clear();
+    touched_ = false;
     badge_ = nullptr;
+    itemId_ = 0;
     count_ = 0;
 }

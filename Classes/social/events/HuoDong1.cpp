@@ -33,7 +33,10 @@ std::string rewardPicture(int itemId) {
     return format(ModelId::isDecoration(itemId) ? "c%d.png" : "%d.png", itemId);
 }
 
-ui::TextStyle plain(float size, Color color) { return {.size = size, .color = color, .font = kTextFont}; }
+constexpr ui::TextStyle plain(float size, Color color) { return ui::style(kTextFont, size, color); }
+// The box's description has no colour of its own: it takes the one of the text block, on the same picture.
+constexpr Color kBoxText{132, 105, 32};
+constexpr float kTextWidth = 297;
 }  // namespace
 
 bool HuoDong1::init() {
@@ -51,7 +54,7 @@ void HuoDong1::initDoubleUi() {
     Node* box = ui::addSlice(this, "ui_hd_1.png", {358, 394}, {-168, -38});
     box->setZOrder(2);
     ui::addLabel(box, current().description, {38, 308},
-                 {.size = 16, .color = ui::kDark, .font = kTextFont, .anchor = anchor::kTopLeft, .wrap = 297});
+                 plain(16, kBoxText).anchored(anchor::kTopLeft).wrapped(kTextWidth));
     ui::addLabel(box, ui::text(format("helpchuan%d", variant)), {185, 368}, plain(28, CommonTools::getColor(6)));
     ui::addPicture(box, "ui_hd_8.png", {228, 47});
     addTimeLeft({90, 154}, {160, 154}, {268, 154});
@@ -73,7 +76,7 @@ void HuoDong1::initActivityUi() {
             ->setZOrder(2);
         return;
     }
-    add(HandInBox::create())->handedIn = [this](int count) {
+    HandInBox::addTo(this)->handedIn = [this](int count) {
         current().ownCount += count;
         showProgress();
     };
@@ -88,8 +91,7 @@ void HuoDong1::addTimeLeft(Point clockAt, Point captionAt, Point countAt) {
 
 void HuoDong1::textLabel(const std::string& text, int number) {
     Node* box = ui::addSlice(this, "ui_hd_1.png", {357, 226}, {-165, -115});
-    ui::addLabel(box, text, {32, 173},
-                 {.size = 18, .color = {132, 105, 32}, .font = kTextFont, .anchor = anchor::kTopLeft, .wrap = 297});
+    ui::addLabel(box, text, {32, 173}, plain(18, kBoxText).anchored(anchor::kTopLeft).wrapped(kTextWidth));
     ui::addLabel(box, ui::text(format("helpchuan%d", number)), {180, 202}, plain(23, {255, 243, 213}));
 }
 
@@ -130,7 +132,8 @@ void HuoDong1::setItemList(Node* row) {
             // A button sets its own scale as it is pressed, so a holder makes it small.
             Node* holder = ui::addNode(row, {x, 145});
             holder->setScale(0.5f);
-            Button1* reward = ui::addGreyButton(holder, rewardPicture(stage.itemId), {}, [this, i] { giveGoods(i); });
+            Button1* reward = ui::addGreyButton(holder, rewardPicture(stage.itemId), {}, {});
+            reward->clickCallback = [this, i](Button1* button) { giveGoods(i, button); };
             reward->setName(format("stage%d", i));
             reward->setEnabled(event.canClaimStage(i));
         }
@@ -142,11 +145,11 @@ void HuoDong1::setItemList(Node* row) {
     }
 }
 
-void HuoDong1::giveGoods(int stageIndex) {
+void HuoDong1::giveGoods(int stageIndex, Button1* button) {
     ActivityData& event = current();
     if (!event.canClaimStage(stageIndex)) return;
     JiangLiNode::create()->setId(event.stages[stageIndex].itemId, event.stages[stageIndex].count);
+    button->setEnabled(false);
     event.claimedStages.push_back(stageIndex);
     SocketSendController::getInstance()->sendClaimEventStage(stageIndex);
-    showProgress();
 }

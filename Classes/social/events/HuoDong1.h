@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 
+class Button1;
 class DoubleLabelNode;
 
 /// The first tab of the events window: the player's own part of the current event.
@@ -17,7 +18,7 @@ private:
     void textLabel(const std::string& text, int number);
     void showProgress();
     void setItemList(Node* row);
-    void giveGoods(int stageIndex);
+    void giveGoods(int stageIndex, Button1* button);
 
     Node* progress_ = nullptr;  // the bar and the stages' rewards
     DoubleLabelNode* number_ = nullptr;

@@ -14,22 +14,23 @@
 namespace {
 constexpr float kTimeLeftTick = 1;
 const ActivityData& current() { return PlayerDataManager::getInstance()->activity; }
+constexpr ui::TextStyle plain(float size, Color color, std::string_view font = kTextFont) {
+    return ui::style(font, size, color);
+}
 }  // namespace
 
 bool HuoDong2::init() {
     ui::addSlice(this, "ui_hd_31_2.png", {679, 411}, {48, -35});
-    ui::addLabel(this, std::to_string(current().target), {45, 144},
-                 {.size = 26, .color = {127, 102, 64}, .font = kBoldFont})
+    ui::addLabel(this, std::to_string(current().target), {45, 144}, plain(26, {127, 102, 64}, kBoldFont))
         ->setZOrder(10);
     ui::addPicture(this, "ui_hd_32.png", {45, 87})->setZOrder(2);
-    ui::addText(this, "retime", {60, 98}, {.size = 17, .color = {255, 210, 191}, .font = kTextFont})->setZOrder(3);
+    ui::addText(this, "retime", {60, 98}, plain(17, {255, 210, 191}))->setZOrder(3);
     ui::addPicture(this, "ui_hd_2.png", {-23, 87})->setZOrder(3);
     DoubleDan::addCountdown(this, {60, 78}, 17, CommonTools::getColor(2), kTimeLeftTick, 3);
     addCounter();
 
     ui::addPicture(this, "ui_hd_35.png", {-50, -50})->setZOrder(2);
-    ui::addText(this, "zuiduogongxian", {40, -50}, {.size = 24, .color = {62, 58, 46}, .font = kTextFont})
-        ->setZOrder(2);
+    ui::addText(this, "zuiduogongxian", {40, -50}, plain(24, {62, 58, 46}))->setZOrder(2);
     Sprite* turned = ui::addPicture(this, "ui_hd_35.png", {130, -50});
     turned->setRotation(180);
     turned->setZOrder(2);
@@ -51,9 +52,9 @@ void HuoDong2::addCounter() {
         tile->setAll("ui_hd_33.png", 45);
         digit = tile->label;
         ui::addPicture(tile, "ui_hd_34.png", {});
+        tile->setVisible(false);
         at.x -= 56;
     }
-    setNowNumber();
 }
 
 void HuoDong2::reloadTable() {
@@ -65,6 +66,7 @@ void HuoDong2::setNowNumber() {
     int rest = std::max(current().count, 0);
     for (Label* digit : digits_) {
         digit->setString(std::to_string(rest % 10));
+        digit->getParent()->setVisible(true);
         rest /= 10;
     }
 }

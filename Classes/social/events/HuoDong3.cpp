@@ -13,6 +13,10 @@
 namespace {
 constexpr Point kMoneyFrom{187, 370};
 constexpr Point kGoodsFrom{195, 380};
+constexpr ui::TextStyle plain(float size, Color color, std::string_view font = kTextFont) {
+    return ui::style(font, size, color);
+}
+constexpr ui::TextStyle kOutlined = plain(18, colors::kWhite).outlined(colors::kBlack, 1);
 }  // namespace
 
 bool HuoDong3::init() {
@@ -21,7 +25,7 @@ bool HuoDong3::init() {
     addResult(*event);
 
     ui::addPicture(this, "ui_hd_35.png", {-70, -47});
-    ui::addText(this, "zuiduogongxian", {20, -47}, {.size = 24, .color = CommonTools::getColor(4), .font = kTextFont});
+    ui::addText(this, "zuiduogongxian", {20, -47}, plain(24, ui::palette(4)));
     ui::addPicture(this, "ui_hd_35.png", {110, -47});
     ui::addSlice(this, "ui_hd_39.png", {790, 150}, {30, -150});
     strip_ = add(BaseTableViewAdd1::create(), {-362, -228});
@@ -36,20 +40,17 @@ void HuoDong3::reloadTable() { strip_->setRows(fetcher_->activityPlayerData); }
 void HuoDong3::addResult(const ActivityData& event) {
     ui::addSlice(this, "ui_hd_1.png", {358, 164}, {-162, 89});
     ui::addText(this, event.count < event.target ? "activitynosuccess" : "activitysuccess", {-145, 149},
-                {.size = 30, .color = {255, 243, 213}, .font = kTextFont});
-    hint_ = ui::addText(this, "clickgetreward", {-113, 64}, {.size = 20, .color = {212, 172, 76}, .font = kTextFont});
+                plain(30, {255, 243, 213}));
+    hint_ = ui::addText(this, "clickgetreward", {-113, 64}, plain(20, {212, 172, 76}));
     claimButton_ = ui::addGreyButton(this, "ui_hd_46.png", {-275, 67}, [this] { giveReward(); });
     claimButton_->setZOrder(5);
     showClaim(event);
 
     ui::addPicture(this, "ui_hd_38.png", {250, 89});
-    const ui::TextStyle outlined{
-        .size = 18, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
-    ui::addText(this, "lastcontribute", {170, 144}, outlined);
-    ui::TextStyle count = outlined;
-    count.font = kBoldFont;
-    ui::addLabel(this, std::to_string(event.count), {320, 144}, count);
-    ui::addText(this, "thanksforeveryone", {270, 22}, {.size = 18, .color = {84, 81, 77}, .font = kTextFont});
+    ui::addText(this, "lastcontribute", {170, 144}, kOutlined);
+    ui::addLabel(this, std::to_string(event.count), {320, 144},
+                 plain(18, colors::kWhite, kBoldFont).outlined(colors::kBlack, 1));
+    ui::addText(this, "thanksforeveryone", {270, 22}, plain(18, {84, 81, 77}));
 }
 
 void HuoDong3::showClaim(const ActivityData& event) {

@@ -7,6 +7,9 @@
 namespace {
 constexpr int kCardsPerPage = 5;
 constexpr int kCardsInOneRow = 3;
+constexpr ui::TextStyle plain(float size, Color color, std::string_view font = kTextFont) {
+    return ui::style(font, size, color);
+}
 
 // Up to three cards make one row; of four, two rows of two; of five, three over two.
 Point cardPlace(int index, int cards) {
@@ -21,7 +24,7 @@ Point cardPlace(int index, int cards) {
 
 bool HuoDong4::init() {
     ui::addPicture(this, "ui_hd_35.png", {-180, 182});
-    ui::addText(this, "zuiduogongxian1", {13, 182}, {.size = 24, .color = CommonTools::getColor(4), .font = kTextFont});
+    ui::addText(this, "zuiduogongxian1", {13, 182}, plain(24, ui::palette(4)));
     ui::addPicture(this, "ui_hd_35.png", {200, 182});
     ui::addSlice(this, "ui_hd_39.png", {732, 418}, {30, -45});
     cards_ = ui::addNode(this);
@@ -81,24 +84,17 @@ void HuoDong4::frontPage() {
 }
 
 void HuoDong4::initItemNode(Node* card, const ActivityPlayerData& row, int place) const {
-    ui::onTap(ui::addPicture(card, "ui_hd_1040.png"),
-              [id = row.playerId] { PlayerDataManager::getInstance()->gotoPlayerHome(id); },
-              {.scale = 1.05f, .visual = card});
+    Button1* back = card->add(Button1::create());
+    back->setAll("ui_hd_1040.png");
+    back->setName("ui_hd_1040.png");
+    back->clickCallback = [id = row.playerId] { PlayerDataManager::getInstance()->gotoPlayerHome(id); };
     ui::addPicture(card, row.playerIcon, {-42, -32}, 0.6f)->setAnchorPoint(anchor::kBottomLeft);
-    ui::addLabel(card, row.playerName, {0, 65},
-                 {.size = 16, .color = {229, 240, 234}, .font = kTextFont, .maxWidth = 140});
-    ui::addLabel(card, row.chengHao, {0, -45}, {.size = 14, .color = {78, 68, 56}, .font = kTextFont});
+    ui::addLabel(card, row.playerName, {0, 65}, plain(16, {229, 240, 234}));
+    ui::addLabel(card, row.chengHao, {0, -45}, plain(14, {78, 68, 56}));
     ui::addLabel(card, std::to_string(row.playerNum), {66, -63},
-                 {.size = 14,
-                  .color = {255, 254, 239},
-                  .font = kBoldFont,
-                  .outline = 1,
-                  .outlineColor = colors::kBlack,
-                  .anchor = anchor::kRight});
+                 plain(14, {255, 254, 239}, kBoldFont).outlined(colors::kBlack, 1).anchored(anchor::kRight));
     Node* badge = ui::addNode(card, {-59, -50});
     badge->setRotation(-30);
     ui::addPicture(badge, "ui_hd_2127_3.png");
-    ui::addLabel(
-        badge, ui::text("dinqi", place), {1, -5},
-        {.size = 14, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack});
+    ui::addLabel(badge, ui::text("dinqi", place), {1, -5}, plain(14, colors::kWhite).outlined(colors::kBlack, 1));
 }

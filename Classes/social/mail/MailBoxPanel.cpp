@@ -3,6 +3,7 @@
 #include "analytics/Analytics.h"
 #include "component/Button1.h"
 #include "component/GridList.h"
+#include "component/ItemDisplayObject.h"
 #include "component/Ui.h"
 #include "data/EventManager.h"
 #include "data/PlayerDataManager.h"
@@ -13,32 +14,33 @@ namespace {
 constexpr Size kPanelSize{365, 575};
 constexpr int kReportedDiamonds = 2;  // the attachment that analytics hear of
 constexpr std::string_view kPromotionOpening = "鸡肉卷";
+constexpr float kItemSize = 80;
+// The sender and the attachments' caption have no colour of their own: they take the mail's, as white would
+// vanish on the frame.
+constexpr ui::TextStyle kText = ui::style(kTextFont, 22, ui::palette(0));
+constexpr ui::TextStyle kCount = ui::style(kBoldFont, 22, ui::palette(0)).anchored(anchor::kLeft);
 }  // namespace
 
 void MailBoxCell::initUI() {
     picture_ = ui::addNode(this, {55, 50});
-    count_ = ui::addLabel(picture_, "", {40, 0},
-                          {.size = 22, .color = CommonTools::getColor(0), .font = kBoldFont, .anchor = anchor::kLeft});
+    count_ = ui::addLabel(picture_, "", {40, 0}, kCount);
 }
 
 void MailBoxCell::setAll(int itemId, int count) {
     if (item_) item_->removeFromParent();
-    item_ = ui::addNode(picture_);
-    if (itemId == ItemId::kLovePoints) {
-        ui::addPicture(item_, "ui_niudan_friend.png");
-    } else {
-        ui::addItem(item_, itemId, {}, 80);
-    }
+    auto* item = picture_->add(ItemDisplayObject::create());
+    item->setId(itemId, kItemSize, kItemSize);
+    item_ = item;
     count_->setString(format("x%d", count));
 }
 
 bool MailBoxPanel::init() {
-    initFramed(kPanelSize);
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     closeOthersFirst = false;
     ui::addSlice(this, "ui_hd_2028.png", {358, 206}, {0, -182});
-    ui::addText(this, "jiangliitem", {-108, -105}, {.size = 24, .color = ui::kDark, .font = kTextFont});
-    claimButton_ = ui::addGreyButton(
-        this, "ui_hd_2026_2.png", {0, -252}, [this] { cancelFunc(); }, "lingqu", 24);
+    ui::addText(this, "jiangliitem", {-108, -105}, ui::style(kTextFont, 24, ui::palette(0)));
+    claimButton_ = ui::addGreyButton(this, "ui_hd_2026_2.png", {0, -252}, [this] { cancelFunc(); });
+    ui::addCaption(claimButton_, "lingqu", {0, 2}, ui::style(kTextFont, 24, colors::kWhite));
     ui::addSlice(this, "ui_hd_2039.png", {300, 2}, {0, -210});
     return true;
 }
@@ -46,12 +48,8 @@ bool MailBoxPanel::init() {
 void MailBoxPanel::setData(const MailData& mail) {
     mail_ = mail;
     setTitle(mail.title);
-    titleLabel->setMaxWidth(kPanelSize.width - 90);
-    ui::addLabel(
-        this, mail.text, {-155, 205},
-        {.size = 22, .color = CommonTools::getColor(0), .font = kTextFont, .anchor = anchor::kTopLeft, .wrap = 320});
-    ui::addLabel(this, mail.sender, {160, 0},
-                 {.size = 22, .color = ui::kDark, .font = kTextFont, .anchor = anchor::kRight});
+    ui::addLabel(this, mail.text, {-155, 205}, kText.anchored(anchor::kTopLeft).wrapped(320));
+    ui::addLabel(this, mail.sender, {160, 0}, kText.anchored(anchor::kRight).aligned(Align::Right));
     addAttachments();
 }
 
@@ -80,7 +78,7 @@ void MailBoxPanel::creditAttachments() const {
         if (itemId == ItemId::kLovePoints) {
             PlayerDataManager::getInstance()->loveNum += count;
         } else if (GameUILayer* hud = GameUILayer::current()) {
-            hud->getItemEffect(itemId, count, claimButton_->getWorldPosition() + Point{0, 60 * i}, true, 0, true);
+            hud->getItemEffect(itemId, count, claimButton_->convertToWorldSpace({0, 60.0f * i}), true, 0, true);
         }
     }
 }
@@ -88,11 +86,13 @@ void MailBoxPanel::creditAttachments() const {
 // The claim button. A mail that a newer list no longer holds gives nothing.
 void MailBoxPanel::cancelFunc() {
     std::vector<MailData>& mails = PlayerDataManager::getInstance()->mailList;
-    if (const auto listed = std::ranges::find(mails, mail_.id, &MailData::id); listed != mails.end()) {
-        mails.erase(listed);
+    const auto listed = std::ranges::find(mails, mail_.id, &MailData::id);
+    const bool held = listed != mails.end();
+    if (held) {
         creditAttachments();
-        SocketSendController::getInstance()->sendClaimMail(mail_.id);
+        mails.erase(listed);
     }
     EventManager::dispatchEvent(events::kRefreshMail);
+    if (held) SocketSendController::getInstance()->sendClaimMail(mail_.id);
     closePanel();
 }

@@ -13,6 +13,10 @@ constexpr Rect kList{-245, -280, 480, 510};
 constexpr Size kRowSize{467, 120};
 constexpr Size kRowBackSize{350, 122};
 constexpr Point kRowAt{245, 64};
+constexpr ui::TextStyle kTitle = ui::style(kTextFont, 20, colors::kWhite);
+constexpr ui::TextStyle kLine = ui::style(kTextFont, 20, colors::kBlack).anchored(anchor::kLeft);
+// The empty list's text takes the title's colour: white would vanish on the frame.
+constexpr ui::TextStyle kEmpty = ui::style(kTextFont, 30, ui::palette(0));
 
 std::vector<MailData>& mails() { return PlayerDataManager::getInstance()->mailList; }
 
@@ -28,10 +32,9 @@ void MailCell::initUI() {
     Node* back = ui::addSlice(content, "ui_hd_2038.png", kRowBackSize);
     back->setName("mail");
     envelope_ = ui::addPicture(content, "mail_close.png", {-127, -20}, 0.8f);
-    title_ = ui::addLabel(content, "", {0, 35}, {.size = 20, .color = colors::kWhite, .font = kTextFont});
-    const ui::TextStyle line{.size = 20, .color = colors::kBlack, .font = kTextFont, .anchor = anchor::kLeft};
-    sender_ = ui::addLabel(content, "", {-76, 0}, line);
-    date_ = ui::addLabel(content, "", {-76, -30}, line);
+    title_ = ui::addLabel(content, "", {0, 35}, kTitle);
+    sender_ = ui::addLabel(content, "", {-76, 0}, kLine);
+    date_ = ui::addLabel(content, "", {-76, -30}, kLine);
     ui::onTap(back, [this] { onClick(); }, {.scale = 1.05f, .swallows = false, .visual = content});
 }
 
@@ -55,10 +58,10 @@ void MailCell::onClick() {
 }
 
 bool MailPanel::init() {
-    initFramed(kPanelSize, "xinxiang");
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    setTitle2("xinxiang");
     table_ = social::addList(this, this, kList);
-    emptyLabel_ =
-        ui::addText(this, "meiyoujian", {}, {.size = 30, .color = CommonTools::getColor(0), .font = kTextFont});
+    emptyLabel_ = ui::addText(this, "meiyoujian", {}, kEmpty);
     refreshFun();
     listen(events::kRefreshMail, [this] { refreshFun(); });
     return true;

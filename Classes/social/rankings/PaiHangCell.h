@@ -2,6 +2,7 @@
 
 #include "component/BaseTableViewCell.h"
 
+class LeftCellOne;
 struct PaiHangData;
 
 /// One line of a ranking. In a list, a tap visits that player's farm.
@@ -13,17 +14,20 @@ public:
     void initUI() override { setAll(true); }
     /// A row of the list takes taps; the player's own line below the list only blocks them.
     void setAll(bool listRow);
-    void setData(const PaiHangData& line, bool own);
+    /// `tab` is the ranking's tab, which chooses the picture of the points.
+    void setData(const PaiHangData& line, bool own, int tab);
 
 private:
     void onClickFun() const;
-    static Label* addChip(Node* content, std::string_view icon, int width, Point at, float iconX);
+    static LeftCellOne* addChip(Node* content, std::string_view icon, int width, Point at, float iconX);
 
     int playerId_ = 0;
+    Node* content_ = nullptr;
     std::array<NineSlice*, 5> backs_{};
     Sprite* badge_ = nullptr;
     Label* place_ = nullptr;
     Label* name_ = nullptr;
     Label* level_ = nullptr;
     Label* points_ = nullptr;
+    Sprite* pointsIcon_ = nullptr;
 };

@@ -47,7 +47,7 @@ bool PaiHangPanel::init() {
     offsetX = 35;
     offsetY = -32;
     setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
-    changeBG(CommonTools::add9ScaleSprite("ui_hd_21.png", 0, 0));
+    addNineSlice("ui_hd_21.png", kPanelSize);
     setCloseBtn();
     closeButton->setPositionY(closeButton->getPositionY() + kCloseButtonRaised);
     // The decoration stands on the frame's upper edge, behind it.
@@ -79,8 +79,15 @@ void PaiHangPanel::requestFriendRanking() {
 
 void PaiHangPanel::onHttpRequestComplete(const HttpResponse& response) {
     logLine("%s completed", kRequestTag);
-    if (!response.succeeded) logLine("response failed, error buffer: %s", response.error);
-    setFriendRankData(response.body);
+    if (response.status >= 0) {
+        logLine("response code: %d", response.status);
+        logLine("%s", response.body);
+        setFriendRankData(response.body);
+    }
+    if (!response.succeeded) {
+        logLine("response failed");
+        logLine("error buffer: %s", response.error);
+    }
 }
 
 void PaiHangPanel::setFriendRankData(const std::string& body) {
@@ -141,14 +148,15 @@ void PaiHangPanel::tabChangeFun() {
 // A friends' ranking with nobody in it shows one empty own line and says so.
 void PaiHangPanel::friendRankNoData() {
     lines_->push_back({.name = " "});
-    if (!noData_) noData_ = ui::addLabel(this, "", {}, {.size = 34, .color = ui::kBrown});
+    // Brown, as white letters would vanish on the light back.
+    if (!noData_) noData_ = ui::addLabel(this, "", {}, ui::style(kTextFont, 34, ui::kBrown));
     noData_->setString(ui::text("noFriendRankData"));
 }
 
 void PaiHangPanel::refresh() {
     stopListening(events::kPaiHang);
     if (lines_->empty()) return;
-    ownLine_->setData(lines_->front(), true);
+    ownLine_->setData(lines_->front(), true, tabs_->currentIndex);
     table_->reloadData();
 }
 
@@ -158,6 +166,6 @@ TableCell* PaiHangPanel::cellAt(TableView* table, int index) {
     PaiHangData& line = (*lines_)[index + 1];
     line.place = index + 1;
     auto* cell = social::reuseCell<PaiHangCell>(table);
-    cell->setData(line, line.place == lines_->front().place);
+    cell->setData(line, line.place == lines_->front().place, tabs_->currentIndex);
     return cell;
 }

@@ -6,6 +6,9 @@
 
 namespace {
 constexpr Size kBackSize{600, 182};
+constexpr ui::TextStyle kLine = ui::style(kTextFont, 26, ui::palette(0));
+constexpr ui::TextStyle kPriceStyle = ui::style(kBoldFont, 35, ui::palette(4)).outlined(colors::kBlack, 1);
+constexpr ui::TextStyle kOpenCaption = ui::style(kTextFont, 25, ui::palette(5)).shadowed(colors::kBlack, {2, -2});
 }  // namespace
 
 bool BaoXiangPanel::init() {
@@ -14,16 +17,10 @@ bool BaoXiangPanel::init() {
     corner->setPosition(-315, 33);
     CommonTools::addChildByZ(this, corner);
     ui::addPicture(this, "ui_box.png", {225, 25});
-    const ui::TextStyle line{.size = 26, .color = CommonTools::getColor(0), .font = kTextFont};
-    ui::addText(this, "baoxiangsss1", {0, 42}, line);
-    ui::addText(this, "baoxiangsss2", {0, -3}, line);
+    ui::addText(this, "baoxiangsss1", {0, 42}, kLine);
+    ui::addText(this, "baoxiangsss2", {0, -3}, kLine);
     ui::addPicture(back, "2019.png", {312, 90}, 0.6f);
-    ui::addLabel(back, std::to_string(kPrice), {285, 88},
-                 {.size = 35,
-                  .color = CommonTools::getColor(4),
-                  .font = kBoldFont,
-                  .outline = 1,
-                  .outlineColor = colors::kBlack});
+    ui::addLabel(back, std::to_string(kPrice), {285, 88}, kPriceStyle);
     const auto open = [this] {
         if (confirmCallback) confirmCallback();
         closePanel();
@@ -32,8 +29,7 @@ bool BaoXiangPanel::init() {
     button->setName("dakaibaoxiang");
     button->setSpriteGreyName("ui_hd_2026_2.png");
     button->clickCallback = open;
-    ui::addText(button, "dakaibaoxiang", {0, 3}, {.size = 25, .color = CommonTools::getColor(5), .font = kTextFont})
-        ->enableShadow(colors::kBlack, {2, -2});
+    ui::addText(button, "dakaibaoxiang", {0, 3}, kOpenCaption);
     return true;
 }
 

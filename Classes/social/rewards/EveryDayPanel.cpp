@@ -1,6 +1,8 @@
 #include "social/rewards/EveryDayPanel.h"
 
 #include "component/BackLabel.h"
+#include "component/Button1.h"
+#include "component/ItemDisplayObject.h"
 #include "component/PanelManager.h"
 #include "component/Ui.h"
 #include "data/EventManager.h"
@@ -18,25 +20,27 @@ Point itemPlace(int index) { return {kItemStep * (index % kItemsPerRow), -kItemS
 
 void EveryDayCell::setData(int itemId, int count) {
     ui::addPicture(this, "light.png");
-    ui::addItem(this, itemId, {}, 110);
+    add(ItemDisplayObject::create())->setId(itemId, 0, 0);
     BackLabel* plate = add(BackLabel::create(), {0, -75});
     plate->setAll(135, "90014_35.png", 28);
     plate->label->setString(format("+%d", count));
 }
 
 bool EveryDayPanel::init() {
-    initFramed(kPanelSize);
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     offsetY = -50;
     closeOnOutsideTouch = false;
     return true;
 }
 
 void EveryDayPanel::setData(int day, const Rewards& today, const Rewards& tomorrow) {
+    this->day = day;
     tomorrow_ = tomorrow;
     creditDue_ = true;
     ui::addPicture(this, "headline_award.png", {0, 250});
     ui::addPicture(this, format("%d.png", day), {0, 220});
     setVec(today);
+    closeButton->setVisible(false);
     setBtn();
 }
 
@@ -57,6 +61,10 @@ void EveryDayPanel::setData2(const Rewards& rewards) {
 }
 
 void EveryDayPanel::setVec(const Rewards& rewards) {
+    if (isGiftPack_) {
+        closeButton->setEnabled(false);
+        closeButton->setVisible(false);
+    }
     rewards_ = rewards;
     items_ = ui::addNode(this, kFirstItemAt);
     for (int i = 0; i < std::ssize(rewards); ++i) {
@@ -65,9 +73,10 @@ void EveryDayPanel::setVec(const Rewards& rewards) {
 }
 
 void EveryDayPanel::setBtn() {
-    closeButton->setVisible(false);
-    closeButton->setEnabled(false);
-    ui::addTextButton(this, "lingqujiangli", {0, -233}, [this] { lingFun(); }, {240, 72});
+    Button1* claim = add(Button1::create(), {0, -233});
+    claim->setAll("button_long_green.png");
+    ui::addButtonLabel(claim, "lingqujiangli", true, 36);
+    claim->clickCallback = [this] { lingFun(); };
 }
 
 // Ling: to collect. The fly-in books a gift pack; the daily reward is booked when it has landed.
@@ -78,8 +87,9 @@ void EveryDayPanel::lingFun() {
         hud->getItemEffect(rewards_[i].first, rewards_[i].second, items_->convertToWorldSpace(itemPlace(i)),
                            isGiftPack_);
     }
-    setVisible(false);
     if (isGiftPack_) return closePanel();
+    setVisible(false);
+    closeButton->setEnabled(false);
     after(1, [this] { openNext(); });
 }
 
@@ -97,11 +107,13 @@ void EveryDayPanel::creditClaim() {
 
 void EveryDayPanel::openNext() {
     creditClaim();
+    if (!tomorrow_.empty()) {
+        EveryDayPanel* preview = create();
+        preview->day = day + 1;
+        preview->setData2(tomorrow_);
+        PanelManager::getInstance()->OpenPanel(preview);
+    }
     closePanel();
-    if (tomorrow_.empty()) return;
-    EveryDayPanel* preview = create();
-    preview->setData2(tomorrow_);
-    preview->openPanel();
 }
 
 // The server has booked today's reward as it offered it, so it is booked here too when another panel pushes this

@@ -22,6 +22,8 @@ public:
     /// Closes every other panel and opens the pack of a gift code.
     static void openGiftPack(const Rewards& rewards);
 
+    int day = 0;  // the login day whose reward this is, or tomorrow's in the preview
+
 private:
     void setVec(const Rewards& rewards);
     void setData2(const Rewards& rewards);

@@ -20,9 +20,22 @@ int daysOfMonth(const std::tm& date) {
     return kDays[date.tm_mon] + (date.tm_mon == 1 && SignPanel::isLeepYear(date.tm_year + 1900));
 }
 
-ui::TextStyle outlined(float size, Color color, std::string_view font = kTextFont) {
-    return {.size = size, .color = color, .font = font, .outline = 1, .outlineColor = colors::kBlack};
+// Every item above this id is a decoration, which the HUD's item effect places in the store of buildings.
+constexpr int kLastGoodsId = 49999;
+
+constexpr ui::TextStyle outlined(float size, Color color, std::string_view font = kTextFont) {
+    return ui::style(font, size, color).outlined(colors::kBlack, 1);
 }
+constexpr ui::TextStyle kPeriod = outlined(24, colors::kWhite);
+constexpr ui::TextStyle kBadges = outlined(25, ui::palette(5), kBoldFont);
+constexpr ui::TextStyle kHint = outlined(21, {110, 107, 99});
+constexpr ui::TextStyle kSignedCaption = outlined(28, ui::palette(5));
+constexpr ui::TextStyle kSignedDays = outlined(24, ui::palette(5));
+constexpr ui::TextStyle kShortage = outlined(28, {0, 0, 0, 200});
+constexpr ui::TextStyle kQuestion = outlined(32, {83, 80, 73});
+// The cost takes the question's colour: white letters would vanish on the light box.
+constexpr ui::TextStyle kCost = ui::style(kBoldFont, 32, {83, 80, 73});
+constexpr float kCostWidth = 58;
 }  // namespace
 
 bool SignPanel::isLeepYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
@@ -76,7 +89,7 @@ bool SignPanel::init() {
     social::addBack(this, "ui_hd_2094.png", {886, 83}, {0, 104});
     monthPicture_ = social::addBack(this, "ui_hd_2092.png", {863, 183}, {0, 197})->add(Sprite::create(), {431, 108});
     social::addBack(this, "ui_hd_2093.png", {863, 404}, {0, -100});
-    period_ = ui::addLabel(this, "", {-172, 176}, outlined(24, colors::kWhite));
+    period_ = ui::addLabel(this, "", {-172, 176}, kPeriod);
     showMonth();
     social::addCloseButton(this, {426, 272});
     ui::addPicture(this, "ui_hd_1079.png", {-207, 104});
@@ -86,9 +99,9 @@ bool SignPanel::init() {
     bar_ = frame->add(ProgressTimer::create("ui_hd_1083.png"), {});
     bar_->setAnchorPoint(anchor::kBottomLeft);
     ui::addPicture(bar_, "ui_hd_2090.png", {235, 10});
-    badges_ = ui::addLabel(bar_, "", {294, 15}, outlined(25, CommonTools::getColor(5), kBoldFont));
+    badges_ = ui::addLabel(bar_, "", {294, 15}, kBadges);
     showBadges();
-    ui::addText(this, "signtip", {-133, -17}, outlined(21, {110, 107, 99}));
+    ui::addText(this, "signtip", {-133, -17}, kHint);
 
     buttonHolder_ = ui::addNode(this, {282, 9});
     if (player->signedToday && sameDay_) {
@@ -159,9 +172,8 @@ void SignPanel::showSigned() {
     buttonHolder_->removeAllChildren();
     signedLook_ = true;
     ui::addPicture(buttonHolder_, "ui_hd_1084.png");
-    ui::addText(buttonHolder_, "havesign", {0, 10}, outlined(28, CommonTools::getColor(5)));
-    ui::addLabel(buttonHolder_, format("%d%s", signedDays_, ui::text("day")), {0, -20},
-                 outlined(24, CommonTools::getColor(5)));
+    ui::addText(buttonHolder_, "havesign", {0, 10}, kSignedCaption);
+    ui::addLabel(buttonHolder_, format("%d%s", signedDays_, ui::text("day")), {0, -20}, kSignedDays);
 }
 
 void SignPanel::signIn() {
@@ -195,7 +207,7 @@ void SignPanel::lessHuizhang() {
     constexpr float kSeconds = 1.8f;
     Node* popup = addShade();
     popup->getChildren().front()->setOpacity(0);
-    Label* tip = ui::addText(popup, "signlesshuizhang", {0, -260}, outlined(28, {0, 0, 0, 200}));
+    Label* tip = ui::addText(popup, "signlesshuizhang", {0, -260}, kShortage);
     tip->runAction(act::spawn(act::moveTo(kSeconds, {0, -210}), act::fadeOut(kSeconds)));
     popup->runAction(act::sequence(act::delay(kSeconds), act::call([popup] { lessHuizhangOver(popup); })));
 }
@@ -208,11 +220,10 @@ void SignPanel::initTips(const SignGiftData& gift) {
     Node* popup = addShade();
     ui::addSlice(popup, "ui_hd_21.png", {530, 255});
     ui::addPicture(popup, "ui_hd_1055.png", {-209, 187});
-    ui::addLabel(popup, ui::text("signexchange") + gift.name, {0, 20}, outlined(32, {83, 80, 73}));
+    ui::addLabel(popup, ui::text("signexchange") + gift.name, {0, 20}, kQuestion);
     const float nameBytes = static_cast<float>(gift.name.size());
-    Label* cost = ui::addLabel(popup, std::to_string(gift.num), {-(1.35f * nameBytes) - 18, 20},
-                               {.size = 32, .color = {83, 80, 73}, .font = kBoldFont});
-    cost->setMaxWidth(58);
+    Label* cost = ui::addLabel(popup, std::to_string(gift.num), {-(1.35f * nameBytes) - 18, 20}, kCost);
+    CommonTools::setLabelWid(cost, kCostWidth);
     ui::addPicture(popup, "ui_hd_2090.png", {22 - 1.9f * nameBytes, 20});
     const auto close = [popup] { popup->removeFromParent(); };
     const auto confirm = [=, this] {
@@ -226,16 +237,15 @@ void SignPanel::initTips(const SignGiftData& gift) {
 void SignPanel::addPopupButton(Node* popup, std::string_view picture, Point at, std::string_view key, Color outline,
                                std::function<void()> onTap) {
     ControlButton* button = ui::addButton(popup, picture, at, std::move(onTap));
-    button->setName(key);
-    ui::addText(button, key, button->getContentSize().center() + Point{0, 2},
-                {.size = 22, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = outline});
+    ui::addCaption(button, key, button->getContentSize().center() + Point{0, 2},
+                   ui::style(kTextFont, 22, colors::kWhite).outlined(outline, 1));
 }
 
 void SignPanel::exchange(const SignGiftData& gift, Point from) {
     const int count = gift.id == ModelId::kFestivalTree ? 2 : 1;
     SocketSendController::getInstance()->signExchange(gift.id, count, gift.num);
     PlayerDataManager::getInstance()->signBadges -= gift.num;
-    if (!ModelId::isDecoration(gift.id)) {
+    if (gift.id <= kLastGoodsId) {
         OperateDataController::getInstance()->playerIncreaseItem(gift.id, count, from);
     } else if (GameUILayer* hud = GameUILayer::current()) {
         hud->getItemEffect(gift.id, count, from + Point{0, 30}, true);
