@@ -41,7 +41,7 @@ private:
 }  // namespace
 
 bool XianHuaCangKuPanel::init() {
-    initFramed(kTradeSize);
+    setPanelSize(865, 575);
     addTradeFrame();
     addFillBar();
     addFlowers();
