@@ -48,10 +48,10 @@ TEST_F(ShopLinesTest, ALineShowsTheTierThatThePlayerIsFilling) {
         int shownMaxNum;
         int limit;
     };
-    for (const Case& c : {Case{5, 1, 2, 2},      // below the first tier's maxNum: that tier
-                          Case{5, 2, 2, 2},      // the first tier full, the next above the level: still the first
-                          Case{12, 2, 4, 4},     // the next tier open: it is shown, and its maxNum is the limit
-                          Case{12, 4, 4, 4},     // every tier full: the last
+    for (const Case& c : {Case{5, 1, 2, 2},     // below the first tier's maxNum: that tier
+                          Case{5, 2, 2, 2},     // the first tier full, the next above the level: still the first
+                          Case{12, 2, 4, 4},    // the next tier open: it is shown, and its maxNum is the limit
+                          Case{12, 4, 4, 4},    // every tier full: the last
                           Case{0, 0, 2, 0}}) {  // no tier open yet: no limit
         ConfigFileManager::getInstance()->clear();
         PlayerDataManager::getInstance()->level = c.level;
@@ -77,8 +77,8 @@ TEST_F(ShopLinesTest, DecorationsAreListedWhenSoldOrStoredAndRiseInPrice) {
     addRow(TableName::kDecorations, {.id = 50003, .type = 5, .level = 8, .shop = 1});
     addRow(TableName::kDecorations,
            {.id = 50020, .type = 5, .level = 2, .prices = {{{1, 100}}}, .upPrice = 30, .shop = 1});
-    addRow(TableName::kDecorations, {.id = 50030, .type = 5, .level = 1});  // not sold, none stored
-    addRow(TableName::kDecorations, {.id = 50040, .type = 5, .level = 1});  // not sold, but stored
+    addRow(TableName::kDecorations, {.id = 50030, .type = 5, .level = 1});             // not sold, none stored
+    addRow(TableName::kDecorations, {.id = 50040, .type = 5, .level = 1});             // not sold, but stored
     addRow(TableName::kDecorations, {.id = 50050, .type = 6, .level = 1, .shop = 1});  // not a shop type
     PlayerDataManager::getInstance()->storeBuildingNum[50040] = 1;
     place(50020, 2);
