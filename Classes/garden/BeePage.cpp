@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr ui::TextStyle kSmallType = ui::style(kTextFont, 18, colors::kBlack);
+constexpr ui::TextStyle kNameType = ui::style(kTextFont, 25, colors::kBlack);
+
 struct Place {
     Point card;
     Point info;
@@ -28,12 +31,12 @@ constexpr Cup kCups[] = {
 void claimCup(Node* picture, int beeId, int cup) {
     picture->stopAllActions();
     picture->removeAllChildren();
-    picture->removeTouchListeners();
     GardenDataManager::getInstance()->setBeeCupInfo(beeId, cup);
     OperateDataController::getInstance()->playerIncreaseResource(ItemId::kDiamond, kCups[cup].diamonds,
                                                                  picture->getWorldPosition(), 0, true, true);
     SocketSendController::getInstance()->beeCup(beeId, cup);
     if (SecretGardenMapLayer* garden = LayerManager::getInstance()->secretGardenMapLayer) garden->starMcDisplay();
+    picture->removeTouchListeners();
 }
 
 }  // namespace
@@ -49,12 +52,12 @@ bool BeePage::init(int firstEntry) {
 
 void BeePage::addBee(const BeeInfo& bee, Point at) {
     if (!bee.isGet) {
-        ui::addLabel(ui::addPicture(this, "ui_ikona_cardg.png", at), "??????", {82, 24}, {.size = 18});
+        ui::addLabel(ui::addPicture(this, "ui_ikona_cardg.png", at), "??????", {82, 24}, kSmallType);
         return;
     }
     Sprite* card = ui::addPicture(this, "ui_ikona_card.png", at, 0.6f);
     ui::addPicture(card, format("%d.png", bee.id), {133, 200});
-    ui::addLabel(card, GardenDataManager::getInstance()->getGardenLandBee(bee.id).name, {134, 35}, {.size = 25});
+    ui::addLabel(card, GardenDataManager::getInstance()->getGardenLandBee(bee.id).name, {134, 35}, kNameType);
 }
 
 void BeePage::addBeeInfo(const BeeInfo& bee, Point at) {
@@ -65,7 +68,9 @@ void BeePage::addBeeInfo(const BeeInfo& bee, Point at) {
         ui::addPicture(slot, format(bee.isGet ? "%d.png" : "%d_g.png", flower), {35, 35}, 0.55f);
     }
     for (const int cup : {BeeInfo::Bronze, BeeInfo::Silver, BeeInfo::Gold}) addCup(block, bee, cup);
-    ui::addLabel(block, ui::text("beeRecord") + (bee.isGet ? bee.weightStr : "???"), {45, -139}, {.size = 18});
+    const std::string record =
+        bee.isGet ? format("%s%s", ui::text("beeRecord"), bee.weightStr) : format("%s???", ui::text("beeRecord"));
+    ui::addLabel(block, record, {45, -139}, kSmallType);
 }
 
 void BeePage::addCup(Node* block, const BeeInfo& bee, int cup) {

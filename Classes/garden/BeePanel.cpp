@@ -71,7 +71,7 @@ void BeePanel::addLeaves() {
     Sprite* thickness = addCover(this, "ui_ikona_thickness.png");
     thickness->setPosition(kThicknessAt);
     thickness->setTag(kThicknessTag);
-    ui::addText(lastPage, "tobecontinue", {kPaperSize.width / 2, 60}, {.size = 28});
+    ui::addText(lastPage, "tobecontinue", {kPaperSize.width / 2, 60}, ui::style(kTextFont, 28, colors::kBlack));
 }
 
 void BeePanel::addPage(Node* side) {

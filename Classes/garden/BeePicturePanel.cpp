@@ -10,6 +10,9 @@ namespace {
 constexpr Point kPointerAt{174, -108};
 constexpr float kPointerTravel = 194;
 constexpr int kMilligramsPerFrame = 3;
+// Black bold type with a white outline.
+constexpr ui::TextStyle kWeightType =
+    ui::style(kBoldFont, 18, colors::kBlack).outlined(colors::kWhite, 2).anchored(anchor::kLeft);
 
 }  // namespace
 
@@ -22,7 +25,7 @@ bool BeePicturePanel::init(const BeeInfo& bee) {
     card_ = ui::addNode(this);
     ui::addPicture(card_, "ui_ikona_card.png");
     ui::addPicture(card_, format("%d.png", bee.id), {0, 41});
-    ui::addLabel(card_, model_.name, {0, -125}, {.size = 25});
+    ui::addLabel(card_, model_.name, {0, -125}, ui::style(kTextFont, 25, colors::kBlack));
     addScale(bee);
 
     TouchListener* touch = card_->addTouchListener();
@@ -39,7 +42,7 @@ void BeePicturePanel::addScale(const BeeInfo& bee) {
     scale_ = ui::addNode(card_);
     ui::addPicture(scale_, "ui_ikona_jindu.png", {142, -15});
     pointer_ = ui::addPicture(scale_, "ui_ikona_vernier.png", kPointerAt);
-    weightLabel_ = ui::addLabel(scale_, bee.weightStr, {132, -135}, ui::bold(18, anchor::kLeft));
+    weightLabel_ = ui::addLabel(scale_, bee.weightStr, {132, -135}, kWeightType);
     Sprite* star = ui::addPicture(scale_, "ui_ikona_star.png", {134, 153});
     ui::addPicture(star, bee.jin ? "ui_ikona_beeg.png" : bee.yin ? "ui_ikona_bees.png" : "ui_ikona_beec.png", {34, 38});
 }

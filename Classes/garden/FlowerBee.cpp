@@ -1,14 +1,14 @@
 #include "garden/FlowerBee.h"
 
-#include <numbers>
-
 #include "garden/GardenClips.h"
 
 namespace {
 
 constexpr Point kLoopRadius{15, 10};
 constexpr float kSecondsPerPass = 2;
-constexpr float kPi = std::numbers::pi_v<float>;
+// The turning points of the figure of eight, as the flight was first laid out.
+constexpr float kHalfTurn = 3.1415925f;
+constexpr float kFullTurn = 6.283185f;
 
 void addArc(std::vector<Point>& path, Point center, float from, float step, int count) {
     for (int i = 0; i < count; ++i) {
@@ -30,7 +30,7 @@ void FlowerBee::initBeeMc(Node* clip) {
     std::vector<Point> path;
     addArc(path, {}, 0, 0.05f, 126);
     const Point secondCenter{2 * kLoopRadius.x, path[1].y};
-    addArc(path, secondCenter, kPi, -0.05f, 63);
-    addArc(path, secondCenter, 2 * kPi, -0.04f, 79);
+    addArc(path, secondCenter, kHalfTurn, -0.05f, 63);
+    addArc(path, secondCenter, kFullTurn, -0.04f, 79);
     clip->runAction(act::repeatForever(act::splineTo(kSecondsPerPass, path, 0)));
 }

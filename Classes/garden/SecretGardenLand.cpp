@@ -59,7 +59,7 @@ void SecretGardenLand::cropLandSetBeeModelId(int beeModelId) {
 }
 
 void SecretGardenLand::delayViewBee() {
-    if (!beeFigure_) beeFigure_ = add(FlowerBee::createFlowerBee("bee%d.png", 10), kBeeAt, 1);
+    if (!beeFigure_) beeFigure_ = add(FlowerBee::createFlowerBee("bee%d.png", 10), kBeeAt);
     useState_ = BeePresent;
 }
 

@@ -16,6 +16,13 @@ namespace {
 constexpr float kHeadY = 266;
 constexpr Point kGridAt{-390, -252};
 constexpr Point kUpgradeAt{175, 263};
+constexpr ui::BarLook kFill{.back = "ui_hd_2050_0.png",
+                            .backSize = {300, 38},
+                            .backAt = {0, kHeadY},
+                            .fill = "ui_hd_2050_4.png",
+                            .fillAt = {1, kHeadY},
+                            .labelAt = {-80, kHeadY},
+                            .label = ui::style(kTextFont, 25, colors::kBlack).anchored(anchor::kLeft)};
 
 class XianHuaCell : public BaseTableViewCell {
 public:
@@ -41,7 +48,7 @@ private:
 }  // namespace
 
 bool XianHuaCangKuPanel::init() {
-    initFramed(kTradeSize);
+    setPanelSize(865, 575);
     addTradeFrame();
     addFillBar();
     addFlowers();
@@ -52,11 +59,7 @@ bool XianHuaCangKuPanel::init() {
 void XianHuaCangKuPanel::addFillBar() {
     const int total = GardenDataManager::getInstance()->getFlowerStoreHouseNowLen();
     const int capacity = PlayerDataManager::getInstance()->flowerMaxNum;
-    ui::addSlice(this, "ui_hd_2050_0.png", {300, 38}, {0, kHeadY});
-    add(ProgressTimer::create("ui_hd_2050_4.png"), {1, kHeadY})
-        ->setPercentage(capacity > 0 ? std::min(100.f * total / capacity, 100.f) : 0);
-    ui::addLabel(this, ui::text("xianhuacangkurongliang", total, capacity), {-80, kHeadY},
-                 ui::style(kTextFont, 25, colors::kBlack).anchored(anchor::kLeft));
+    ui::addBar(this, kFill).show(total, capacity, ui::text("xianhuacangkurongliang", total, capacity));
 }
 
 void XianHuaCangKuPanel::addFlowers() {

@@ -4,6 +4,7 @@
 #include "data/ConfigFileManager.h"
 #include "data/MapDataManager.h"
 #include "map/layers/BuildingLayer.h"
+#include "map/layers/SynthesisItemViewLayer.h"
 #include "map/menu/QueueStrip.h"
 #include "map/objects/BuildingServerData.h"
 #include "map/objects/FruitTree.h"
@@ -132,4 +133,28 @@ TEST(BuildingLayerTest, AnObjectNamedAgainReplacesTheOneBefore) {
     ASSERT_TRUE(map->getMapMaterial(7));
     EXPECT_EQ(map->getMapMaterial(7)->buildingData.currentRow, 12);
     MapDataManager::cleanMapDataManagetInstance();
+}
+
+// The halo marks each building's oldest finished item; ids of removed icons are not given out again, as an icon is
+// found by its id.
+TEST(SynthesisItemViewLayerTest, TheHaloPassesToTheSameBuildingsNextItemAndIdsStayUnique) {
+    Ref<SynthesisItemViewLayer> layer = SynthesisItemViewLayer::create();
+    Ref<BuildingBase> bakery = construct<BuildingBase>();
+    Ref<BuildingBase> mill = construct<BuildingBase>();
+    const auto partsOf = [&](int iconId) { return layer->getChildByTag(iconId)->getChildrenCount(); };
+
+    const int firstBread = layer->addSynthesisItem(1021, bakery);
+    const int feed = layer->addSynthesisItem(1029, mill);
+    const int secondBread = layer->addSynthesisItem(1021, bakery);
+    EXPECT_EQ(partsOf(feed), 3u);  // the item, its halo and its hint
+    EXPECT_EQ(partsOf(secondBread), 1u);
+
+    layer->removeSynthesisItem(firstBread);
+    EXPECT_EQ(partsOf(secondBread), 3u);
+    EXPECT_EQ(partsOf(feed), 3u);
+
+    const int thirdBread = layer->addSynthesisItem(1021, bakery);
+    EXPECT_NE(thirdBread, feed);
+    EXPECT_NE(thirdBread, secondBread);
+    EXPECT_EQ(layer->removeSynthesisItem(firstBread), Point());
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kGoatYard = 10008;
 constexpr int kFenceDepth = 99;
-constexpr int kBackDepth = -1;
 
 Point fenceShift(int modelId) {
     if (modelId == ModelId::kChickenCoop) return {-10, 5};
@@ -33,7 +32,7 @@ AnimalBase* firstOf(const std::vector<AnimalBase*>& animals, const std::function
 
 void AnimalHouse::initSkin() {
     setPicture("empty.png");
-    back_ = add(Sprite::create(format("b%d_b.png", getModelId())), {}, kBackDepth);
+    back_ = add(Sprite::create(format("b%d_b.png", getModelId())));
     fence_ = add(Sprite::create(format("b%d_l.png", getModelId())), {}, kFenceDepth);
     const float fenceX = (back_->getContentSize().width - fence_->getContentSize().width) / 2;
     back_->setAnchorPoint(anchor::kBottomLeft);
@@ -134,7 +133,7 @@ AnimalBase* AnimalHouse::getTouchAnimal(const Touch* touch) const {
 
 void AnimalHouse::setAnimalHomeIsNewbieGuide() {
     opened = false;
-    if (!giftBox_) giftBox_ = add(MovieClip::create("lihe"), Point(-20, 0) - getOffset(), kFenceDepth);
+    if (!giftBox_) giftBox_ = add(MovieClip::create("lihe"), Point(-20, 0) - getOffset());
     back_->setVisible(false);
     fence_->setVisible(false);
 }

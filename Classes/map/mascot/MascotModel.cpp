@@ -55,7 +55,7 @@ bool MascotModel::init() {
         if (event.object<MovieClip>() == clip_) clipEnded();
     });
     scheduleOnce("roam", 1, [this] { randomMoveTime(); });
-    playExpression();
+    setMascotModeAction(MascotAction::kExpression);
     return true;
 }
 
@@ -89,10 +89,10 @@ void MascotModel::playExpression() {
     if (draw < 30) {
         playClip(MascotAction::kExpression, randomInt(0, 1), MovieClip::kOnce);
     } else if (draw < 95) {
-        playClip(draw < 40 ? kWave : kLookAround, 0, MovieClip::kOnce);
+        setMascotModeAction(draw < 40 ? kWave : kLookAround);
     } else {
-        if (getParent()) stopMove();
-        playClip(kDozingKind, 0, MovieClip::kOnce);
+        if (getParent()) stopMove();  // not yet on the farm while it is being made: there is no cell to report
+        setMascotModeAction(MascotAction::kDoze);
     }
     action_ = MascotAction::kExpression;
 }
@@ -137,7 +137,7 @@ void MascotModel::randomTime() {
 
 void MascotModel::randomMoveTime() {
     if (!oldEnough() || !roaming) return;
-    if (Tools::pxRandom(100) >= 50) return playExpression();
+    if (Tools::pxRandom(100) >= 50) return setMascotModeAction(MascotAction::kExpression);
     randomFindPath();
 }
 
@@ -145,7 +145,7 @@ void MascotModel::randomFindPath() {
     const GridCell goal = walking::randomVisibleCell();
     path_ = finder_.initMap(cell_.column, cell_.row, std::clamp(goal.column, 0, grid::kColumns - 1),
                             std::clamp(goal.row, 0, grid::kRows - 1), false);
-    if (path_.size() < 2) return playExpression();
+    if (path_.size() < 2) return setMascotModeAction(MascotAction::kExpression);
     path_.pop_back();  // the cell it stands on
     report(path_.front());
     mascotModelWalk();
@@ -161,7 +161,7 @@ void MascotModel::mascotModelWalk() {
 
 void MascotModel::singleStepMoveOver() {
     if (!path_.empty()) return mascotModelWalk();
-    playExpression();
+    setMascotModeAction(MascotAction::kExpression);
     takeCellUnderFeet();
     randomTime();
 }
@@ -174,7 +174,7 @@ void MascotModel::touchMascot() {
     if (action_ != MascotAction::kWalk && action_ != MascotAction::kExpression)
         return GameUILayer::showTip("mascotTips");
     stopMove();
-    playExpression();
+    setMascotModeAction(MascotAction::kExpression);
 }
 
 void MascotModel::setDragAndDrogState(bool on) {

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr size_t kIconsPerPage = 5;
+constexpr int kBackgroundTag = 99;
 
 // A style is named by the number of icons that its background has room for. Its icons lie along a line from
 // its base, a step apart; the third and later icons of a fuller menu bend away from it.
@@ -77,7 +78,8 @@ void BuildingMenu::initMenuPointAndStyle(int style, const Node* animal) {
     menuOpen = true;
     actionDone = false;
     style_ = style > 0 ? style : std::clamp(static_cast<int>(icons_.size()), 1, static_cast<int>(kIconsPerPage));
-    background_ = add(Sprite::create(format("production0%d.png", style_)), {}, -1);
+    background_ = add(Sprite::create(format("production0%d.png", style_)));
+    background_->setTag(kBackgroundTag);
     addPager();
     setPosition(pointBeside(animal, styleOf(style_).offset));
     placeStrip();

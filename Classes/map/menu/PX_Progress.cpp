@@ -163,10 +163,14 @@ void PX_Progress::showProgress(ProgressData record) {
         return showAnimalAtRest();
     }
     if (BuildingBase* land = shownLand()) land->playSelectEffect();
+    if (record_.endTime > 0) {
+        timeLabel_->countTo([this] { return int64_t{record_.endTime}; });
+        updataTime();
+        if (!shown_) return;  // already done: the countdown closed it
+    }
+    setScale(1);
+    setColor(colors::kWhite);
     if (guideWantsSpeedUp(record_.itemId)) Tools::nodeTwinkleEffect(quickButton_);
-    if (record_.endTime <= 0) return;
-    timeLabel_->countTo([this] { return int64_t{record_.endTime}; });
-    updataTime();
 }
 
 BuildingBase* PX_Progress::shownLand() const {

@@ -17,7 +17,10 @@ constexpr float kTimeLabelBelowTop = 30;
 constexpr Point kWaitingLabelAt{125, 70};
 constexpr Point kWaitingLabelOverEmptyAt{0, 100};
 constexpr Point kQuickButtonAt{0, -95};
-constexpr ui::TextStyle kCaption{.size = 25, .color = colors::kWhite, .outline = 2};
+// White with a dark outline, to read over the map.
+constexpr ui::TextStyle kCaption = ui::style(kTextFont, 25, colors::kWhite).outlined(ui::kInk, 2);
+constexpr ui::TextStyle kTime = ui::style(kTextFont, 30, colors::kWhite).outlined(ui::kInk, 2);
+constexpr int kTempItemTag = 999;
 
 Label* addPriceLabel(Node* button, int price, Point at, float width) {
     return ui::addLabel(button, std::to_string(price), at, ui::style(kBoldFont, 24, colors::kWhite).narrowed(width));
@@ -119,10 +122,8 @@ void QueueStrip::addQueuedItems() {
 void QueueStrip::addCountdown() {
     ring_ = add(ProgressTimer::create("production_round_gray.png", ProgressTimer::Type::Radial), {}, 1);
     ring_->setReversed(true);
-    ui::TextStyle timeStyle = kCaption;
-    timeStyle.size = 30;
     const float iconHeight = firstIcon_ ? firstIcon_->getContentSize().height : 0;
-    timeLabel_ = ui::addLabel(this, "", {0, iconHeight - kTimeLabelBelowTop}, timeStyle);
+    timeLabel_ = ui::addLabel(this, "", {0, iconHeight - kTimeLabelBelowTop}, kTime);
 
     ControlButton* button =
         ui::addButton(this, "ui_hd_1071.png", kQuickButtonAt, [this] { selectQuickButton(quickPrice_); });
@@ -157,6 +158,7 @@ void QueueStrip::addTempItem(int itemId) {
     if (tempIcon_ || queued >= slotCount_) return;
     tempItemId_ = itemId;
     tempIcon_ = add(ItemBase::create(itemId), itemPoint(queued), 2);
+    tempIcon_->setTag(kTempItemTag);
     tempIcon_->runAction(act::repeatForever(act::sequence(pulse(1.05f), pulse(0.95f))));
     if (firstIdleLabel_) firstIdleLabel_->setVisible(false);
 }

@@ -57,9 +57,11 @@ const ConfigFileModel* Pet::getPetConfig() const { return CommonTools::getCurren
 void Pet::setLook(Look look) {
     look_ = look;
     const std::string name = format("%d_%d", modelId_, look);
-    clip_->setMovieClipDataByName(look == Look::Idle ? walking::pickVariant(name, 2) : name);
+    const std::string clip = look == Look::Idle ? walking::pickVariant(name, 2) : name;
+    clip_->setMovieClipDataByName(clip);
     clip_->setFrameRate(kClipFrameRate);
-    clip_->play(look == Look::Idle ? MovieClip::kOnce : MovieClip::kLoop);
+    // An idle pose plays once; without one the pet loops nothing, as in every other look.
+    clip_->play(look == Look::Idle && !clip.empty() ? MovieClip::kOnce : MovieClip::kLoop);
     if (look == Look::Idle) setContentSize(clip_->getClipSize());
 }
 

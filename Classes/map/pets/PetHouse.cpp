@@ -71,6 +71,7 @@ void PetHouse::addPetLunchBox(int petId, bool full) {
 void PetHouse::setFull(LunchBox& box, bool full) {
     box.full = full;
     box.picture->setPicture(format("b%d_%d.png", getModelId(), full));
+    box.picture->setTag(full ? 1 : 0);
 }
 
 int PetHouse::feedLunchBox(bool fill) {
@@ -93,5 +94,5 @@ bool PetHouse::getPetHousehaveFeed(int petId) const {
 
 Point PetHouse::getLunchBoxPoint(int petId) const {
     const auto box = lunchBoxes_.find(petId);
-    return box == lunchBoxes_.end() ? Point() : toParentTransform().apply(box->second.picture->getPosition());
+    return box == lunchBoxes_.end() ? Point() : getPosition() + box->second.picture->getPosition();
 }

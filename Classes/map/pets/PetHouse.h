@@ -17,6 +17,7 @@ public:
     void callAllPetGoHome();
     // A pet's box may be filled at any time.
     bool getIsPetHunger() const { return true; }
+    void setPetHouseIsFeed(bool /*fed*/) {}  // whether a pet is fed is told by its lunch box
 
     void addPetLunchBox(int petId, bool full);
     // The pet whose box is the first empty one, or 0; with `fill` that box is filled.

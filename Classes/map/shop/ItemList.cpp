@@ -18,9 +18,8 @@ constexpr Size kCellSize{350, 160};
 constexpr Size kDecorationCellSize{350, 185};
 constexpr float kPictureBand = 62;  // to either side of a picture's middle
 constexpr float kTakeDistance = 10;
-constexpr float kScrollOnlyUpToX = 196;  // a touch further right also reaches the map, which carries what is taken
-constexpr int kLastRowInView = 3;        // a line further down is scrolled to
-constexpr int kMascotToy = 4;            // a decoration's "isEffect"
+constexpr int kLastRowInView = 3;  // a line further down is scrolled to
+constexpr int kMascotToy = 4;      // a decoration's "isEffect"
 
 struct GuidedRow {
     const char* step;
@@ -45,11 +44,6 @@ bool ItemList::init() {
     table->setDelegate(this);
     table->setFillOrder(TableView::FillOrder::TopDown);
     setContentSize(size);
-    // In front of the table, so that it hears each touch first.
-    add(Node::create())->addTouchListener()->began = [this](const Touch& touch) {
-        table->setSwallowTouches2(touch.location.x <= kScrollOnlyUpToX);
-        return false;
-    };
     return true;
 }
 

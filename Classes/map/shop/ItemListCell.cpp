@@ -2,12 +2,16 @@
 
 #include "component/BackLabel.h"
 #include "component/SpriteGrey.h"
+#include "component/TableView2.h"
 #include "component/Ui.h"
 #include "data/ConfigFileManager.h"
 #include "data/MapDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/Tools.h"
+#include "hud/GameUILayer.h"
+#include "hud/shop/ShopPanel.h"
 #include "map/shop/DisplayQuanContrain.h"
+#include "map/shop/ItemList.h"
 #include "map/shop/ItemObject.h"
 #include "map/shop/MoneyDisplay.h"
 #include "map/shop/NumDisplay.h"
@@ -20,6 +24,16 @@ constexpr Point kDecorationNameAt{90, 150};
 constexpr Point kDecorationDescriptionAt{90, 125};
 constexpr int kLongName = 15;  // bytes; a name this long is drawn smaller
 constexpr float kLongNameScale = 0.8f;
+constexpr float kScrollOnlyUpToX = 196;  // a touch further right also reaches the map, which carries what is taken
+
+// Heard before the table, which keeps a touch that starts at the left and scrolls with it.
+bool keepTouchOnTheList(const Touch& touch) {
+    const GameUILayer* hud = GameUILayer::current();
+    if (hud && hud->shopPanel && hud->shopPanel->itemList) {
+        hud->shopPanel->itemList->table->setSwallowTouches2(touch.location.x <= kScrollOnlyUpToX);
+    }
+    return false;
+}
 
 // How many animals of a row the houses on the farm can hold.
 int roomFor(const ConfigFileModel& animal) {
@@ -40,6 +54,7 @@ bool ItemListCell::init() {
     background_->setPicture("90033.png");
     background_->setAnchorPoint(anchor::kBottomLeft);
     picture = add(SpriteGrey::create(), kPictureAt);
+    picture->addTouchListener()->began = keepTouchOnTheList;
     name_ = add(CommonTools::addLabel3("", 21, kTextFont, colors::kBlack), kNameAt);
     description_ = add(CommonTools::addLabel3("", 13, kTextFont, colors::kBlack), kDescriptionAt);
     count_ = add(NumDisplay::create(), {245, 15});

@@ -183,18 +183,20 @@ void Visitor::clipOver() {
     if (!strolling_) restartWait();
 }
 
-void Visitor::visitorGetNeedItem() { giveVisitorItemResult(true); }
-
-void Visitor::giveVisitorItemResult(bool got) {
-    // A stroll that went on, or began, would put another clip in place of the reaction.
+void Visitor::visitorGetNeedItem() {
     unschedule(kWaitTick);
-    stopAllActions();
+    giveVisitorItemResult(true);
+    standing_ = false;
     hideBubble();
+}
+
+// A refused visitor keeps its wait timer until it leaves.
+void Visitor::giveVisitorItemResult(bool got) {
     happy_ = got;
     standing_ = false;
     clip_->setName("");
     clip_->stop();
-    if (!setClip(Pose::Reacting, got)) return outMainScene();
+    if (!setClip(Pose::Reacting, got)) return outMainScene();  // without its reaction it would stand for ever
     clip_->play(MovieClip::kOnce);
 }
 
