@@ -12,7 +12,7 @@ bool MarketStorCell::init(Item stock) {
     setName(format("stock%d", stock.id));
     setContentSize(kTouchSize);
     setAnchorPoint(anchor::kCenter);
-    ui::addItem(this, stock.id, kTouchSize.center());
+    ui::addItemPicture(this, stock.id, kTouchSize.center(), 1);
     trade::addBadge(this, std::to_string(stock.count), {100, 20}, 64, "90014_30.png", 24);
     TouchListener* listener = addTouchListener();
     listener->began = [this](const Touch& touch) { return isHit(touch); };
