@@ -3,6 +3,7 @@
 #include "component/Button1.h"
 #include "component/CountdownLabel.h"
 #include "component/ItemBase.h"
+#include "component/LeftCellOne.h"
 #include "component/NumLabelNode.h"
 #include "data/GameEvents.h"
 #include "data/MapDataManager.h"
@@ -16,7 +17,6 @@
 #include "social/events/ActivityData.h"
 #include "trade/balloon/BalloonRules.h"
 #include "trade/balloon/BoxNode.h"
-#include "trade/common/RewardRow.h"
 #include "trade/common/TradeSupport.h"
 #include "trade/shortage/LackResources.h"
 
@@ -27,31 +27,29 @@ constexpr Point kFirstBoxAt{102 - Panel::kTradeSize.width / 2, 432 - Panel::kTra
 constexpr Size kBoxStep{138, 122};
 constexpr float kLeaveTick = 0.5f;
 constexpr Point kLeaveAt{25, -250};
-const ui::TextStyle kLeaveStyle{
-    .size = 26, .color = CommonTools::getColor(0), .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 300};
+constexpr ui::TextStyle kLeaveStyle = ui::style(kTextFont, 26, ui::palette(0)).anchored(anchor::kLeft);
 constexpr Point kSideAt{218, 52};
 constexpr Size kSideSize{358, 245};
 // In the right-hand area, from its lower left corner.
 constexpr Point kCoinsRowAt{240, 187};
 constexpr Point kExperienceRowAt{240, 135};
-constexpr float kRowWidth = 180;
+constexpr int kRowWidth = 180;
 constexpr float kRowLabelX = -65;
 constexpr Point kHaveNeedAt{82, 100};
 constexpr Point kFillAt{300, 40};
 constexpr Point kHelpAt{145, 36};
 constexpr Point kHelpCountAt{62, 3};
-constexpr ui::TextStyle kHelpCountStyle{
-    .size = 28, .color = colors::kWhite, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kHelpCountStyle = ui::style(kBoldFont, 28, colors::kWhite).outlined(colors::kBlack, 1);
 constexpr float kHelpCaptionY = 3;
-constexpr ui::TextStyle kHelpCaptionStyle{
-    .size = 25, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+// No colour is given for the caption: white, outlined, as on the other buttons of the panel.
+constexpr ui::TextStyle kHelpCaptionStyle = ui::style(kTextFont, 25, colors::kWhite).outlined(colors::kBlack, 1);
 constexpr Point kIconAt{70, 180};
 // The departure reward, on the own farm.
 constexpr Point kAwardTextAt{195, -100};
 constexpr ui::TextStyle kAwardTextStyle = ui::style(kTextFont, 28, ui::palette(0));
 constexpr Point kOrnamentAt{100, -97};
 constexpr Point kMirroredOrnamentAt{287, -97};
-constexpr float kDepartureRowWidth = 140;
+constexpr int kDepartureRowWidth = 140;
 constexpr Point kDepartureExperienceAt{112, -148};
 constexpr Point kDeparturePointsAt{290, -148};
 constexpr float kPointsIconScale = 0.8f;
@@ -77,7 +75,8 @@ void LeaveEnd(int bonusMoneyType, int points, int experience) {
 
 bool FireBalloonPanel::init() {
     panelKind = kPanelMark;
-    initFramed(kTradeSize, "huowuzhuangzai");
+    setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
+    setTitle2("huowuzhuangzai");
     initBoxInfo();
     initUI();
     observe(events::kSeekHelpSucc, [this](const Event& event) { seekHelpSuccess(event.valueOr(-1)); });
@@ -127,9 +126,9 @@ void FireBalloonPanel::initUI() {
 
 void FireBalloonPanel::addBoxDetails() {
     details_ = ui::addNode(side_);
-    coinsRow_ = details_->add(RewardRow::create("ui_hd_2025_1.png", kRowWidth), kCoinsRowAt);
-    experienceRow_ = details_->add(RewardRow::create("ui_hd_2025_0.png", kRowWidth), kExperienceRowAt);
-    for (RewardRow* row : {coinsRow_, experienceRow_}) row->setLabelX(kRowLabelX);
+    coinsRow_ = trade::addRewardChip(details_, "ui_hd_2025_1.png", kRowWidth, kCoinsRowAt);
+    experienceRow_ = trade::addRewardChip(details_, "ui_hd_2025_0.png", kRowWidth, kExperienceRowAt);
+    for (LeftCellOne* row : {coinsRow_, experienceRow_}) row->valueLabel->setPositionX(kRowLabelX);
     haveNeed_ = details_->add(NumLabelNode::create(), kHaveNeedAt);
     Node* fill = ui::addGreyButton(details_, "ui_hd_2032_0.png", kFillAt, [this] { CompleteBoxClick(); });
     ui::addPicture(fill, "ui_hd_2032_3.png")->setZOrder(1);
@@ -146,14 +145,14 @@ void FireBalloonPanel::addDepartureReward() {
     ui::addText(this, "completionoftheaward", kAwardTextAt, kAwardTextStyle);
     ui::addPicture(this, "ui_hd_35.png", kOrnamentAt);
     trade::addMirrored(this, "ui_hd_35.png", kMirroredOrnamentAt);
-    add(RewardRow::create("ui_hd_2025_0.png", kDepartureRowWidth), kDepartureExperienceAt)
-        ->setAmount(task().departureExp);
-    RewardRow* points = add(RewardRow::create("90086.png", kDepartureRowWidth), kDeparturePointsAt);
-    points->setIconScale(kPointsIconScale);
-    points->setAmount(task().departurePoints);
-    bonusRow_ = add(RewardRow::create("90089_1.png", kDepartureRowWidth), kBonusAt);
-    bonusRow_->setIconScale(kBonusIconScale);
-    bonusRow_->setAmount(1, ActivityType::BalloonCoins);
+    trade::setChipAmount(trade::addRewardChip(this, "ui_hd_2025_0.png", kDepartureRowWidth, kDepartureExperienceAt),
+                         task().departureExp);
+    LeftCellOne* points = trade::addRewardChip(this, "90086.png", kDepartureRowWidth, kDeparturePointsAt);
+    points->icon->setScale(kPointsIconScale);
+    trade::setChipAmount(points, task().departurePoints);
+    bonusRow_ = trade::addRewardChip(this, "90089_1.png", kDepartureRowWidth, kBonusAt);
+    bonusRow_->icon->setScale(kBonusIconScale);
+    trade::setChipAmount(bonusRow_, 1, ActivityType::BalloonCoins);
 }
 
 BoxNode* FireBalloonPanel::boxAt(int index) const {
@@ -180,8 +179,8 @@ void FireBalloonPanel::initCurBoxNode() {
     helpButton_->setVisible(trade::onOwnFarm() && helpRequests_ < balloonRules::kMaxHelpRequests &&
                             box.helpAsked == BoxNode::kOpen);
     helpCount_->setString(format("%d/3", helpRequests_));
-    coinsRow_->setAmount(box.getMoney(), ActivityType::BalloonCoins);
-    experienceRow_->setAmount(box.getExp());
+    trade::setChipAmount(coinsRow_, box.getMoney(), ActivityType::BalloonCoins);
+    trade::setChipAmount(experienceRow_, box.getExp());
     haveNeed_->setNum(Tools::getItemNumById(box.itemId), box.itemNum);
     if (icon_) icon_->removeFromParent();
     icon_ = trade::addIcon(details_, box.itemId, kIconAt, TipsStyle::Plain);
@@ -196,7 +195,7 @@ void FireBalloonPanel::setFlash(bool flashing) {
     GameUILayer::stopTwinkle(departButton_);
     if (!flashing) return;
     Tools::nodeTwinkleEffect(departButton_);
-    if (bonusRow_) bonusRow_->setIcon(CommonTools::getMoneyString(task().bonusMoneyType));
+    if (bonusRow_) bonusRow_->icon->setPicture(CommonTools::getMoneyString(task().bonusMoneyType));
 }
 
 void FireBalloonPanel::scheduleLeave(int secondsLeft) {

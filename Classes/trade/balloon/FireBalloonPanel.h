@@ -7,7 +7,7 @@ class Button1;
 class CountdownLabel;
 class ItemBase;
 class NumLabelNode;
-class RewardRow;
+class LeftCellOne;
 struct BoxInfo;
 
 // The fire balloon's cargo: the boxes on the left, the chosen box and the departure reward on the right.
@@ -56,9 +56,9 @@ private:
     Node* side_ = nullptr;
     Node* details_ = nullptr;
     Weak<ItemBase> icon_;
-    RewardRow* coinsRow_ = nullptr;
-    RewardRow* experienceRow_ = nullptr;
-    RewardRow* bonusRow_ = nullptr;
+    LeftCellOne* coinsRow_ = nullptr;
+    LeftCellOne* experienceRow_ = nullptr;
+    LeftCellOne* bonusRow_ = nullptr;
     NumLabelNode* haveNeed_ = nullptr;
     Button1* helpButton_ = nullptr;
     Button1* departButton_ = nullptr;

@@ -15,17 +15,13 @@
 namespace {
 constexpr int kPanelMark = 6;
 constexpr Point kCaptionAt{-255, 165};
-constexpr ui::TextStyle kCaptionStyle{.size = 32, .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 395};
+constexpr ui::TextStyle kCaptionStyle = ui::style(kTextFont, 32, ui::kDark).anchored(anchor::kLeft);
 constexpr Point kCountdownAt{145, 165};
-const ui::TextStyle kCountdownStyle{.size = 32,
-                                    .color = CommonTools::getColor(0),
-                                    .font = kTextFont,
-                                    .outline = 1,
-                                    .outlineColor = colors::kBlack,
-                                    .anchor = anchor::kLeft,
-                                    .maxWidth = 270};
+constexpr ui::TextStyle kCountdownStyle =
+    ui::style(kTextFont, 32, ui::palette(0)).outlined(colors::kBlack, 1).anchored(anchor::kLeft);
 constexpr Point kNextCargoAt{0, 100};
-constexpr ui::TextStyle kWordsStyle{.size = 26, .font = kTextFont};
+// No size or colour is given for these words: dark, as the other words on the paper.
+constexpr ui::TextStyle kWordsStyle = ui::style(kTextFont, 26, ui::kDark);
 constexpr Point kCargoBackAt{0, -40};
 constexpr Size kCargoBackSize{586, 180};
 constexpr float kCargoStep = 175;
@@ -33,10 +29,10 @@ constexpr Point kFirstCargoAt{-180, -50};
 constexpr Point kArriveWordsAt{0, -180};
 constexpr Point kArriveButtonAt{0, -240};
 constexpr Point kArriveCaptionAt{118, 28};  // from the button's lower left corner
-constexpr ui::TextStyle kArriveCaptionStyle{
-    .size = 25, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+// The caption of a second-type button label: white, without shadow or outline.
+constexpr ui::TextStyle kArriveCaptionStyle = ui::style(kTextFont, 25, colors::kWhite);
 constexpr Point kPriceAt{146, -178};
-constexpr ui::TextStyle kPriceStyle{.size = 30, .color = {83, 79, 68}, .font = kBoldFont};
+constexpr ui::TextStyle kPriceStyle = ui::style(kBoldFont, 30, {83, 79, 68});
 constexpr Point kDiamondAt{177, -176};
 constexpr float kDiamondScale = 0.7f;
 
@@ -48,7 +44,8 @@ void ArriveAtOnceEnd() {
 
 bool WaitFireBalloonPanel::init() {
     panelKind = kPanelMark;
-    initFramed(kTradeSize, "loadingofgoods");
+    setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
+    setTitle2("loadingofgoods");
     ui::addText(this, "nextBalloonCanArriveTime", kCaptionAt, kCaptionStyle);
     countdown_ = add(CountdownLabel::create(kCountdownStyle), kCountdownAt);
     addNextCargo();

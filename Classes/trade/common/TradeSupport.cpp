@@ -3,6 +3,7 @@
 #include "analytics/Analytics.h"
 #include "component/BackLabel.h"
 #include "component/ItemBase.h"
+#include "component/LeftCellOne.h"
 #include "data/OperationValidate.h"
 #include "data/PlayerDataManager.h"
 #include "map/actions/OperateDataController.h"
@@ -62,6 +63,19 @@ ItemBase* addIcon(Node* parent, int itemId, Point at, TipsStyle style, bool swal
     icon->setTipsStyle(style);
     icon->registerTouchEvent(swallows);
     return icon;
+}
+
+LeftCellOne* addRewardChip(Node* parent, std::string_view icon, int width, Point at) {
+    auto* chip = parent->add(LeftCellOne::create(), at);
+    chip->setAll(icon, width, "ui_hd_2074.png");
+    chip->valueLabel->setTextColor(kFigure);
+    return chip;
+}
+
+void setChipAmount(LeftCellOne* chip, int amount, int activityType) {
+    const bool raised = activityType != 0 && CommonTools::inActivity(activityType);
+    chip->valueLabel->setString(std::to_string(raised ? withEvent(activityType, amount) : amount));
+    chip->valueLabel->setTextColor(raised ? kEventPurple : kFigure);
 }
 
 void inkOnPaper(Node* price) {

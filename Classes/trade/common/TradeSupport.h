@@ -3,6 +3,7 @@
 #include "component/Ui.h"
 
 class ItemBase;
+class LeftCellOne;
 class PlayerDataManager;
 class SocketSendController;
 enum class TipsStyle;
@@ -36,6 +37,11 @@ void reportMissions(std::string_view feature, std::string_view way);
 Sprite* addMirrored(Node* parent, std::string_view pictureName, Point at);
 // An item's icon that shows its tooltip while it is pressed.
 ItemBase* addIcon(Node* parent, int itemId, Point at, TipsStyle style, bool swallows = true);
+// A reward chip: the icon over the right end of a "ui_hd_2074.png" plate, the amount in its middle, in dark figures
+// (white letters do not read on that plate).
+LeftCellOne* addRewardChip(Node* parent, std::string_view icon, int width, Point at);
+// Sets the chip's amount; while an event of this type runs, the amount is multiplied and shows in purple.
+void setChipAmount(LeftCellOne* chip, int amount, int activityType = 0);
 /// Letters of a price that stands on paper rather than on a plate: dark, without an outline.
 void inkOnPaper(Node* price);
 // A white number on a stretched plate.

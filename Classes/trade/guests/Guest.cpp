@@ -26,12 +26,14 @@ constexpr Point kCountAt{-50, 175};
 constexpr Point kArrowAt{150, 175};
 constexpr Point kCoinAt{230, 175};
 constexpr Point kRewardAt{280, 175};
-constexpr ui::TextStyle kFigureStyle{
-    .size = 38, .color = {83, 79, 68}, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kFigureStyle = ui::style(kBoldFont, 38, {83, 79, 68}).outlined(colors::kBlack, 1);
+constexpr ui::TextStyle kBubbleStyle = ui::style(kTextFont, 32, ui::palette(0));
+// No colour is given for these words: dark, as the other words on the paper.
+constexpr ui::TextStyle kWordsStyle = ui::style(kTextFont, 26, ui::kDark);
 constexpr Point kYouHaveAt{100, 100};
 constexpr Point kStockAt{166, 100};
 constexpr Point kBracketAt{190, 100};
-constexpr ui::TextStyle kAnswerStyle{.size = 26, .color = colors::kWhite, .font = kTextFont, .maxWidth = 350};
+constexpr ui::TextStyle kAnswerStyle = ui::style(kTextFont, 26, colors::kWhite);
 constexpr int kExperience = 5;
 constexpr int kLastSilentLevel = 4;
 constexpr int kVoiceTries = 10;
@@ -69,26 +71,22 @@ void Guest::addAnswers() {
 void Guest::addWish() {
     const GuestData& guest = *trade::player().getGuestDataById(slotId_);
     CommonTools::zheDang(ui::addPicture(this, "90050.png", kBubbleAt));
-    ui::addText(this, "ineedthefollowingitems", kBubbleAt + kBubbleTextAt,
-                {.size = 32, .color = CommonTools::getColor(0), .font = kTextFont});
+    ui::addText(this, "ineedthefollowingitems", kBubbleAt + kBubbleTextAt, kBubbleStyle);
     trade::addIcon(this, guest.needItemId, kBubbleAt + kBubbleIconAt, TipsStyle::Plain);
 
     ui::addLabel(this, std::to_string(guest.needItemNum), kCountAt, kFigureStyle);
     ui::addPicture(this, "ui_hd_2077.png", kArrowAt);
     ui::addPicture(this, "2020.png", kCoinAt);
-    ui::TextStyle reward = kFigureStyle;
-    reward.anchor = anchor::kLeft;
-    reward.maxWidth = 110;
+    ui::TextStyle reward = kFigureStyle.anchored(anchor::kLeft);
     if (CommonTools::inActivity(ActivityType::GuestCoins)) reward.color = trade::kEventPurple;
     ui::addLabel(this, std::to_string(rewardOf(guest)), kRewardAt, reward);
 
     const int stock = Tools::getItemNumById(guest.needItemId);
-    const ui::TextStyle words{.size = 26, .font = kTextFont};
-    ui::addText(this, "youhave", kYouHaveAt, words);
-    ui::TextStyle stockStyle = words;
+    ui::addText(this, "youhave", kYouHaveAt, kWordsStyle);
+    ui::TextStyle stockStyle = kWordsStyle;
     if (stock < guest.needItemNum) stockStyle.color = colors::kRed;
     ui::addLabel(this, std::to_string(stock), kStockAt, stockStyle);
-    ui::addText(this, "kuohao", kBracketAt, words);
+    ui::addText(this, "kuohao", kBracketAt, kWordsStyle);
 }
 
 void Guest::playVoice(int look) {

@@ -19,40 +19,37 @@ constexpr Point kPriceTagAt{0, -70};
 constexpr Point kBackAt{0, 10};
 constexpr Point kHolderCorner{30, 50};  // the holder sits there plus half the back's size
 // White letters with a black shadow: the counters' words and figures.
-constexpr ui::TextStyle kIdleStyle{.size = 30, .color = colors::kWhite, .font = kTextFont};
+constexpr Point kShadowOffset{2, -2};
+constexpr ui::TextStyle kIdleStyle = ui::style(kTextFont, 30, colors::kWhite).shadowed(colors::kBlack, kShadowOffset);
 constexpr Point kIdleAt{0, 10};
-constexpr ui::TextStyle kUnlockStyle{.size = 16, .color = colors::kWhite, .font = kTextFont};
+constexpr ui::TextStyle kUnlockStyle = ui::style(kTextFont, 16, colors::kWhite).shadowed(colors::kBlack, kShadowOffset);
 constexpr Point kUnlockAt{0, -12};
 constexpr Point kLockAt{0, 35};
 constexpr float kLockScale = 0.7f;
 constexpr Point kNewCounterAt{0, 18};
 constexpr Point kNewCounterPriceAt{-6, -19};
-constexpr ui::TextStyle kNewCounterPriceStyle{
-    .size = 24, .color = colors::kWhite, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kNewCounterPriceStyle = ui::style(kBoldFont, 24, colors::kWhite).outlined(colors::kBlack, 1);
 constexpr Point kPortraitAt{0, 67};
 constexpr Point kPortraitFrameAt{0, 68};
 constexpr Size kPortraitFrameSize{145, 145};
 constexpr float kPortraitScale = 0.5f;
 constexpr Point kBuyerNameAt{0, -17};
-constexpr ui::TextStyle kBuyerNameStyle{.size = 23, .color = colors::kWhite, .font = kTextFont, .maxWidth = 140};
+constexpr ui::TextStyle kBuyerNameStyle =
+    ui::style(kTextFont, 23, colors::kWhite).shadowed(colors::kBlack, kShadowOffset);
 constexpr Point kBuyerCoinAt{-50, 62};
 constexpr Point kGoodsAt{-3, 25};
 constexpr Point kCountAt{23, -19};
-constexpr ui::TextStyle kCountStyle{.size = 28, .color = colors::kWhite, .font = kBoldFont, .anchor = anchor::kLeft};
+constexpr ui::TextStyle kCountStyle =
+    ui::style(kBoldFont, 28, colors::kWhite).shadowed(colors::kBlack, kShadowOffset).anchored(anchor::kLeft);
 constexpr float kLockedPlateScale = 0.7f;
 constexpr float kLockedTextDrop = 5;
-constexpr ui::TextStyle kLockedStyle{.size = 26, .color = {110, 78, 30}, .font = kTextFont};
+constexpr ui::TextStyle kLockedStyle = ui::style(kTextFont, 26, {110, 78, 30});
 constexpr Point kAdvertMarkAt{-67, -70};
-constexpr ui::TextStyle kMoneyStyle{.size = 28, .color = colors::kWhite, .font = kTextFont};
+constexpr ui::TextStyle kMoneyStyle = ui::style(kTextFont, 28, colors::kWhite).shadowed(colors::kBlack, kShadowOffset);
 constexpr float kMoneyWidth = 85;
 constexpr Point kMoneyCoinAt{45, 0};
 constexpr float kMoneyCoinScale = 0.6f;
 constexpr float kMoneyLabelX = -15;
-
-Label* shadowed(Label* label) {
-    label->enableShadow(colors::kBlack, {2, -2});
-    return label;
-}
 
 // Books the goods that the server has just sold to the player.
 void buyFriendItemOkFun(const Event& event, Point from) {
@@ -72,7 +69,7 @@ void bookPurchasesFrom(Point from) {
 
 bool MoneyDisplayMarketCell::init() {
     ui::addPicture(this, "ui_hd_2098.png");
-    label_ = shadowed(ui::addLabel(this, "", {}, kMoneyStyle));
+    label_ = ui::addLabel(this, "", {}, kMoneyStyle);
     label_->setMaxWidth(kMoneyWidth);
     return true;
 }
@@ -129,13 +126,13 @@ void MarketCounterCell::setStat(State shown) {
         }
         case State::Sold: return addOne(*goods, true, false, false);
         case State::ToCollect: return addBuyer(*goods);
-        case State::Empty: shadowed(ui::addText(content_, "ldle", kIdleAt, kIdleStyle)); return;
+        case State::Empty: ui::addText(content_, "ldle", kIdleAt, kIdleStyle); return;
         case State::LockedShelf: {
             const int friends = marketRules::friendsToUnlockShelf(player.marketCounterValue,
                                                                   static_cast<int>(player.friendList.size()));
             // Never fewer than one friend to add: a count of none or below would read wrong.
-            shadowed(ui::addLabel(content_, ui::text("add3friendstounlocktheshelf", std::max(friends, 1)), kUnlockAt,
-                                  kUnlockStyle));
+            ui::addLabel(content_, ui::text("add3friendstounlocktheshelf", std::max(friends, 1)), kUnlockAt,
+                         kUnlockStyle);
             ui::addPicture(content_, "ui_hd_1069.png", kLockAt, kLockScale);
             return;
         }
@@ -149,7 +146,7 @@ void MarketCounterCell::setStat(State shown) {
 
 void MarketCounterCell::addOne(const MarketInfo& goods, bool sold, bool advertised, bool locked) {
     content_->add(SpriteGrey::create(ItemBase::pictureNameOf(goods.itemId)), kGoodsAt)->setDisabled(sold);
-    shadowed(ui::addLabel(content_, format("x%d", goods.count), kCountAt, kCountStyle));
+    ui::addLabel(content_, format("x%d", goods.count), kCountAt, kCountStyle);
     if (locked) {
         ui::addPicture(content_, "90106.png", kPriceTagAt, kLockedPlateScale);
         ui::addLabel(content_, ui::text("unlockatlevel", Tools::getItem(goods.itemId)->level),
@@ -168,7 +165,7 @@ void MarketCounterCell::addBuyer(const MarketInfo& goods) {
     Sprite* portrait = ui::addPicture(content_, format("ui_hd_1043_%d.png", goods.buyerHead), kPortraitAt);
     portrait->setAnchorPoint(anchor::kTop);
     portrait->setScale(kPortraitScale);
-    shadowed(ui::addLabel(content_, goods.buyerName, kBuyerNameAt, kBuyerNameStyle));
+    ui::addLabel(content_, goods.buyerName, kBuyerNameAt, kBuyerNameStyle);
     ui::addPicture(content_, "90107.png", kBuyerCoinAt);
     addPriceTag(MoneyDisplayMarketCell::Kind::Coins, std::to_string(goods.price));
 }

@@ -11,9 +11,9 @@ constexpr float kPortraitScale = 0.5f;
 constexpr Point kRibbonAt{0, 60};
 constexpr Color kCaptionColor{151, 220, 196};
 constexpr Point kLevelAt{0, -35};
-constexpr ui::TextStyle kLevelStyle{.size = 16, .color = kCaptionColor, .font = kBoldFont, .maxWidth = 96};
+constexpr ui::TextStyle kLevelStyle = ui::style(kBoldFont, 16, kCaptionColor);
 constexpr Point kNameAt{0, -55};
-constexpr ui::TextStyle kNameStyle{.size = 16, .color = kCaptionColor, .font = kTextFont, .maxWidth = 96};
+constexpr ui::TextStyle kNameStyle = ui::style(kTextFont, 16, kCaptionColor);
 }  // namespace
 
 std::pair<int, int> MarketFriend::choose(const std::vector<FriendData>& friends, int playerLevel, int visitedId) {

@@ -18,8 +18,8 @@ constexpr float kCounterWidth = 224;
 constexpr Point kCloseAt{419, 161};
 constexpr Point kRightFriendAt{270, -230};
 constexpr Point kTitleAt{0, 144};
-constexpr ui::TextStyle kTitleStyle{.size = 30, .color = {83, 71, 68}, .font = kTextFont, .maxWidth = 360};
-constexpr ui::TextStyle kSlogan{.size = 20, .color = {83, 80, 73}, .font = kTextFont};
+constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 30, {83, 71, 68});
+constexpr ui::TextStyle kSlogan = ui::style(kTextFont, 20, {83, 80, 73});
 constexpr int kInFront = 1;
 
 // A picture and its mirror image on the other side of the middle.
@@ -33,6 +33,7 @@ bool MarketPanel::init() {
     PlayerDataManager& player = trade::player();
     player.marketSaleTab = 0;
     if (player.adCoolDown <= Tools::getServerTimer()) player.adCoolDown = 0;
+    // The backdrop lies under the counters: its board swallows the touches that reach it, and the counters take theirs.
     initBack();
     table_ = add(TableView::create(this, kTableSize), kTableAt);
     table_->setDirection(ScrollView::Direction::Horizontal);

@@ -5,6 +5,10 @@
 
 namespace {
 constexpr Size kTouchSize{110, 110};
+// The stock on a badge at the lower right of the picture.
+constexpr Point kStockAt{100, 20};
+constexpr float kStockWidth = 64;
+constexpr float kStockSize = 24;
 }  // namespace
 
 bool MarketStorCell::init(Item stock) {
@@ -12,8 +16,8 @@ bool MarketStorCell::init(Item stock) {
     setName(format("stock%d", stock.id));
     setContentSize(kTouchSize);
     setAnchorPoint(anchor::kCenter);
-    ui::addItem(this, stock.id, kTouchSize.center());
-    trade::addBadge(this, std::to_string(stock.count), {100, 20}, 64, "90014_30.png", 24);
+    ui::addItemPicture(this, stock.id, kTouchSize.center(), 1);
+    trade::addBadge(this, std::to_string(stock.count), kStockAt, kStockWidth, "90014_30.png", kStockSize);
     TouchListener* listener = addTouchListener();
     listener->began = [this](const Touch& touch) { return isHit(touch); };
     listener->ended = [this](const Touch& touch) { onTouchEnded(touch); };

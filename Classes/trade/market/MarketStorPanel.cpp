@@ -35,15 +35,13 @@ constexpr Size kRightFrameSize{344, 384};
 constexpr Point kHint1At{230, 36};
 constexpr Point kHintAt{230, -40};
 constexpr ui::TextStyle kHint = ui::style(kTextFont, 20, {155, 152, 130});
-constexpr ui::BarLook kCapacity{
-    .back = "ui_hd_2050_0.png",
-    .backSize = {300, 38},
-    .backAt = {0, 266},
-    .fill = "ui_hd_2050_4.png",
-    .fillAt = {1, 266},
-    .labelAt = {-90, 265},
-    // Narrowed to end before the expand button: at full width "Warehouse 267/500" runs under it.
-    .label = ui::style(kTextFont, 28, colors::kWhite).anchored(anchor::kLeft).narrowed(220)};
+constexpr ui::BarLook kCapacity{.back = "ui_hd_2050_0.png",
+                                .backSize = {300, 38},
+                                .backAt = {0, 266},
+                                .fill = "ui_hd_2050_4.png",
+                                .fillAt = {1, 266},
+                                .labelAt = {-90, 265},
+                                .label = ui::style(kTextFont, 28, colors::kWhite).anchored(anchor::kLeft)};
 constexpr Point kExpandAt{175, 263};
 constexpr Point kTableAt{-342, -266};
 constexpr float kCellStep = 190;
@@ -198,6 +196,7 @@ void MarketStorPanel::setCurMarketStoreCell(Item stock) {
     offer_ = SaleOffer(stock.count, item->coin);
     if (icon_) icon_->removeFromParent();
     icon_ = side_->add(ItemBase::create(stock.id), kChosenAt);
+    icon_->setTipsStyle(TipsStyle::Recipe);
     showOffer();
 }
 

@@ -1,8 +1,9 @@
 #include "trade/orders/DingDanDisplayObject.h"
 
+#include "component/LeftCellOne.h"
 #include "component/Ui.h"
 #include "social/events/ActivityData.h"
-#include "trade/common/RewardRow.h"
+#include "trade/common/TradeSupport.h"
 #include "trade/orders/DingDanData.h"
 
 namespace {
@@ -10,12 +11,14 @@ namespace {
 constexpr Point kSelectedAt{0, 0};
 constexpr Point kUnselectedAt{0, -31};
 constexpr float kPictureY = -2;
-constexpr float kCoinsWidth = 140;
+constexpr int kCoinsWidth = 140;
 constexpr Point kCoinsAt{0, 62};
-constexpr float kExperienceWidth = 85;
+constexpr int kExperienceWidth = 85;
 constexpr Point kExperienceAt{29, 95};
-constexpr float kBonusWidth = 50;
+constexpr int kBonusWidth = 50;
 constexpr Point kBonusAt{-43, 95};
+// The amount stands left of the chip's icon, which covers its right end.
+constexpr float kAmountX = -15;
 // The face the pictures draw: from y -40 to y 116 of the body; the card hangs from the top of it.
 constexpr Size kFaceSize{150, 156};
 constexpr Point kFaceCentre{0, 38};
@@ -43,11 +46,15 @@ void DingDanDisplayObject::setDingDanData(const DingDanData& order) {
     setName(format("order%d", order.id));
     details_->removeAllChildren();
     ui::addPicture(details_, format("dd%d.png", order.picture), {0, kPictureY});
-    details_->add(RewardRow::create("2020_2.png", kCoinsWidth), kCoinsAt)
-        ->setAmount(order.coins, ActivityType::OrderCoins);
-    details_->add(RewardRow::create("90012.png", kExperienceWidth), kExperienceAt)->setAmount(order.experience);
+    LeftCellOne* coins = trade::addRewardChip(details_, "2020_2.png", kCoinsWidth, kCoinsAt);
+    trade::setChipAmount(coins, order.coins, ActivityType::OrderCoins);
+    LeftCellOne* experience = trade::addRewardChip(details_, "90012.png", kExperienceWidth, kExperienceAt);
+    trade::setChipAmount(experience, order.experience);
+    for (LeftCellOne* chip : {coins, experience}) chip->valueLabel->setPositionX(kAmountX);
     if (order.bonus != 0) {
-        details_->add(RewardRow::create("90089.png", kBonusWidth), kBonusAt)->setAmount(1, ActivityType::OrderCoins);
+        LeftCellOne* bonus = trade::addRewardChip(details_, "90089.png", kBonusWidth, kBonusAt);
+        trade::setChipAmount(bonus, 1, ActivityType::OrderCoins);
+        bonus->valueLabel->setPositionX(kAmountX);
     }
     resetStat(order.isWaiting());
 }

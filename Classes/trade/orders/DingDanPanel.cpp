@@ -52,13 +52,12 @@ constexpr Point kShipAt{-2090, 610};
 constexpr Point kShipAtWhenConfirmed{-1970, 670};
 constexpr int kOrderSpeedUp = 4;
 
-const ui::TextStyle kNameStyle{
-    .size = 26, .color = CommonTools::getColor(2), .outline = 1, .outlineColor = colors::kBlack};
-const ui::TextStyle kWaitStyle{.size = 24, .color = CommonTools::getColor(0)};
-constexpr ui::TextStyle kHintStyle{.size = 24};
-constexpr ui::TextStyle kDeletedStyle{.size = 24, .wrap = 160};
-constexpr ui::TextStyle kSpeedUpPriceStyle{
-    .size = 22, .color = colors::kWhite, .font = kBoldFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kNameStyle = ui::style(kTextFont, 26, ui::palette(2)).outlined(colors::kBlack, 1);
+constexpr ui::TextStyle kWaitStyle = ui::style(kTextFont, 24, ui::palette(0));
+// No colour is given for the hints: dark, as the other words on the paper.
+constexpr ui::TextStyle kHintStyle = ui::style(kTextFont, 24, ui::kDark);
+constexpr ui::TextStyle kDeletedStyle = ui::style(kTextFont, 24, ui::kDark).wrapped(160).aligned(Align::Center);
+constexpr ui::TextStyle kSpeedUpPriceStyle = ui::style(kBoldFont, 22, colors::kWhite).outlined(colors::kBlack, 1);
 
 Point gridPlace(size_t index, Size step) {
     return {static_cast<float>(index % kColumns) * step.width, -static_cast<float>(index / kColumns) * step.height};
@@ -74,7 +73,8 @@ bool shipIsWaiting() { return LayerManager::buildings() && LayerManager::buildin
 }  // namespace
 
 bool DingDanPanel::init() {
-    initFramed(kPanelSize, "dingdan");
+    setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
+    setTitle2("dingdan");
     ui::addSlice(this, "ui_hd_39.png", kRightBackSize, kRightBackAt);
     addReadyGroup();
     addWaitingGroup();

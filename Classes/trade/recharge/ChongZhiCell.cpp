@@ -20,18 +20,17 @@ constexpr Point kContentAt{132, 108};
 constexpr Size kBackSize{262, 212};
 constexpr Point kPictureAt{4, 30};
 constexpr Point kNamePlateAt{0, -45};
-const ui::TextStyle kNameStyle{.size = 16, .color = CommonTools::getColor(5), .font = kTextFont};
+constexpr ui::TextStyle kNameStyle = ui::style(kTextFont, 16, ui::palette(5));
 constexpr Point kRibbonAt{-94, 70};
 constexpr Point kGiftBoxAt{100, 78};
 constexpr Color kFooterColor{82, 80, 67};
 constexpr Point kAmountRowAt{18, -33};
 constexpr int kAmountRowWidth = 140;
 constexpr Point kAmountAt{-75, -47};
-constexpr ui::TextStyle kAmountStyle{
-    .size = 18, .color = kFooterColor, .font = kTextFont, .anchor = anchor::kLeft, .maxWidth = 89};
+constexpr ui::TextStyle kAmountStyle = ui::style(kTextFont, 18, kFooterColor).anchored(anchor::kLeft).narrowed(89);
 constexpr Point kUnitAt{-88, -80};
-// Centred on its place, it ends before the amount begins.
-constexpr ui::TextStyle kUnitStyle{.size = 18, .color = kFooterColor, .font = kTextFont, .maxWidth = 56};
+// Centred on its place, it ends before the amount begins: our "Diamonds" is wider than that.
+constexpr ui::TextStyle kUnitStyle = ui::style(kTextFont, 18, kFooterColor).narrowed(56);
 constexpr Point kPricePlateAt{75, -78};
 constexpr float kPricePlateWidth = 86;
 constexpr float kCoinPackPriceX = 16;
@@ -40,7 +39,7 @@ constexpr float kDiamondX = 30;
 constexpr float kDiamondScale = 0.4f;
 constexpr float kMoneyPriceX = 30;
 constexpr float kMoneyPriceWidth = 82;
-constexpr ui::TextStyle kPriceStyle{.size = 24, .color = colors::kWhite, .font = kTextFont, .anchor = anchor::kRight};
+constexpr ui::TextStyle kPriceStyle = ui::style(kTextFont, 24, colors::kWhite).anchored(anchor::kRight);
 }  // namespace
 
 ChongZhiCell* ChongZhiCell::getInstance() {

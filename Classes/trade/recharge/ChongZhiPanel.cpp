@@ -18,6 +18,9 @@ constexpr Point kHeaderAt{0, 264};
 constexpr Size kGridSize{820, 510};
 constexpr Size kCellSize{275, 250};
 constexpr Point kGridAt{-410, -265};
+// The grid's record leaves the direction at its first value: columns of two products side by side, filled from the
+// left, which puts the rows at the bottom of the grid and the note in the gap between them.
+constexpr int kProductsPerColumn = 2;
 int liveShops = 0;  // a new shop is made before the one that it replaces is freed
 }  // namespace
 
@@ -52,7 +55,8 @@ void ChongZhiPanel::setType(int page) {
     grid_ = GridList::create({
         .viewSize = kGridSize,
         .cellSize = kCellSize,
-        .columns = 3,
+        .direction = ScrollView::Direction::Horizontal,
+        .columns = kProductsPerColumn,
         .createCell = [this] { return ChongZhiCell::create(this); },
         .fillCell = [page](BaseTableViewCell* cell,
                            int index) { static_cast<ChongZhiCell*>(cell)->setData(page, index); },

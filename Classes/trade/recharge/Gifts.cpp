@@ -16,11 +16,10 @@ constexpr Pack kPacks[Gifts::kCount] = {
 constexpr Point kFrameAt{0, -166};
 constexpr Size kFrameSize{247, 412};
 constexpr Point kTitleAt{-25, 12};
-const ui::TextStyle kTitleStyle{.size = 25, .color = CommonTools::getColor(5), .font = kTextFont};
+constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 25, ui::palette(5));
 constexpr Point kSignAt{64, 11};
 constexpr Point kPriceAt{75, 11};
-const ui::TextStyle kPriceStyle{
-    .size = 20, .color = CommonTools::getColor(5), .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 42};
+constexpr ui::TextStyle kPriceStyle = ui::style(kBoldFont, 20, ui::palette(5)).anchored(anchor::kLeft).narrowed(42);
 constexpr Point kFirstLineAt{60, 80};  // inside the frame
 constexpr float kLineStep = 115;
 constexpr Point kStampAt{0, -168};
@@ -28,8 +27,7 @@ constexpr Point kPlateAt{11, -9};
 constexpr Point kIconOnPlateAt{53.5f, 53.5f};
 constexpr float kIconScale = 0.85f;
 constexpr float kCountGap = 10;
-constexpr ui::TextStyle kCountStyle{
-    .size = 25, .color = {120, 119, 110}, .font = kBoldFont, .anchor = anchor::kLeft, .maxWidth = 95};
+constexpr ui::TextStyle kCountStyle = ui::style(kBoldFont, 25, {120, 119, 110}).narrowed(95);
 }  // namespace
 
 bool Gifts::isReceived(int index) {

@@ -16,6 +16,7 @@
 namespace {
 constexpr Size kPanelSize{740, 358};  // 9-slice "ui_hd_1041_1.png"
 constexpr Point kCloseAt{360, 155};
+constexpr int kCloseZ = 2;  // as the panel's own close button: above the corner it sits on
 constexpr float kRibbonY = 159;
 constexpr Point kTitleAt{0, 147};
 constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 24, ui::palette(5));
@@ -98,9 +99,8 @@ bool LimitBuyPanel::init() {
 
 void LimitBuyPanel::addFrame() {
     setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
-    changeBG(CommonTools::add9ScaleSprite("ui_hd_1041_1.png", kPanelSize.width, kPanelSize.height));
-    setCloseBtn();
-    closeButton->setPosition(kCloseAt);
+    addNineSlice("ui_hd_1041_1.png", kPanelSize);
+    addCloseButton(kCloseAt, kCloseZ);
     const float ribbonHalf = picture("ui_hd_1044.png").size.width / 2;
     ui::addPicture(this, "ui_hd_1044.png", {-ribbonHalf, kRibbonY});
     trade::addMirrored(this, "ui_hd_1044.png", {ribbonHalf, kRibbonY});
@@ -118,7 +118,7 @@ void LimitBuyPanel::addFrame() {
     for (Point at : kPlusAt) ui::addPicture(this, "ui_hd_2017.png", at);
     ui::addPicture(this, "ui_hd_2018.png", kEqualsAt);
     ui::addPicture(this, "ui_hd_2019.png", kSaleMarkAt);
-    ui::addText(this, "xianshiyouhui", kTitleAt, kTitleStyle)->setZOrder(1);
+    ui::addText(this, "xianshiyouhui", kTitleAt, kTitleStyle);
 }
 
 void LimitBuyPanel::addPrices(int undiscounted) {

@@ -8,12 +8,11 @@ namespace {
 constexpr Size kPanelSize{530, 255};
 constexpr Point kBulbAt{-209, 187};
 constexpr Point kMessageAt{0, 20};
-constexpr ui::TextStyle kMessageStyle{.size = 26, .color = {83, 80, 73}, .font = kTextFont, .wrap = 450};
+constexpr ui::TextStyle kMessageStyle = ui::style(kTextFont, 26, {83, 80, 73});
 constexpr Point kOkAt{-115, -72};
 constexpr Point kReturnAt{115, -72};
 constexpr Point kCaptionAt{0, 2};
-constexpr ui::TextStyle kCaptionStyle{
-    .size = 22, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = {9, 95, 154}};
+constexpr ui::TextStyle kCaptionStyle = ui::style(kTextFont, 22, colors::kWhite).outlined({9, 95, 154}, 1);
 }  // namespace
 
 bool QueRenPanel::init() {

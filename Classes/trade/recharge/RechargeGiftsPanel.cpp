@@ -27,9 +27,8 @@ constexpr Point kFigureAt{402, -199};
 bool RechargeGiftsPanel::init() {
     closeOnOutsideTouch = false;
     setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
-    changeBG(CommonTools::add9ScaleSprite("ui_hd_1041_1.png", kPanelSize.width, kPanelSize.height));
-    setCloseBtn();
-    closeButton->setPosition(kCloseAt);
+    addNineSlice("ui_hd_1041_1.png", kPanelSize);
+    addCloseButton(kCloseAt);
     const Size header = picture("ui_hd_1053.png").size;
     const float headerY = kTopY - header.height / 2 + kHeaderDrop;
     ui::addPicture(this, "ui_hd_1053.png", {-header.width / 2, headerY});
@@ -41,7 +40,6 @@ bool RechargeGiftsPanel::init() {
         ui::addGreyButton(this, "ui_hd_2026_2.png", {0, -button.height / 2 - kButtonDrop}, [this] { rechargeNow(); });
     recharge->setName("lijichongzhi");
     recharge->label = ui::addText(recharge, "lijichongzhi", {}, kButtonStyle);
-    recharge->label->setMaxWidth((button.width - 24) / kButtonLabelScale);
     recharge->label->setScale(kButtonLabelScale);
     recharge->label->setZOrder(1);
     ui::addText(this, "lijichongzhitip", kTipAt, kTipStyle);

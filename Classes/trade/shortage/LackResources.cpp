@@ -22,6 +22,11 @@ constexpr float kPriceGap = 15;  // between the words and the price
 constexpr float kDiamondScale = 0.8f;
 constexpr Point kBuyAt{0, -235};
 constexpr float kBuyCaptionY = 28;  // from the bottom of the button
+// No colour is given for the caption: white, outlined, as on the other buttons of the trade panels.
+constexpr ui::TextStyle kCaptionStyle = ui::style(kTextFont, 26, colors::kWhite).outlined(colors::kBlack, 1);
+constexpr ui::TextStyle kWordsStyle = ui::style(kTextFont, 26, ui::palette(0));
+// No colour is given for the price: dark figures, as the words around it.
+constexpr ui::TextStyle kPriceStyle = ui::style(kBoldFont, 26, trade::kFigure);
 constexpr int kMoneyPictureBase = 2012;
 constexpr float kTradeWidth = 865;
 constexpr float kLineOffset = 452;
@@ -35,7 +40,8 @@ LackResources* LackResources::createLackResources(int kind, int target, int item
 
 bool LackResources::init() {
     CommonTools::playSoundEffect("tap_open.mp3");
-    initFramed(kTradeSize, "lackResource");
+    setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
+    setTitle2("lackResource");
     return true;
 }
 
@@ -56,9 +62,8 @@ void LackResources::initLackResource(int kind, int target, int item, std::vector
         x += kEntryStep;
     }
     addPriceLine();
-    Button1* buy = ui::addGreyButton(
-        this, "ui_hd_2026_2.png", kBuyAt, [this] { buyItem(); }, "likehuanqu", 26);
-    buy->label->setPositionY(kBuyCaptionY - picture("ui_hd_2026_2.png").size.height / 2);
+    ControlButton* buy = ui::addButton(this, "ui_hd_2026_2.png", kBuyAt, [this] { buyItem(); });
+    ui::addCaption(buy, "likehuanqu", {buy->getContentSize().width / 2, kBuyCaptionY}, kCaptionStyle);
 }
 
 Node* LackResources::addOne(int itemId, int count) {
@@ -75,8 +80,6 @@ Node* LackResources::addOne(int itemId, int count) {
 
 // The words, the price 15 points after them, the diamond and the last words, centred as a whole.
 void LackResources::addPriceLine() {
-    const ui::TextStyle words{.size = 26, .color = CommonTools::getColor(0)};
-    constexpr ui::TextStyle kPrice{.size = 26, .color = trade::kFigure, .font = kBoldFont};
     Node* line = ui::addNode(this);
     float width = 0;
     const auto place = [&width](Node* part, float gap) {
@@ -84,10 +87,10 @@ void LackResources::addPriceLine() {
         part->setPositionX(width + gap + partWidth / 2);
         width += gap + partWidth;
     };
-    place(ui::addText(line, "lackResourceInfo", {}, words), 0);
-    place(ui::addLabel(line, std::to_string(price_), {}, kPrice), kPriceGap);
+    place(ui::addText(line, "lackResourceInfo", {}, kWordsStyle), 0);
+    place(ui::addLabel(line, std::to_string(price_), {}, kPriceStyle), kPriceGap);
     place(ui::addPicture(line, "2019.png", {}, kDiamondScale), 0);
-    place(ui::addText(line, "buyLabel", {}, words), 0);
+    place(ui::addText(line, "buyLabel", {}, kWordsStyle), 0);
     line->setPosition((kTradeWidth - width) / 2 - kLineOffset, kPriceLineY);
 }
 

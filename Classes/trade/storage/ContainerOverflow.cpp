@@ -15,8 +15,7 @@ constexpr Point kTitleAt{0, 270};
 constexpr Point kMessageAt{0, -125};
 constexpr Point kButtonAt{0, -180};
 constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 40, colors::kWhite).outlined(colors::kBlack, 1);
-// Narrowed to the panel's inside, so the longest message stays on the paper.
-constexpr ui::TextStyle kMessageStyle = ui::style(kTextFont, 30, ui::palette(0)).narrowed(760);
+constexpr ui::TextStyle kMessageStyle = ui::style(kTextFont, 30, ui::palette(0));
 constexpr ui::TextStyle kCaptionStyle = ui::style(kTextFont, 26, colors::kWhite).outlined({170, 75, 31}, 1);
 constexpr Wording kWordings[] = {
     {StoreKind::Barn, "warehousesfull", "pleaseupgradewarehouseswarehousesfullaccesstomorereserves"},
@@ -33,7 +32,7 @@ ContainerOverflow* ContainerOverflow::createContainerOverflow(int kind) {
 
 void ContainerOverflow::initContainerOverflow(int kind) {
     kind_ = kind;
-    initFramed(kTradeSize);
+    setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
     addTradeFrame();
     for (const Wording& wording : kWordings) {
         if (wording.kind != kind) continue;

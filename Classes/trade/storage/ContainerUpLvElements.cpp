@@ -13,7 +13,7 @@ namespace {
 constexpr Point kBackAt{0, -43};
 constexpr Size kBackSize{144, 202};
 constexpr Point kStockAt{30, -83};
-constexpr ui::TextStyle kStockStyle{.size = 18, .color = {83, 79, 68}, .font = kBoldFont};
+constexpr ui::TextStyle kStockStyle = ui::style(kBoldFont, 18, {83, 79, 68});
 constexpr ui::TextStyle kBoughtStockStyle = ui::style(kBoldFont, 18, colors::kWhite);
 constexpr Point kTickAt{0, -119};
 constexpr float kTickScale = 0.4f;
@@ -22,7 +22,8 @@ constexpr Size kBuySize{117, 29};
 constexpr Point kPlusAt{-45, 0};
 constexpr Point kBadgeAt{2, 0};
 constexpr Size kBadgeSize{110, 29};
-constexpr ui::TextStyle kCostStyle{.size = 21, .color = colors::kWhite, .font = kBoldFont};
+constexpr ui::TextStyle kCostStyle = ui::style(kBoldFont, 21, colors::kWhite);
+constexpr int kBuyTag = 99;
 constexpr Point kDiamondAt{39, 0};
 constexpr float kDiamondScale = 0.5f;
 }  // namespace
@@ -38,7 +39,7 @@ void ContainerUpLvElements::initElements(int toolId, int need) {
     need_ = need;
     ui::addSlice(this, "ui_hd_2052.png", kBackSize, kBackAt);
     trade::addIcon(this, toolId, {}, TipsStyle::Plain);
-    stock_ = add(HaveNeedLabel::create(0, need, kStockStyle), kStockAt);
+    stock_ = add(HaveNeedLabel::create(0, need, kStockStyle, colors::kRed), kStockAt);
     footer_ = ui::addNode(this);
     showStock();
     listen(events::kBuyContainerToolsOver, [this](const Event& event) { eventFunction(event); });
@@ -59,6 +60,7 @@ void ContainerUpLvElements::showStock() {
         return;
     }
     Node* buy = ui::addNode(footer_, kBuyAt);
+    buy->setTag(kBuyTag);
     NineSlice* plate = ui::addSlice(buy, "ui_hd_2053.png", kBuySize);
     plate->setName(format("buy%d", toolId_));
     ui::addPicture(buy, "ui_hd_2054_0.png", kPlusAt);

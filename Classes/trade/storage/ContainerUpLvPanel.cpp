@@ -22,18 +22,17 @@ constexpr Point kButtonAt{0, -195};
 constexpr float kCaptionY = 2;
 constexpr float kLandTitleY = 273;
 constexpr Point kNextCapacityAt{0, 160};
-constexpr ui::TextStyle kLandTitleStyle{
-    .size = 34, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
-constexpr ui::BarLook kBar{
-    .back = "ui_hd_2050_3.png",
-    .backSize = {351, 38},
-    .backAt = {0, 266},
-    .fill = "ui_hd_2050_1.png",
-    .fillAt = {0, 266},
-    .labelAt = {0, 266},
-    .label = {.size = 28, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack}};
-constexpr ui::TextStyle kCaptionStyle{
-    .size = 26, .color = colors::kWhite, .font = kTextFont, .outline = 1, .outlineColor = colors::kBlack};
+constexpr ui::TextStyle kLandTitleStyle = ui::style(kTextFont, 34, colors::kWhite).outlined(colors::kBlack, 1);
+constexpr ui::BarLook kBar{.back = "ui_hd_2050_3.png",
+                           .backSize = {351, 38},
+                           .backAt = {0, 266},
+                           .fill = "ui_hd_2050_1.png",
+                           .fillAt = {0, 266},
+                           .labelAt = {0, 266},
+                           .label = ui::style(kTextFont, 28, colors::kWhite).outlined(colors::kBlack, 1)};
+constexpr ui::TextStyle kNextCapacityStyle = ui::style(kTextFont, 30, ui::palette(0));
+// No colour is given for the caption: white, outlined, as on the other buttons of the stores.
+constexpr ui::TextStyle kCaptionStyle = ui::style(kTextFont, 26, colors::kWhite).outlined(colors::kBlack, 1);
 
 struct StoreView {
     UpgradedStore store;
@@ -68,7 +67,7 @@ void ContainerUpLvPanel::initPanel(int kind, int displayKind) {
     BuildingMenu::getInstance()->actionDone = true;
     kind_ = kind;
     displayKind_ = kind == StoreKind::Flowers ? kind : displayKind;
-    initFramed(kTradeSize);
+    setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
     addTradeFrame();
     const bool land = kind == StoreKind::Land;
     land ? buildExpansion() : buildStoreUpgrade();
@@ -93,8 +92,7 @@ void ContainerUpLvPanel::buildStoreUpgrade() {
     const StoreView view = viewOf(kind_);
     const StoreUpgrade upgrade = storeUpgrade(view.store, view.capacity);
     bar_ = ui::addBar(this, kBar);
-    ui::addLabel(this, ui::text("thereservesincreasedto", upgrade.nextCapacity), kNextCapacityAt,
-                 {.size = 30, .color = CommonTools::getColor(0), .font = kTextFont});
+    ui::addLabel(this, ui::text("thereservesincreasedto", upgrade.nextCapacity), kNextCapacityAt, kNextCapacityStyle);
     std::vector<Item> tools;
     if (auto* row = ConfigFileManager::getInstance()->getFileModeFileName(TableName::kBuildings, view.modelId)) {
         for (int id : splitInts(row->products)) tools.emplace_back(id, upgrade.toolsEach);
@@ -112,13 +110,13 @@ void ContainerUpLvPanel::addTools(const std::vector<Item>& tools) {
 
 void ContainerUpLvPanel::eventFunction() {
     button_->setEnabled(std::ranges::all_of(elements_, &ContainerUpLvElements::isSatisfied));
-    if (kind_ != StoreKind::Land) showStore();
+    showStore();
 }
 
 void ContainerUpLvPanel::showStore() {
     const StoreView view = viewOf(displayKind_);
-    bar_.show(view.used, view.capacity, ui::text(view.barKey, view.used, view.capacity));
     if (auto* hud = GameUILayer::current()) hud->upgradingStore = static_cast<int>(view.store) + 1;
+    if (kind_ != StoreKind::Land) bar_.show(view.used, view.capacity, ui::text(view.barKey, view.used, view.capacity));
 }
 
 void ContainerUpLvPanel::upLvBtnHandler() {

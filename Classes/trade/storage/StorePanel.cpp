@@ -8,20 +8,10 @@ namespace {
 constexpr Point kTitleAt{-120, 266};
 constexpr Point kCountAt{5, 266};
 constexpr Point kUpgradeAt{175, 263};
-// The title ends where the count begins.
-constexpr ui::TextStyle kTitleStyle{.size = 25,
-                                    .color = colors::kWhite,
-                                    .font = kTextFont,
-                                    .outline = 1,
-                                    .outlineColor = colors::kBlack,
-                                    .anchor = anchor::kLeft,
-                                    .maxWidth = kCountAt.x - kTitleAt.x - 6};
-constexpr ui::TextStyle kCountStyle{.size = 25,
-                                    .color = colors::kWhite,
-                                    .font = kBoldFont,
-                                    .outline = 1,
-                                    .outlineColor = colors::kBlack,
-                                    .anchor = anchor::kLeft};
+constexpr ui::TextStyle kTitleStyle =
+    ui::style(kTextFont, 25, colors::kWhite).outlined(colors::kBlack, 1).anchored(anchor::kLeft);
+constexpr ui::TextStyle kCountStyle =
+    ui::style(kBoldFont, 25, colors::kWhite).outlined(colors::kBlack, 1).anchored(anchor::kLeft);
 constexpr ui::BarLook kBar{.back = "ui_hd_2050_0.png",
                            .backSize = {300, 38},
                            .backAt = {0, 266},
@@ -34,7 +24,7 @@ constexpr ui::BarLook kBar{.back = "ui_hd_2050_0.png",
 bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* list, Point listAt,
                            std::function<void()> upgrade) {
     store_ = &store;
-    initFramed(kTradeSize);
+    setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
     addTradeFrame();
     add(list, listAt);
     bar_ = ui::addBar(this, kBar);
