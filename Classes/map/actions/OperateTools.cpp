@@ -150,7 +150,6 @@ bool OperateDataController::operateFruit(FruitTree* tree, int tool, int itemId, 
     server()->sendSeekHelp(HelpKind::FruitTree, tree->getOnlyId());
     // The tree shows the call for help when the server's answer comes.
     menu()->showFruitTreeMenu(tree);
-    menu()->actionDone = true;
     return true;
 }
 

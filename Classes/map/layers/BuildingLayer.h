@@ -130,7 +130,7 @@ private:
     void showRewardPopup(const PlayerRewardBoxData& slot);
     void mascotModelOpenRewardBoxHandler();
     bool showsBorder(const std::vector<int>& areas) const;
-    Sprite* addMark(const char* pictureName, int modelId, float lift);
+    Sprite* addMark(const char* pictureName, int modelId, float lift, bool* overBuilding = nullptr);
     MovieClip* addDecorClip(const char* name, Point at, int zOrder);
 
     Ref<Sprite> dragArrow_;

@@ -78,6 +78,7 @@ bool BuildingLayer::detectionMascotTcouhMove(const Touch& touch) {
     if (!mascot || !mascot->isDragMode()) return false;
     const Point point = convertToNodeSpace(touch.location);
     const GridCell cell = Tools::convertBuildingPointRowColumn(point);
+    logLine("mascot drag row = %d, column = %d", cell.row, cell.column);
     mascot->dropState = dropStateAt(cell);
     mascot->setColor(mascot->dropState == MascotModel::DropState::Taken ? colors::kGrey : colors::kWhite);
 

@@ -125,11 +125,11 @@ void BuildingLayer::setBorderFlash(int area, bool flashing) {
 }
 
 // The mark stands over the first building of its model; without one it still shows, where the layer begins.
-Sprite* BuildingLayer::addMark(const char* pictureName, int modelId, float lift) {
+Sprite* BuildingLayer::addMark(const char* pictureName, int modelId, float lift, bool* overBuilding) {
     Sprite* mark = add(Sprite::create(pictureName), {}, depth::kMark);
-    if (const BuildingBase* building = MapDataManager::getInstance()->firstBuildingOf(modelId)) {
-        mark->setPosition(building->getPosition() + Point{0, lift});
-    }
+    const BuildingBase* building = MapDataManager::getInstance()->firstBuildingOf(modelId);
+    if (building) mark->setPosition(building->getPosition() + Point{0, lift});
+    if (overBuilding) *overBuilding = building != nullptr;
     return mark;
 }
 
@@ -138,7 +138,9 @@ void BuildingLayer::viewActivitiesMark(bool shown) {
         removeChild(activityMark_);
         activityMark_.reset();
     } else if (!activityMark_) {
-        activityMark_ = addMark(kMarkPicture, ModelId::kEventBuilding, kActivityMarkLift);
+        bool overBuilding = false;
+        activityMark_ = addMark(kMarkPicture, ModelId::kEventBuilding, kActivityMarkLift, &overBuilding);
+        if (!overBuilding) return;
         const Action rise = act::moveBy(1, {0, 20});
         activityMark_->runAction(act::repeatForever(act::sequence(rise, rise.reverse())));
     }

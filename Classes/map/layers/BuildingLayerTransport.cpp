@@ -79,8 +79,6 @@ bool BuildingLayer::detectionTouchBalloon(const Touch& touch) const {
 void BuildingLayer::startFireBalloon() {
     FireBalloonInfo& task = balloonTask();
     const int now = Tools::getServerTimer();
-    unschedule(kArrivalCheck);
-    unschedule(kLeavingCheck);
     if (now >= task.leaveTime) {
         SocketSendController::getInstance()->sendTaskUpData(kTaskExpired);
         task.taskRunning = false;
@@ -88,9 +86,14 @@ void BuildingLayer::startFireBalloon() {
     }
     if (now > task.arriveTime && !task.arriveAtOnce) ballonMainWait();
     if (task.leaveTime != 0) schedule(kLeavingCheck, kBalloonCheckSeconds, [this] { checkBalloonLeaving(); });
-    // Its second is looked for twice a second; a frame that came late must not make the balloon miss it.
-    if (task.arriveTime != 0 && now <= task.arriveTime)
+    if (task.arriveTime == 0) return;
+    // Its second is looked for twice a second; a frame that came late must not make the balloon miss it. A check
+    // started after that second would never fire.
+    if (now <= task.arriveTime) {
         schedule(kArrivalCheck, kBalloonCheckSeconds, [this] { checkBalloonArrival(); });
+    } else {
+        unschedule(kArrivalCheck);
+    }
 }
 
 void BuildingLayer::checkBalloonLeaving() {

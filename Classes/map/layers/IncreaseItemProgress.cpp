@@ -26,7 +26,9 @@ bool IncreaseItemProgress::init(int storeType) {
 
     // The bar is the empty part, which covers the full one from the right.
     bar_ = add(ProgressTimer::create("90085.png"));
-    bar_->setMidpoint(anchor::kRight);
+    bar_->setReversed(true);
+    bar_->setMidpoint({1, 0});
+    bar_->setBarChangeRate({1, 0});
     bar_->setPercentage(30);
     const Size bar = bar_->getContentSize();
     for (int i = 1; i <= kTicks; ++i) {
@@ -36,7 +38,6 @@ bool IncreaseItemProgress::init(int storeType) {
 
     storeIcon = ui::addPicture(this, iconOf(storeType), {(storeType == Warehouse ? 11 : 9.5f) - back.width / 2, 10});
     storeIcon->setAnchorPoint(anchor::kRight);
-    CommonTools::setSpriteMinSize(storeIcon, {110, 110});
     countLabel_ = ui::addLabel(this, "9999/9999", {0, back.height / 2 + 5}, kCountStyle);
     const Size icon = storeIcon->getBoundingBox().size;
     setContentSize({icon.width + back.width, icon.height});
@@ -56,11 +57,12 @@ int IncreaseItemProgress::stored() const {
 }
 
 void IncreaseItemProgress::eject() {
-    if (barState == BarState::Hidden || barState == BarState::SlidingOut) {
-        barState = BarState::SlidingIn;
-        shownCount_ = stored();
-        slideTo(visibleSize().width - getContentSize().width / 2, [this] { ejectOver(); });
-    }
+    setProgressInceaseValue(0, false);
+    if (barState == BarState::SlidingOut) barState = BarState::Hidden;
+    if (barState != BarState::Hidden) return;
+    barState = BarState::SlidingIn;
+    slideTo(visibleSize().width - getContentSize().width / 2, [this] { ejectOver(); });
+    shownCount_ = stored();
     setProgressInceaseValue(0, false);
 }
 

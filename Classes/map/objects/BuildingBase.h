@@ -33,7 +33,7 @@ public:
     bool getCurrentIsDrag() const { return dragging_; }
 
     virtual void setBuildingRCPoint(int row, int column);
-    // Moves to the cell under the finger, which holds the object at `dragOffset` from its front corner.
+    // Moves to the cell under the finger, found with the drawing offset.
     void setBuildingPointXY(const Touch& touch);
     void recordBuildingOldPoint();
     virtual void recoveryBuildingPoint();

@@ -86,13 +86,6 @@ void Decoration::recoveryBuildingPoint() {
     refreshJoints(this);
 }
 
-Rect Decoration::getBuildingRect() const { return clip_ ? clipRectOf(clip_) : BuildingBase::getBuildingRect(); }
-
-void Decoration::upDataBuildingState() {
-    BuildingBase::upDataBuildingState();
-    if (clip_) clip_->setFrameColor(placementValid ? colors::kWhite : kBlockedTint);
-}
-
 BuildingInteractData Decoration::openDrag() {
     const BuildingInteractData data = BuildingBase::openDrag();
     if (clip_) {

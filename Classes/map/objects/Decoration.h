@@ -24,8 +24,6 @@ public:
 
     void setBuildingRCPoint(int row, int column) override;
     void recoveryBuildingPoint() override;
-    Rect getBuildingRect() const override;
-    void upDataBuildingState() override;
     BuildingInteractData openDrag() override;
     bool closeDrag() override;
     void rotataion() override;

@@ -72,7 +72,7 @@ bool DisorderBuilding::removeBuilding() {
 
     const auto removal = ConfigFileManager::getInstance()->getMcDataByName(format("%d_remove", getModelId()));
     if (!removal) return false;
-    setSpriteFrame({});
+    setPicture("empty.png");
     removeChild(skinClip_);
     skinClip_.reset();
 

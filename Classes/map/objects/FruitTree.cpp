@@ -36,6 +36,9 @@ void FruitTree::analyzeBuildingServerData(const BuildingServerData& record) {
 
 void FruitTree::initSkin() {
     hasClipSkin = true;
+    resetFruiteBool();
+    stage_ = 0;
+    setPicture("empty.png");
     clip_ = add(MovieClip::create());
     clip_->setScaleX(facing());
     changeFruiteMcStyle(Style::JustSet, true);

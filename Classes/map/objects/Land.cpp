@@ -124,8 +124,11 @@ int Land::harvestCrop() {
     after(kSecondHarvestClipDelay, [this, cropId, exp] {
         MovieClip* second = addHarvestClip(cropId, true);
         if (!second) return payHarvest(cropId, exp);
-        second->playCallback = [this, cropId, exp] { payHarvest(cropId, exp); };
-        second->play(1);
+        second->playCallback = [this, cropId, exp, second] {
+            payHarvest(cropId, exp);
+            second->removeFromParent();
+        };
+        second->play(MovieClip::kOnce);
     });
     return exp;
 }

@@ -187,7 +187,10 @@ Rect SynthetiseBuliding::getBuildingRect() const {
 
 BuildingInteractData SynthetiseBuliding::openDrag() {
     const BuildingInteractData data = BuildingBase::openDrag();
-    if (skinClip_) skinClip_->setFlash(true);
+    if (skinClip_) {
+        stopAllActions();
+        skinClip_->setFlash(true);
+    }
     return data;
 }
 
@@ -202,8 +205,9 @@ void SynthetiseBuliding::rotataion() {
     if (skinClip_) skinClip_->setScaleX(facing());
 }
 
-// The skin clip flashes by itself, so the building only loses the tint of a blocked place.
+// The skin clip flashes by itself, so the building keeps no tint loop of its own.
 bool SynthetiseBuliding::twinkleAction() {
-    setColor(colors::kWhite);
+    BuildingBase::twinkleAction();
+    stopAllActions();
     return true;
 }

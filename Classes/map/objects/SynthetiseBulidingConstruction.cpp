@@ -5,7 +5,6 @@
 #include "data/LayerManager.h"
 #include "data/Tools.h"
 #include "hud/guide/NewbieGuideController.h"
-#include "map/layers/BuildingLayer.h"
 #include "map/layers/EffectLayer.h"
 #include "map/objects/SynthetiseBuliding.h"
 
@@ -77,7 +76,7 @@ void SynthetiseBuliding::establishOverWaitStart() {
     if (!giftBox_) {
         removeMc();
         const Point offset{buildingData.offsetX, buildingData.offsetY};
-        giftBox_ = add(MovieClip::create("lihe"), kGiftBoxFromOffset - offset, 1);
+        giftBox_ = add(MovieClip::create("lihe"), kGiftBoxFromOffset - offset);
         setPicture("empty.png");
         if (getModelId() == ModelId::kFireBalloon) giftBox_->setPosition(kBaseGiftBoxAt);
         if (getModelId() == ModelId::kMine) {
@@ -102,12 +101,8 @@ void SynthetiseBuliding::nowEstablishTouch() {
 }
 
 void SynthetiseBuliding::startUseBuildnig() {
-    const NewbieGuideController* guide = NewbieGuideController::getInstance();
-    if (guide->isStep(GuideStep::BuyBreadHouse) || guide->isStep(GuideStep::Balloon) ||
-        guide->isStep(GuideStep::Mine)) {
-        // Not the brand figure: nothing shows it again, and the guide's next words come in its bubble.
-        LayerManager::getInstance()->buildingLayer->setNewbieGuideArrowVisible(false);
-    }
+    // The brand figure stays in sight while the guide's bread house, balloon base or mine opens: nothing would show
+    // it again, and the guide's next words come in its bubble.
     life_ = Life::Opening;
     selected_ = false;
     if (!giftBox_) return;

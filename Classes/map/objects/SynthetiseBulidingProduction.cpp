@@ -58,14 +58,13 @@ void SynthetiseBuliding::mineItemCreate(const std::vector<int>& itemIds) {
 }
 
 Point SynthetiseBuliding::harvestItem() {
+    NewbieGuideController::getInstance()->playHarvestSynItem();
+    NewbieGuideController::getInstance()->playHarvestSiLiaoChangItem();
     if (finishedItems.empty()) return getPosition();
     const Point iconAt = iconLayer()->removeSynthesisItem(iconIds_.front());
     finishedItems.erase(finishedItems.begin());
     iconIds_.erase(iconIds_.begin());
     placeIcons();
-
-    NewbieGuideController::getInstance()->playHarvestSynItem();
-    NewbieGuideController::getInstance()->playHarvestSiLiaoChangItem();
     return iconAt;
 }
 

@@ -191,7 +191,7 @@ void BuildingTouchController::dropPlacedBuilding() {
     if (GameUILayer* hud = LayerManager::hud()) {
         Point lift = building->getBuildingRect().size.center();
         if (building->getRowType() != ShopType::kFarm) lift.x = 0;
-        hud->playLabelTips(CommonTools::getText("building_No_Place"), building->convertToWorldSpace({}) + lift);
+        hud->playLabelTips(CommonTools::getText("building_No_Place"), building->getWorldPosition() + lift);
     }
     building->recoveryBuildingPoint();
     if (BuildingMenu* menu = BuildingMenu::getInstance(); menu->menuOpen) {
