@@ -5,10 +5,6 @@
 /// "have/need", with the have part red while it is short.
 class HaveNeedLabel : public Label {
 public:
-    /// Old form, to go once its callers pass their style: `ui::bold(22)` unless told.
-    static HaveNeedLabel* create(int have, int need, const ui::TextStyle& style = ui::bold(22)) {
-        return make<HaveNeedLabel>(have, need, style, colors::kRed);
-    }
     /// In the style given, the have part in `shortColor` while it is short.
     static HaveNeedLabel* create(int have, int need, const ui::TextStyle& style, Color shortColor) {
         return make<HaveNeedLabel>(have, need, style, shortColor);

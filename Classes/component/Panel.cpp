@@ -29,11 +29,6 @@ void Panel::setPanelSize(int width, int height) {
     setCloseBtn();
 }
 
-void Panel::initFramed(Size size, std::string_view titleKey) {
-    setPanelSize(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!titleKey.empty()) setTitle2(titleKey);
-}
-
 NineSlice* Panel::addNineSlice(std::string_view pictureName, Size size, Point at, int z) {
     if (background) removeChild(background);
     background = putBehind(CommonTools::add9ScaleSprite(pictureName, size.width, size.height), z);

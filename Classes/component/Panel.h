@@ -17,9 +17,6 @@ public:
 
     /// Size, background and close button: the usual first call.
     void setPanelSize(int width, int height);
-    /// Old form, to go once its callers move to `addNineSlice` and `addCloseButton`: `setPanelSize` (the framed
-    /// "ui_hd_1041.png" whatever the screen names), then the title of a text key unless that is empty.
-    void initFramed(Size size, std::string_view titleKey = {});
     /// The background: a 9-slice of the picture at the size, at a point from the panel's centre, that swallows the
     /// touches on it (so that they do not close the panel), behind the other children of its z order. It takes the
     /// place of the background before. The panel's own size (`setSize`) is left as it is.

@@ -97,12 +97,6 @@ Sprite* addItemPicture(Node* parent, int itemId, Point at, float scale, int z) {
     return addPicture(parent, ItemDisplayObject::pictureNameOf(itemId), at, scale, z);
 }
 
-Sprite* addItem(Node* parent, int itemId, Point at, float box) {
-    auto* sprite = addPicture(parent, ItemDisplayObject::pictureNameOf(itemId), at);
-    if (box > 0) CommonTools::setSpriteMinSize(sprite, {box, box});
-    return sprite;
-}
-
 MovieClip* addClip(Node* parent, std::string_view name, Point at, int playCode) {
     auto* clip = parent->add(MovieClip::create(name), at);
     clip->play(playCode);
@@ -132,70 +126,16 @@ Label* addButtonLabel(Node* button, std::string_view key, bool atOrigin, float s
     return CommonTools::setButtonLabel(button, key, atOrigin, size);
 }
 
-Label* addButtonLabelNew(Node* button, std::string_view key, int type, float size) {
-    button->setName(key);
-    return CommonTools::setButtonLabelNew(button, key, type, size);
-}
-
 ControlButton* addGreenButton(Node* parent, std::string_view key, Point at, Callback onTap, int z) {
     return parent->add(CommonTools::addGreenBtn(key, std::move(onTap)), at, z);
 }
 
-ControlButton* addTextButton(Node* parent, std::string_view key, Point at, Callback onTap, Size size,
-                             std::string_view pictureName) {
-    auto* button = addButton(parent, pictureName, at, std::move(onTap));
-    const Size whole = button->getContentSize();
-    const float corner = std::clamp(std::floor(whole.height / 2) - 2, 0.0f, kButtonCorner);
-    button->getBackground()->setCapInsets({corner, corner, whole.width - 2 * corner, whole.height - 2 * corner});
-    if (size != Size()) button->setContentSize(size);
-    size = button->getContentSize();
-    button->setName(key);
-
-    TextStyle style = bold(std::min(30.0f, std::round(size.height * 0.42f)));
-    style.maxWidth = size.width - 24;
-    auto* caption = Label::create(text(key), style.font, style.size);
-    applyStyle(caption, style);
-    button->setTitleLabel(caption);
-    return button;
-}
-
-Button1* addGreyButton(Node* parent, std::string_view pictureName, Point at, Callback onTap,
-                       std::string_view captionKey, float captionSize) {
+Button1* addGreyButton(Node* parent, std::string_view pictureName, Point at, Callback onTap) {
     auto* button = parent->add(Button1::create(), at);
     button->setSpriteGreyName(pictureName);
-    button->setName(captionKey.empty() ? pictureName : captionKey);
+    button->setName(pictureName);
     button->clickCallback = std::move(onTap);
-    if (!captionKey.empty()) {
-        button->label = addText(button, captionKey, {0, 2}, bold(captionSize));
-        button->label->setMaxWidth(picture(pictureName).size.width - 24);
-        button->label->setZOrder(1);
-    }
     return button;
-}
-
-Node* addPrice(Node* parent, int moneyType, int amount, Point at, float size) {
-    constexpr float kGap = 4;
-    const float iconSide = size * 1.3f;
-    auto* price = addNode(parent, at);
-    auto* label = addLabel(price, std::to_string(amount), {}, bold(size, anchor::kLeft));
-    const float halfWidth = (label->getContentSize().width + kGap + iconSide) / 2;
-    label->setPositionX(-halfWidth);
-    if (const auto icon = CommonTools::getMoneyString(moneyType); !icon.empty()) {
-        CommonTools::setSpriteMinSize(addPicture(price, icon, {halfWidth - iconSide / 2, 0}), {iconSide, iconSide});
-    }
-    return price;
-}
-
-void Price::set(int value, std::string_view format) const {
-    if (amount) amount->setString(engine::format(format, value));
-}
-
-Price addPrice(Node* parent, const PriceLook& look, int amount) {
-    Price price;
-    if (!look.icon.empty()) price.icon = addPicture(parent, look.icon, look.iconAt, look.iconScale);
-    price.amount = addLabel(parent, {}, look.amountAt, look.amount);
-    price.set(amount, look.format);
-    return price;
 }
 
 void Bar::show(int used, int capacity, std::string_view words) const {

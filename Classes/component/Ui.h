@@ -26,16 +26,15 @@ constexpr Color palette(int index) {
     return index >= 0 && index < static_cast<int>(std::size(kPalette)) ? kPalette[index] : colors::kBlack;
 }
 
-/// Written with designators in this order, as in `{.size = 26, .color = colors::kWhite, .outline = 2}`, or made
-/// whole by `ui::style(font, size, colour)` and its `outlined`, `shadowed`, `anchored`... which leave nothing to a
-/// default. The defaults of the designated form (22 points, colour `kDark`, outline colour `kInk`) are the old house
-/// style: a panel that moves to its own numbers states every field or starts from `ui::style`.
+/// Made whole by `ui::style(font, size, colour)` and its `outlined`, `shadowed`, `anchored`..., or written with
+/// designators in this order, as in `{.size = 26, .color = colors::kWhite, .outline = 2}`; what is left out is the
+/// engine's label: white letters, and a black outline once it has a width.
 struct TextStyle {
     float size = 22;
-    Color color = kDark;
+    Color color = colors::kWhite;
     std::string_view font = kTextFont;
     float outline = 0;
-    Color outlineColor = kInk;
+    Color outlineColor = colors::kBlack;
     Point anchor = anchor::kCenter;  // the lines are aligned to the same side, unless `align` says otherwise
     float wrap = 0;                  // breaks lines at this width
     float maxWidth = 0;              // shrinks to this width
@@ -94,12 +93,6 @@ constexpr TextStyle style(std::string_view font, float size, Color colour) {
             .align = Align::Left};
 }
 
-/// Old form, to go once its callers state their own type: white "LITHOGRAPH_BOLD.TTF" outlined in `kInk`. A panel
-/// whose numbers say so writes `style(kBoldFont, size, colors::kWhite).outlined(colour, width)` instead.
-constexpr TextStyle bold(float size, Point anchorPoint = anchor::kCenter) {
-    return {.size = size, .color = colors::kWhite, .font = kBoldFont, .outline = 2, .anchor = anchorPoint};
-}
-
 /// The text of a key, with printf arguments when there are any.
 template <class... Args>
 std::string text(std::string_view key, const Args&... arguments) {
@@ -114,13 +107,10 @@ void applyStyle(Label* label, const TextStyle& style);
 Node* addNode(Node* parent, Point at = {}, int z = 0);
 Sprite* addPicture(Node* parent, std::string_view name, Point at = {}, float scale = 1, int z = 0);
 NineSlice* addSlice(Node* parent, std::string_view name, Size size, Point at = {}, int z = 0);
-/// A label of the text as it stands. Pass a whole style: the default one is the old house style.
-Label* addLabel(Node* parent, std::string_view words, Point at = {}, const TextStyle& style = {}, int z = 0);
-/// A label of the text of a key. Pass a whole style: the default one is the old house style.
-Label* addText(Node* parent, std::string_view key, Point at = {}, const TextStyle& style = {}, int z = 0);
-/// Old form, to go once its callers move to `addItemPicture`: an item's picture fitted into a square of `box`
-/// points unless that is 0.
-Sprite* addItem(Node* parent, int itemId, Point at = {}, float box = 0);
+/// A label of the text as it stands, in the style of its screen.
+Label* addLabel(Node* parent, std::string_view words, Point at, const TextStyle& style, int z = 0);
+/// A label of the text of a key, in the style of its screen.
+Label* addText(Node* parent, std::string_view key, Point at, const TextStyle& style, int z = 0);
 /// An item's picture ("c%d.png" for decorations, else "%d.png", "1037.png" when we have none) at a scale.
 Sprite* addItemPicture(Node* parent, int itemId, Point at, float scale, int z = 0);
 /// A clip that plays with a code of `MovieClip`, by default for ever.
@@ -136,42 +126,11 @@ Label* addCaption(Node* button, std::string_view key, Point at, const TextStyle&
 /// `CommonTools::setButtonLabel` (white "ABC.TTF", shadow (30, 97, 59, 165) at (2, -2), at (0, 5) when `atOrigin`,
 /// else at (half the width, 44)), naming the button by the key for played scripts.
 Label* addButtonLabel(Node* button, std::string_view key, bool atOrigin, float size);
-/// `CommonTools::setButtonLabelNew`: the same without the shadow, at (-35, 5) for type 1, (138, 26) for type 2,
-/// else at the origin; names the button by the key.
-Label* addButtonLabelNew(Node* button, std::string_view key, int type, float size);
 /// `CommonTools::addGreenBtn` placed: "button_long_green.png" with the key's caption of 36 points.
 ControlButton* addGreenButton(Node* parent, std::string_view key, Point at, Callback onTap, int z = 0);
-/// Old form, to go once its callers move to `addButton`/`addSliceButton` with `addCaption` or `addButtonLabel`:
-/// a stretched button with a bold outlined caption sized from its height. A size of 0 x 0 is the picture's.
-ControlButton* addTextButton(Node* parent, std::string_view key, Point at, Callback onTap, Size size = {200, 64},
-                             std::string_view pictureName = "button_long_green.png");
-/// A picture button that turns grey while disabled, with the caption of a key unless that is empty. Played scripts
-/// find it by the key, else by the picture's name. The caption is the old form (`bold(captionSize)` at (0, 2)):
-/// pass an empty key and add the caption with `addCaption` to give it the numbers of its screen.
-Button1* addGreyButton(Node* parent, std::string_view pictureName, Point at, Callback onTap,
-                       std::string_view captionKey = {}, float captionSize = 26);
-/// Old form, to go once its callers move to the `PriceLook` form: an amount in `bold` and the icon of a money type
-/// fitted to 1.3 times the type size, side by side and centred on the point.
-Node* addPrice(Node* parent, int moneyType, int amount, Point at = {}, float size = 26);
-
-/// A price as two nodes placed apart: its icon at a point and a scale, its amount at a point in a style.
-struct PriceLook {
-    std::string_view icon;  // e.g. `CommonTools::getMoneyString(type)` or a picture the screen names
-    Point iconAt;
-    float iconScale = 1;
-    Point amountAt;
-    TextStyle amount;
-    std::string_view format = "%d";
-};
-struct Price {
-    Sprite* icon = nullptr;
-    Label* amount = nullptr;
-    /// Shows another amount in the look's format.
-    void set(int value, std::string_view format = "%d") const;
-};
-/// Both in `parent`; no icon when `look.icon` is empty.
-Price addPrice(Node* parent, const PriceLook& look, int amount);
-
+/// A picture button that turns grey while disabled; its caption, if any, comes from `addCaption` with the numbers of
+/// its screen. Played scripts find it by the caption's key, else by the picture's name.
+Button1* addGreyButton(Node* parent, std::string_view pictureName, Point at, Callback onTap);
 /// A fill bar: a 9-slice back, a bar of a picture that fills from the left over it, and a label, all in the parent.
 struct BarLook {
     std::string_view back;

@@ -143,9 +143,9 @@ Names argumentsOf(const Names& first, const Names& second) {
 
 /// Text keys given outright to the helpers that look texts up.
 Names textKeysOfCode() {
-    return argumentsOf(
-        {"getText", "ui::text", "showTip", "setTitle2", "addLabel4", "addGreenBtn", "overlay", "bubble"},
-        {"ui::addText", "ui::addTextButton", "initFramed", "setButtonLabel", "setButtonLabelNew", "pointAt"});
+    return argumentsOf({"getText", "ui::text", "showTip", "setTitle2", "addLabel4", "addGreenBtn", "overlay", "bubble"},
+                       {"ui::addText", "addCaption", "ui::addButtonLabel", "ui::addGreenButton", "setButtonLabel",
+                        "setButtonLabelNew", "pointAt"});
 }
 
 /// Clip names given outright to the helpers that make or bind clips.
