@@ -16,6 +16,7 @@ namespace {
 constexpr int kBarLeft = -230;
 constexpr int kBarLength = 580;
 constexpr Point kNumberPastGoal{350, 68};
+constexpr int kStageRowZ = 1;
 constexpr float kTimeLeftTick = 0.5f;
 constexpr DoubleDan::Emblem kEmblem{
     .backAt = {-280, 98}, .pictureAt = {-280, 95}, .backZ = 2, .pictureZ = 3, .frameZ = 10, .anyGoods = true};
@@ -104,9 +105,9 @@ void HuoDong1::showProgress() {
     bar->setProgressSprite("ui_hd_1077_1.png");
     bar->progressTimer->setPositionX(bar->progressTimer->getPositionX() + 3);
     bar->setProgressTimer(goal > 0 ? static_cast<float>(event.ownCount * 100 / goal) : 0);
-    Node* row = ui::addNode(progress_);
-    row->setZOrder(1);
-    setItemList(row);
+    if (stageRow_) stageRow_->removeFromParent();
+    stageRow_ = ui::addNode(this, {}, kStageRowZ);
+    setItemList(stageRow_);
 
     const Point at =
         event.ownCount > goal

@@ -20,6 +20,7 @@ private:
     void setItemList(Node* row);
     void giveGoods(int stageIndex, Button1* button);
 
-    Node* progress_ = nullptr;  // the bar and the stages' rewards
+    Node* progress_ = nullptr;  // the bar
+    Node* stageRow_ = nullptr;  // the stages' rewards, over the bar and the text block
     DoubleLabelNode* number_ = nullptr;
 };
