@@ -1,6 +1,6 @@
 // Social windows on the own farm: what the chat's send button waits for, a ranking that arrives after its window,
 // an achievements board without achievements, a helper's discount that ends while its cards are shown, and the day's
-// login reward claimed.
+// login reward claimed, and the chat list under new rows.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "component/PanelManager.h"
 #include "data/EventManager.h"
 #include "data/GameEvents.h"
+#include "engine/widgets/TableView.h"
 #include "hud/GameUILayer.h"
 #include "social/achievements/ChengJiuPanel.h"
 #include "social/chat/ChatPanel.h"
@@ -57,6 +58,42 @@ TEST_F(SocialPanelsTest, TheSendButtonWaitsForTheKitWhateverTabIsChosen) {
     ASSERT_FALSE(send->isEnabled());
     chat->enterWorldChannel();
     EXPECT_TRUE(send->isEnabled()) << "the world tab ends the wait";
+    hud->releaseChatPanel();
+}
+
+// A message that arrives while the player reads back: the rows on screen stay put, unless the view is at the oldest
+// end, where it keeps its offset; at the newest end the view stays there.
+TEST_F(SocialPanelsTest, AChatMessageMovesTheListOnlyAsFarAsItsPlaceAsks) {
+    GameUILayer* hud = GameUILayer::current();
+    ASSERT_NE(hud, nullptr);
+    player->currentRoom.id = 220292;
+    player->worldMessages.clear();
+    hud->openChatPanel();
+    seconds(0.5f);
+    ASSERT_TRUE(hud->chatPanel);
+    ChatPanel* chat = hud->chatPanel.get();
+    TableView* table = nullptr;
+    for (Node* child : chat->getChildren()) {
+        if (auto* found = dynamic_cast<TableView*>(child)) table = found;
+    }
+    ASSERT_NE(table, nullptr);
+    const auto receive = [chat](int n) {
+        chat->onReceiveMessage(gotyeapi::GotyeMessage{.text = format("Pemra,2002,0,9,100,3,world|line %d", n)}, false);
+    };
+    for (int n = 0; n < 12; ++n) receive(n);
+    ASSERT_TRUE(table->isTouchEnabled());
+    EXPECT_EQ(table->getContentOffset().y, 0) << "the newest end follows the new rows";
+
+    const float oldest = table->minContainerOffset().y;
+    table->setContentOffset({0, oldest / 2});
+    receive(12);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, oldest / 2 - 93) << "the rows on screen stay where they are";
+
+    table->setContentOffset({0, table->minContainerOffset().y});
+    const float atOldest = table->getContentOffset().y;
+    receive(13);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, atOldest) << "at the oldest end the offset is kept";
+    EXPECT_LT(table->minContainerOffset().y, atOldest);
     hud->releaseChatPanel();
 }
 

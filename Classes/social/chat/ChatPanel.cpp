@@ -207,14 +207,16 @@ void ChatPanel::onReceiveMessage(const GotyeMessage& message, bool) {
         act::repeatForever(act::sequence(act::tintTo(0.7f, colors::kWhite), act::tintTo(0.7f, {200, 200, 200}))));
 }
 
-// A player who has scrolled back keeps the rows on screen where they are.
+// A player who has scrolled back, but not to the oldest end, keeps the rows on screen where they are; at the oldest
+// end the view keeps its offset.
 void ChatPanel::file(const ChatMessageInfo& info) {
     const Channel channel = info.isWorld() ? kWorld : kWhisper;
     info.addTo(historyOf(channel));
     if (channel != channel_) return;
     const float scrolledTo = table_->getContentOffset().y;
-    reloadList();
-    if (scrolledTo >= 0 || !table_->isTouchEnabled()) return;
+    if (!table_->isTouchEnabled() || scrolledTo >= 0) return reloadList();
+    if (scrolledTo <= table_->minContainerOffset().y) return table_->reloadKeepingOffset();
+    table_->reloadData();
     table_->setContentOffset({0, std::max(scrolledTo - ChatMessage::heightOf(info), table_->minContainerOffset().y)});
 }
 

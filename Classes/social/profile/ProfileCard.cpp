@@ -1,5 +1,6 @@
 #include "social/profile/ProfileCard.h"
 
+#include "component/BackLabel1.h"
 #include "component/Panel.h"
 #include "data/records/PlayerRecords.h"
 #include "social/SocialUi.h"
@@ -31,12 +32,11 @@ void addStatistics(Node* panel, const PlayerProfile& shown) {
     const Color color = CommonTools::getColor(2);
     float y = 115;
     for (const Statistic& statistic : kStatistics) {
-        Node* row = ui::addNode(box, {0, y});
-        ui::addSlice(row, "ui_hd_2022.png", {540, 38});
-        ui::addPicture(row, statistic.icon, {-258, 0});
-        ui::addText(row, statistic.key, {statistic.captionX, 0}, ui::style(kTextFont, 23, color));
-        ui::addLabel(row, std::to_string(shown.*statistic.value), {258, 0},
-                     ui::style(kBoldFont, 18, color).anchored(anchor::kRight));
+        auto* row = box->add(BackLabel1::create(), {0, y});
+        row->addBackSprite("ui_hd_2022.png", {540, 38});
+        row->addLabel(ui::text(statistic.key), {statistic.captionX, 0}, 23, kTextFont, color);
+        row->addRightLabel(std::to_string(shown.*statistic.value), 18, kBoldFont, color, Align::Right);
+        row->addSprite(statistic.icon, {-258, 0});
         y -= 58;
     }
 }
