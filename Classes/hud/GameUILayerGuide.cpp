@@ -39,7 +39,8 @@ void GameUILayer::removeNewbieGuideArrowIsGoHome() {
 void GameUILayer::viewNewbieGuideFull(int figure, int value, const std::string& text) {
     if (guideOverlayPending) return;
     guideOverlayPending = true;
-    after(kOverlayDelay, [=, this] { CommonTools::addChildByZ(this, NewbieGuideFull::createFull(figure, value, text)); });
+    after(kOverlayDelay,
+          [=, this] { CommonTools::addChildByZ(this, NewbieGuideFull::createFull(figure, value, text)); });
 }
 
 void GameUILayer::twinkle(Node* button) {
