@@ -193,12 +193,12 @@ void GameUILayer::listenToGameEvents() {
 
 void GameUILayer::goHome() {
     if (!guide().newbieGUideLegalOperationUI(GuideHudCode::GoHome)) return;
-    stopTwinkle(goHomeButton);
     if (player().inSecretGarden) {
         player().gotoMainScene();
     } else {
         player().gotoPlayerHome(player().playerId);
     }
+    stopTwinkle(goHomeButton);
 }
 
 void GameUILayer::onKeyReleased(int keyCode) {
@@ -239,6 +239,7 @@ void GameUILayer::sceneChange() {
 void GameUILayer::isHaveGoHome(bool visiting) {
     shopHolder_->setVisible(!visiting);
     goHomeButton->setVisible(visiting);
+    if (visiting) goHomeButton->setEnabled(true);
     if (NewerTaskController::getInstance()->isHaveNewerTask()) newerTaskButton->setVisible(!visiting);
 }
 

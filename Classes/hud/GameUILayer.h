@@ -80,7 +80,8 @@ public:
     void newbieGuideHeadArrowVisible(Point at);
     void viewNewbieGuideArrowIsGoHome(Point at, Node* highlighted);
     void removeNewbieGuideArrowIsGoHome();
-    void viewNewbieGuideFull(int figure, const std::string& text);
+    // The value goes with the request and changes nothing in the overlay.
+    void viewNewbieGuideFull(int figure, int value, const std::string& text);
     // Moments that the guide reports and the HUD has nothing to show for.
     void newbieGuidePromptDetection() {}
     void newbieGuideBtnTwinkle(bool) {}

@@ -74,7 +74,7 @@ void GameUILayer::onReceiveMessage(const gotyeapi::GotyeMessage& message, bool) 
     logLine("Received new message from gotye server");
     const auto info = ChatMessageInfo::parse(message.text);
     if (!info || current() != this) return;
-    if (chatIcon && chatIcon->getRunningActionCount() == 0) {
+    if (!player().inSecretGarden && chatIcon && chatIcon->getRunningActionCount() == 0) {
         logLine("Play toggle button effect");
         chatIcon->runAction(act::repeatForever(act::sequence(act::scaleTo(0.5f, 1.5f), act::scaleTo(0.5f, 1))));
     }

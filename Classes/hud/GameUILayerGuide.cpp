@@ -36,10 +36,11 @@ void GameUILayer::removeNewbieGuideArrowIsGoHome() {
     goHomeArrow_ = nullptr;
 }
 
-void GameUILayer::viewNewbieGuideFull(int figure, const std::string& text) {
+void GameUILayer::viewNewbieGuideFull(int figure, int value, const std::string& text) {
     if (guideOverlayPending) return;
     guideOverlayPending = true;
-    after(kOverlayDelay, [=, this] { CommonTools::addChildByZ(this, NewbieGuideFull::createFull(figure, text)); });
+    after(kOverlayDelay,
+          [=, this] { CommonTools::addChildByZ(this, NewbieGuideFull::createFull(figure, value, text)); });
 }
 
 void GameUILayer::twinkle(Node* button) {

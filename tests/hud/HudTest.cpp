@@ -131,13 +131,17 @@ TEST_F(HudTest, MessagesGoToTheWorldOrTheWhisperHistoryByTheirChannel) {
     receive("no bar at all");
     ASSERT_NE(hud->chatIcon, nullptr);
     EXPECT_EQ(hud->chatIcon->getRunningActionCount(), 0u) << "a dropped message does not call the player";
+    player->inSecretGarden = true;
+    receive("world|in the garden");
+    player->inSecretGarden = false;
+    EXPECT_EQ(hud->chatIcon->getRunningActionCount(), 0u) << "the garden shows no chat toggle to blink";
     receive("world|hello all");
     EXPECT_GT(hud->chatIcon->getRunningActionCount(), 0u) << "the toggle blinks while the chat is closed";
     receive("Ann,7,0,12,300,3,world|from Ann");
     receive("Ann,7,0,12,300,3,World|the case counts");
     receive("Ann,7,0,12,300,3,Bob,9|just for Bob");
     receive("no bar at all");
-    ASSERT_EQ(player->worldMessages.size(), 2u);
+    ASSERT_EQ(player->worldMessages.size(), 3u) << "a message heard in the garden is still filed";
     EXPECT_EQ(player->worldMessages[0].text, "from Ann") << "newest first";
     EXPECT_EQ(player->worldMessages[1].header, "world|");
     ASSERT_EQ(player->whisperMessages.size(), 2u);

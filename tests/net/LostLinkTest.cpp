@@ -70,7 +70,7 @@ TEST_F(LostLinkTest, WithoutAHudToShowTheNoticeOnTheGameLogsInAgain) {
 
 TEST_F(LostLinkTest, TheNoticeStandsInFrontOfTheGuidesOverlayAndArrowsAndOfThoseThatComeLater) {
     GameUILayer* hud = LayerManager::hud();
-    hud->viewNewbieGuideFull(0, "before");
+    hud->viewNewbieGuideFull(0, 0, "before");
     seconds(0.6f);
     hud->newbieGuideUIArrowVisible({100, 100});
     ASSERT_NE(hud->getChildren().back(), TouchDispatch::getInstance());
@@ -79,7 +79,7 @@ TEST_F(LostLinkTest, TheNoticeStandsInFrontOfTheGuidesOverlayAndArrowsAndOfThose
     EXPECT_EQ(hud->getChildren().back(), TouchDispatch::getInstance());
 
     hud->guideOverlayPending = false;
-    hud->viewNewbieGuideFull(0, "after");
+    hud->viewNewbieGuideFull(0, 0, "after");
     seconds(0.6f);
     EXPECT_EQ(hud->getChildren().back(), TouchDispatch::getInstance());
 }

@@ -14,6 +14,8 @@
 
 namespace stage {
 
+constexpr int kOverlayValue = 0;  // the guide asks for every overlay in mode 0
+
 void overlay(const char* textKey, const char* voice, Speaker speaker) {
     audio::stopAllEffects();
     overlayOverSounds(textKey, voice, speaker);
@@ -21,7 +23,7 @@ void overlay(const char* textKey, const char* voice, Speaker speaker) {
 
 // The HUD ignores the request while another overlay is on its way; the voice plays all the same.
 void overlayOverSounds(const char* textKey, const char* voice, Speaker speaker) {
-    hud()->viewNewbieGuideFull(speaker, CommonTools::getText(textKey));
+    hud()->viewNewbieGuideFull(speaker, kOverlayValue, CommonTools::getText(textKey));
     if (voice) CommonTools::playSoundEffect(voice);
 }
 

@@ -8,7 +8,7 @@
 class NewbieGuideFull : public Node {
 public:
     // The figure is a stage::Speaker.
-    static NewbieGuideFull* createFull(int figure, const std::string& text) {
+    static NewbieGuideFull* createFull(int figure, int /*value*/, const std::string& text) {
         return make<NewbieGuideFull>(figure, text);
     }
     bool init(int figure, const std::string& text);

@@ -193,6 +193,9 @@ void NewerTaskPanel::claim() {
     refreshPanel();
 }
 
+// While the chain's guide step runs, the panel stays until one of its buttons has been pressed.
 void NewerTaskPanel::closePanel() {
-    if (mayClose_ || guide().mayClosePanel(GuideOperationCode::CloseTaskPanel)) Panel::closePanel();
+    const bool neededByStep = guide().newbieGUideLegalOperation(GuideOperationCode::CloseTaskPanel);
+    if (!neededByStep || !guide().isGuiding || mayClose_) return Panel::closePanel();
+    GameUILayer::showTip("newbieguidelegaloperate");
 }

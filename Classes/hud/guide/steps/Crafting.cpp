@@ -93,7 +93,9 @@ void NewbieGuideController::playStartUserBreadHouse() {
     if (isStep(GuideStep::BuyBreadHouse) && onOwnFarm()) goToSubStep(bread::kOpened);
 }
 
-bool NewbieGuideController::newbieGUideIsSynTink() const { return nowSingleStepIndex == bread::kBake; }
+bool NewbieGuideController::newbieGUideIsSynTink() const {
+    return isStep(GuideStep::BuyBreadHouse) && nowSingleStepIndex == bread::kBake;
+}
 
 void NewbieGuideController::BreadHouseAddItem() { nowSingleStepIndex = bread::kBaking; }
 
@@ -160,7 +162,9 @@ void NewbieGuideController::playStartUserSiLiaoChang() {
     if (isStep(GuideStep::FeedMill) && onOwnFarm()) goToSubStep(mill::kOpened);
 }
 
-bool NewbieGuideController::newbieGUideIsSiLiaoChangTink() const { return nowSingleStepIndex == mill::kMill; }
+bool NewbieGuideController::newbieGUideIsSiLiaoChangTink() const {
+    return isStep(GuideStep::FeedMill) && nowSingleStepIndex == mill::kMill;
+}
 
 void NewbieGuideController::SiLiaoChangAddItem() { nowSingleStepIndex = mill::kMilling; }
 
