@@ -41,9 +41,13 @@ float keepWithin(float value, float low, float high) { return std::max(low, std:
 }  // namespace
 
 bool PX_ScrollView::init(Size viewSize, Node* container) {
-    container_ = container ? container : Node::create();
-    container_->setIgnoreAnchorForPosition(false);
-    container_->setAnchorPoint({});
+    container_ = container;
+    if (!container_) {
+        // An empty container of its own is placed and scaled from its lower left corner.
+        container_ = Node::create();
+        container_->setIgnoreAnchorForPosition(true);
+        container_->setAnchorPoint({});
+    }
     container_->setPosition({});
     addChild(container_);
     setViewSize(viewSize);

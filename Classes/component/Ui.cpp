@@ -10,7 +10,6 @@ namespace {
 constexpr int kPressAction = 9001;
 constexpr float kBounceStep = 0.1f;
 constexpr float kDragDistance = 15;
-constexpr float kButtonCorner = 28;
 constexpr int kCaptionTag = 100;
 
 Action scaleBoth(float seconds, Point scale) { return act::scaleTo(seconds, scale.x, scale.y); }

@@ -15,16 +15,17 @@ namespace ui {
 
 using Callback = std::function<void()>;
 
-inline constexpr Color kBrown{132, 106, 35};  // titles on paper
-inline constexpr Color kDark{73, 66, 60};     // running text
-inline constexpr Color kInk{90, 53, 23};      // outlines
-
 /// The game's colours of type by index, as `CommonTools::getColor` gives them; black past the end.
 constexpr Color palette(int index) {
     constexpr Color kPalette[] = {{132, 106, 35}, {125, 125, 125}, {228, 233, 190}, {200, 0, 0},
                                   {73, 66, 60},   {255, 255, 255}, {255, 242, 207}, {83, 80, 73}};
     return index >= 0 && index < static_cast<int>(std::size(kPalette)) ? kPalette[index] : colors::kBlack;
 }
+
+// Names for colours that screens give by their numbers. No widget of this folder falls back on them.
+inline constexpr Color kBrown = palette(0);  // (132, 106, 35)
+inline constexpr Color kDark = palette(4);   // (73, 66, 60)
+inline constexpr Color kInk{90, 53, 23};
 
 /// Made whole by `ui::style(font, size, colour)` and its `outlined`, `shadowed`, `anchored`..., or written with
 /// designators in this order, as in `{.size = 26, .color = colors::kWhite, .outline = 2}`; what is left out is the
