@@ -85,6 +85,8 @@ void SystemNotifications::tapHiddenSpot() {
     if (hostField_) return switchHost(hostField_->getText());
     if (++taps_ < kTapsToOpenHostField) return;
     hostField_ = add(EditBox::create(kHostFieldSize, "ui_id.png"), kHostFieldAt);
+    hostField_->setInputMode(EditBox::InputMode::SingleLine);
+    hostField_->setReturnType(EditBox::ReturnType::Done);
     hostField_->setFontColor(ui::kDark);
     hostField_->setText(settings().getString(settingKeys::kTesterHost));
 }

@@ -21,15 +21,17 @@ void GameConfig::initLoadGameConfigFile() {
     rapidjson::Document document;
     if (document.Parse(text.c_str()).HasParseError() || !document.IsObject()) return;
     for (const auto& member : document.GetObject()) {
-        switches_.emplace(member.name.GetString(), member.value.IsInt() ? member.value.GetInt() : 0);
+        std::optional<int> value;
+        if (member.value.IsInt()) value = member.value.GetInt();
+        switches_.emplace(member.name.GetString(), value);
     }
 }
 
 int GameConfig::getConfigInfo(std::string_view key) const {
     const auto found = switches_.find(key);
-    if (found == switches_.end()) return 0;
-    logLine("value.GetInt():%d", found->second);
-    return found->second;
+    if (found == switches_.end() || !found->second) return 0;
+    logLine("value.GetInt():%d", *found->second);
+    return *found->second;
 }
 
 void GameConfig::setConfigInfo(std::string_view key, int value) { switches_[std::string(key)] = value; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,5 @@ public:
     void setConfigInfo(std::string_view key, int value);
 
 private:
-    std::map<std::string, int, std::less<>> switches_;
+    std::map<std::string, std::optional<int>, std::less<>> switches_;  // none: the value is no integer
 };

@@ -43,20 +43,21 @@ void MapDataManager::initMapData() {
 
 void MapDataManager::cleanUpAllMapData() {
     logLine("==================================");
-    logLine("========index:%d", buildingMap.size());
-    for (const auto& [onlyId, building] : std::exchange(buildingMap, {})) building->removeFromParent();
-    for (auto* nodes : {&borderNodes, &borderSigns}) {
-        for (const Ref<Node>& node : std::exchange(*nodes, {})) node->removeFromParent();
-    }
     modelIdMap_.clear();
+    const size_t destroyed = buildingMap.size();
+    for (const auto& [onlyId, building] : std::exchange(buildingMap, {})) building->removeFromParent();
+    petMap.clear();
+    logLine("========index:%d", destroyed);
     buildingNumMap_.clear();
     animalNumMap_.clear();
-    petMap.clear();
     animalMap.clear();
     visitorList.clear();
     buildingViewList.clear();
     productionBuildingIds.clear();
     animalHouseIds.clear();
+    for (auto* nodes : {&borderNodes, &borderSigns}) {
+        for (const Ref<Node>& node : std::exchange(*nodes, {})) node->removeFromParent();
+    }
     mapLattice_.fill(0);
 }
 

@@ -8,8 +8,8 @@ struct MarketInfo {
     static constexpr int kAddStall = -1;
     static constexpr int kFriendStall = -2;
 
-    int index = 0;
-    int value2 = 0;
+    int index = -1;
+    int value2 = -1;
     int count = 0;
     int price = 0;  // coins for the whole count
     int itemId = 0;

@@ -48,9 +48,12 @@ void SocketSendReturnController::receiveSecretGardenLandInfo(Buffer& in) {
 
 void SocketSendReturnController::receiveSecretGardenCropLand(Buffer& in) {
     SecretGardenLand* plot = GardenDataManager::getInstance()->getGardenLand(in.readInt());
-    const BeeInfo bee = readCatch(in);
-    logLine("receiveSecretGardenCropLand  beeWeight:%d", bee.weightInt);
-    logLine("receiveSecretGardenCropLand  beeCup:%d", bee.tong ? 0 : bee.yin ? 1 : 2);
+    const int beeId = in.readInt();
+    const int milligrams = in.readInt();
+    const int cupCode = in.readInt();
+    logLine("receiveSecretGardenCropLand  beeWeight:%d", milligrams);
+    logLine("receiveSecretGardenCropLand  beeCup:%d", cupCode);
+    const BeeInfo bee = BeeInfo::caught(beeId, milligrams, cupCode);
     if (!plot) return;
     plot->cropLandSetBeeModelId(bee.id);
     plot->setCropBeeInfo(bee);

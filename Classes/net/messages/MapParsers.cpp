@@ -63,9 +63,10 @@ void readAnimal(Buffer& in) {
         return;
     }
     auto* house = mapObject<PetHouse>(houseId);
-    Pet* pet = house ? house->addPet(id, model, numberAt(cell, 1), numberAt(cell, 0)) : nullptr;
-    if (!pet) return;
-    time == 0 ? pet->setPetIsHarvest() : pet->setPetHungerTimer(time);
+    if (!house) return;
+    if (Pet* pet = house->addPet(id, model, numberAt(cell, 1), numberAt(cell, 0))) {
+        time == 0 ? pet->setPetIsHarvest() : pet->setPetHungerTimer(time);
+    }
     house->addPetLunchBox(id, lunchBoxFull);
 }
 
@@ -91,6 +92,7 @@ void SocketSendReturnController::receiveMapInfo(Buffer& in) {
     int scores = 0;
     for (const BuildingServerData& record : readList(in, in.readInt(), readMapObject)) {
         if (buildings) buildings->addChildBuilding(record);
+        if (!ModelId::isDecoration(record.modelId)) continue;
         const ConfigFileModel* decoration = Tools::seekConfigModel(TableName::kDecorations, record.modelId);
         if (decoration) scores += decoration->score;
     }
