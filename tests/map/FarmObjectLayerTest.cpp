@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "FarmSceneTest.h"
+#include "component/MovieClip.h"
 #include "data/GameIds.h"
 #include "data/MapDataManager.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
+#include "map/cloud/SmallCloud.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/layers/IncreaseItemProgress.h"
 #include "map/objects/BuildingBase.h"
@@ -84,4 +86,15 @@ TEST_F(FarmObjectLayerTest, AStorageBarCalledWhileLeavingComesBack) {
     EXPECT_EQ(bar->barState, IncreaseItemProgress::BarState::SlidingIn);
     seconds(0.6f);
     EXPECT_EQ(bar->barState, IncreaseItemProgress::BarState::Shown);
+}
+
+// The cloud that comes when the level-up panel closes is drawn at once, not only after the helper's state arrives.
+TEST_F(FarmObjectLayerTest, AnErrandCloudIsDrawnWhenItFirstComes) {
+    if (objects()->smallCloud) objects()->removeChild(objects()->smallCloud);
+    objects()->smallCloud.reset();
+    objects()->initTomSystemView();
+    ASSERT_NE(objects()->smallCloud, nullptr);
+    const MovieClip* clip = objects()->smallCloud->getCloudMc();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NE(clip->getData(), nullptr) << "the cloud plays its start clip";
 }

@@ -120,6 +120,7 @@ void BuildingLayer::sortVisitors() {
 void BuildingLayer::initTomSystemView() {
     if (smallCloud) return;
     smallCloud = SmallCloud::createSmallCloud();
+    smallCloud->initSmallCloud();
     addChild(smallCloud, depth::kCloud);
 }
 
