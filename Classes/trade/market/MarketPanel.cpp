@@ -39,9 +39,8 @@ bool MarketPanel::init() {
     table_->reloadData();
     addTitle();
     addFriendButtons();
-    for (const char* name : {events::kMarketRefresh, events::kAddMarketCell}) {
-        listen(name, [this] { updateMarketTableView(); });
-    }
+    listen(events::kMarketRefresh, [this] { eventFun(); });
+    listen(events::kAddMarketCell, [this] { AddCell(); });
     NewbieGuideController::getInstance()->playOpenFriendsMarket();
     NewbieGuideController::getInstance()->playOpenMarketPanel();
     return true;
