@@ -1,7 +1,10 @@
 #include "StageTest.h"
+#include "component/SpriteGrey.h"
 #include "component/Ui.h"
 #include "data/PlayerDataManager.h"
 #include "trade/recharge/ChongZhiPanel.h"
+#include "trade/recharge/Gifts.h"
+#include "trade/recharge/RechargeGiftsPanel.h"
 
 namespace {
 
@@ -21,10 +24,25 @@ Label* findWords(Node* node, const std::string& words) {
     return nullptr;
 }
 
+template <class T>
+void collect(Node* node, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
+    for (Node* child : node->getChildren()) collect(child, found);
+}
+
+int countPictures(Node* node, std::string_view name) {
+    std::vector<Sprite*> sprites;
+    collect(node, sprites);
+    return static_cast<int>(std::ranges::count(sprites, name, &Sprite::getPictureName));
+}
+
 class RechargeShopTest : public StageTest {
 protected:
     void TearDown() override {
-        PlayerDataManager::getInstance()->coinPacks.clear();
+        PlayerDataManager* player = PlayerDataManager::getInstance();
+        player->coinPacks.clear();
+        player->rechargeAwards.clear();
+        player->firstRecharge.gifts.clear();
         StageTest::TearDown();
     }
 };
@@ -62,4 +80,28 @@ TEST_F(RechargeShopTest, TheProductsFillColumnsOfTwoAndLeaveTheNoteInTheGapBetwe
     const float noteTop = note->convertToWorldSpace({0, note->getContentSize().height}).y;
     EXPECT_GT(noteBottom, top[1]);
     EXPECT_LT(noteTop, bottom[0]);
+}
+
+// Only a pack whose flag says received carries the stamp, and only its item lines are grey; a missing flag counts as
+// not received.
+TEST_F(RechargeShopTest, OnlyTheReceivedGiftPackIsStampedAndGreyed) {
+    PlayerDataManager* player = PlayerDataManager::getInstance();
+    player->rechargeAwards.assign(3, {{.itemId = 2001, .count = 5}, {.itemId = 2002, .count = 2}});
+    player->firstRecharge.gifts = {"0", "1"};
+    auto* panel = RechargeGiftsPanel::create();
+    scene->add(panel, visibleSize().center());
+    frames(1);
+
+    std::vector<Gifts*> packs;
+    collect(panel, packs);
+    ASSERT_EQ(packs.size(), 3u);
+    for (size_t i = 0; i < packs.size(); ++i) {
+        const bool received = i == 1;
+        EXPECT_EQ(countPictures(packs[i], "90149.png"), received ? 1 : 0) << i;
+        std::vector<SpriteGrey*> plates;
+        collect(packs[i], plates);
+        std::erase_if(plates, [](SpriteGrey* sprite) { return sprite->getPictureName() != "ui_hd_2070.png"; });
+        ASSERT_EQ(plates.size(), 2u) << i;
+        for (SpriteGrey* plate : plates) EXPECT_EQ(plate->isDisabled(), received) << i;
+    }
 }

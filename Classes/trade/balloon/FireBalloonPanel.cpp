@@ -104,10 +104,6 @@ void FireBalloonPanel::initBoxInfo() {
 
 void FireBalloonPanel::initUI() {
     side_ = ui::addSlice(this, "ui_hd_39.png", kSideSize, kSideAt);
-    addBoxDetails();
-    if (trade::onOwnFarm()) addDepartureReward();
-    departButton_ = ui::addGreyButton(this, "90090.png", kDepartAt, [this] { depart(); });
-    departButton_->setVisible(trade::onOwnFarm());
     leaveLabel_ = add(CountdownLabel::create(kLeaveStyle), kLeaveAt);
     leaveLabel_->setString(ui::text("fireBalloonCanLeave"));
     if (task().leaveTime > Tools::getServerTimer()) {
@@ -120,6 +116,10 @@ void FireBalloonPanel::initUI() {
         leaveLabel_->onTick = [this](int left) { scheduleLeave(left); };
         leaveLabel_->countTo([] { return task().leaveTime; });
     }
+    addBoxDetails();
+    if (trade::onOwnFarm()) addDepartureReward();
+    // On a friend's farm it stays grey: only the owner's boxes make it blink.
+    departButton_ = ui::addGreyButton(this, "90090.png", kDepartAt, [this] { depart(); });
     trade::reportMissions("Ballon", "normal");
     setFlash(isAllComplete());
 }
@@ -275,6 +275,7 @@ void FireBalloonPanel::seekHelpSuccess(int index) {
     BoxNode::infoAt(index)->helpAsked = BoxNode::kHelpAsked;
     boxAt(index)->refresh();
     ++helpRequests_;
+    helpCount_->setString(format("%d/3", helpRequests_));
     helpButton_->setVisible(false);
 }
 

@@ -67,8 +67,6 @@ void WaitFireBalloonPanel::addNextCargo() {
 
 void WaitFireBalloonPanel::addArriveButton() {
     ui::addText(this, "fireBalloonArriveAtOnces", kArriveWordsAt, kWordsStyle);
-    ui::addLabel(this, std::to_string(balloonRules::kArriveAtOncePrice), kPriceAt, kPriceStyle);
-    ui::addPicture(this, "2019.png", kDiamondAt, kDiamondScale);
     arriveButton_ = ui::addGreyButton(this, "ui_hd_2026_0.png", kArriveButtonAt, [this] { ArriveAtOnce(); });
     arriveButton_->setName("fireBalloonArriveAtOnce");
     const Size button = picture("ui_hd_2026_0.png").size;
@@ -78,6 +76,8 @@ void WaitFireBalloonPanel::addArriveButton() {
     arriveButton_->label->setZOrder(1);
     const BuildingLayer* farm = LayerManager::buildings();
     arriveButton_->setEnabled(!(farm && farm->balloon && farm->balloon->isFlyingIn()));
+    ui::addLabel(this, std::to_string(balloonRules::kArriveAtOncePrice), kPriceAt, kPriceStyle);
+    ui::addPicture(this, "2019.png", kDiamondAt, kDiamondScale);
 }
 
 // The wait reads 0 seconds through the second of the arrival and clears after it, so the count runs to the next one.

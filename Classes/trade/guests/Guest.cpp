@@ -47,9 +47,9 @@ bool Guest::init(int slotId) {
     slotId_ = slotId;
     maskShown = true;
     popIn = false;
-    ui::addClip(this, format("guest%d_3_0", guest->guestStyle), kFigureAt)->setScale(2);
-    addWish();
     addAnswers();
+    addWish();
+    ui::addClip(this, format("guest%d_3_0", guest->guestStyle), kFigureAt)->setScale(2);
     if (trade::player().level > kLastSilentLevel) playVoice(guest->guestStyle);
     return true;
 }

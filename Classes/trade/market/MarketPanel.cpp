@@ -20,7 +20,6 @@ constexpr Point kRightFriendAt{270, -230};
 constexpr Point kTitleAt{0, 144};
 constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 30, {83, 71, 68});
 constexpr ui::TextStyle kSlogan = ui::style(kTextFont, 20, {83, 80, 73});
-constexpr int kInFront = 1;
 
 // A picture and its mirror image on the other side of the middle.
 void addPair(Node* parent, std::string_view pictureName, Point at) {
@@ -40,9 +39,8 @@ bool MarketPanel::init() {
     table_->reloadData();
     addTitle();
     addFriendButtons();
-    for (const char* name : {events::kMarketRefresh, events::kAddMarketCell}) {
-        listen(name, [this] { updateMarketTableView(); });
-    }
+    listen(events::kMarketRefresh, [this] { eventFun(); });
+    listen(events::kAddMarketCell, [this] { AddCell(); });
     NewbieGuideController::getInstance()->playOpenFriendsMarket();
     NewbieGuideController::getInstance()->playOpenMarketPanel();
     return true;
@@ -66,8 +64,7 @@ void MarketPanel::initBack() {
 }
 
 void MarketPanel::addTitle() {
-    setCloseBtn();
-    closeButton->setPosition(kCloseAt);
+    addCloseButton(kCloseAt);
     const PlayerDataManager& player = trade::player();
     const std::string& owner = trade::onOwnFarm() ? player.playerName : player.otherPlayer.name;
     ui::addLabel(this, ui::text("whoseshop", owner), kTitleAt, kTitleStyle);
@@ -87,9 +84,8 @@ void MarketPanel::addFriendButtons() {
 void MarketPanel::setGotoFriendHome(int left, int right) {
     const auto& friends = trade::player().marketFriendList;
     if (static_cast<size_t>(left) >= friends.size() || static_cast<size_t>(right) >= friends.size()) return;
-    add(MarketFriend::create(), {-kRightFriendAt.x, kRightFriendAt.y}, kInFront)
-        ->setAll(friends[left], MarketFriend::Side::Left);
-    add(MarketFriend::create(), kRightFriendAt, kInFront)->setAll(friends[right], MarketFriend::Side::Right);
+    add(MarketFriend::create(), {-kRightFriendAt.x, kRightFriendAt.y})->setAll(friends[left], MarketFriend::Side::Left);
+    add(MarketFriend::create(), kRightFriendAt)->setAll(friends[right], MarketFriend::Side::Right);
 }
 
 void MarketPanel::updateMarketTableView() { table_->reloadKeepingOffset(); }

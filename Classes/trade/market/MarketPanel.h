@@ -9,6 +9,8 @@ public:
     bool init();
     void closePanel() override;
 
+    void eventFun() { updateMarketTableView(); }  // "MARKET_REFRESH"
+    void AddCell() { updateMarketTableView(); }   // "ADD_MARKET_CELL"
     void updateMarketTableView();
     void setGotoFriendHome(int left, int right);
 

@@ -37,7 +37,7 @@ bool DingDanDisplayObject::init(std::function<void(DingDanDisplayObject*)> onTap
     Node* area = ui::addNode(body, kFaceCentre);
     area->setContentSize(kFaceSize);
     area->setAnchorPoint(anchor::kCenter);
-    ui::onTap(area, [this, onTap = std::move(onTap)] { onTap(this); }, {.scale = 0.95f, .visual = this});
+    ui::onTap(area, [this, onTap = std::move(onTap)] { onTap(this); }, {.scale = 0.9f, .visual = this});
     return true;
 }
 

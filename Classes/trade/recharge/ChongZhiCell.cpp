@@ -29,8 +29,8 @@ constexpr int kAmountRowWidth = 140;
 constexpr Point kAmountAt{-75, -47};
 constexpr ui::TextStyle kAmountStyle = ui::style(kTextFont, 18, kFooterColor).anchored(anchor::kLeft).narrowed(89);
 constexpr Point kUnitAt{-88, -80};
-// Centred on its place, it ends before the amount begins: our "Diamonds" is wider than that.
-constexpr ui::TextStyle kUnitStyle = ui::style(kTextFont, 18, kFooterColor).narrowed(56);
+// Centred on its place: a unit of up to 56 px ends before the amount begins.
+constexpr ui::TextStyle kUnitStyle = ui::style(kTextFont, 18, kFooterColor);
 constexpr Point kPricePlateAt{75, -78};
 constexpr float kPricePlateWidth = 86;
 constexpr float kCoinPackPriceX = 16;

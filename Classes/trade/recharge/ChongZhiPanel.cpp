@@ -44,7 +44,7 @@ bool ChongZhiPanel::init() {
     Sprite* mirrored = ui::addPicture(this, "ui_hd_1052.png", kMirroredRibbonAt);
     mirrored->setAnchorPoint(anchor::kLeft);
     mirrored->setScaleX(-1);
-    listen(events::kGift, [this] { refresh(); });
+    listen(events::kGift, [this] { setGifts(); });
     ui::addText(this, "shangdianbaidujia", kNoteAt, kNoteStyle);
     return true;
 }

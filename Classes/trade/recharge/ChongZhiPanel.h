@@ -19,6 +19,7 @@ public:
     bool init();
     void setType(int page);
 
+    void setGifts() { refresh(); }  // "GIFT": the gift boxes follow the new flags
     void refresh();
     void detectSelector() { pending = false; }
 

@@ -7,12 +7,6 @@
 #include "trade/common/TradeSupport.h"
 
 namespace {
-struct Pack {
-    const char* nameKey;
-    int yuan;
-};
-constexpr Pack kPacks[Gifts::kCount] = {
-    {"yidaizuanshilibao", 48}, {"yihezuanshilibao", 98}, {"yixiangzuanshilibao", 518}};
 constexpr Point kFrameAt{0, -166};
 constexpr Size kFrameSize{247, 412};
 constexpr Point kTitleAt{-25, 12};
@@ -35,20 +29,23 @@ bool Gifts::isReceived(int index) {
     return static_cast<size_t>(index) < flags.size() && leadingInt(flags[index]) != 0;
 }
 
-bool Gifts::init(int index) {
+bool Gifts::init(const std::string& title, int price, const std::string& flag,
+                 std::vector<RechargeAwardData> contents) {
+    setTitleName(title);
+    setMoney(price);
+    setGifts(flag);
+    setRechargeAwardData(std::move(contents));
     Node* frame = ui::addSlice(this, "ui_hd_2059.png", kFrameSize, kFrameAt);
-    ui::addText(this, kPacks[index].nameKey, kTitleAt, kTitleStyle);
+    ui::addLabel(this, title_, kTitleAt, kTitleStyle);
     ui::addText(this, "renminbifuhao", kSignAt, kPriceStyle);
-    ui::addLabel(this, std::to_string(kPacks[index].yuan), kPriceAt, kPriceStyle);
-    const bool received = isReceived(index);
-    if (const auto& awards = trade::player().rechargeAwards; static_cast<size_t>(index) < awards.size()) {
-        Point at = kFirstLineAt;
-        for (const RechargeAwardData& award : awards[index]) {
-            frame->add(createGift(award.itemId, award.count, received), at);
-            at.y += kLineStep;
-        }
+    ui::addLabel(this, std::to_string(price_), kPriceAt, kPriceStyle);
+    const int received = leadingInt(flag_);
+    Point at = kFirstLineAt;
+    for (const RechargeAwardData& award : contents_) {
+        frame->add(createGift(award.itemId, award.count, received != 0), at);
+        at.y += kLineStep;
     }
-    if (received) ui::addPicture(this, "90149.png", kStampAt);
+    if (received == 1) ui::addPicture(this, "90149.png", kStampAt);
     return true;
 }
 

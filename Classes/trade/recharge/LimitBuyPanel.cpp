@@ -16,7 +16,6 @@
 namespace {
 constexpr Size kPanelSize{740, 358};  // 9-slice "ui_hd_1041_1.png"
 constexpr Point kCloseAt{360, 155};
-constexpr int kCloseZ = 2;  // as the panel's own close button: above the corner it sits on
 constexpr float kRibbonY = 159;
 constexpr Point kTitleAt{0, 147};
 constexpr ui::TextStyle kTitleStyle = ui::style(kTextFont, 24, ui::palette(5));
@@ -100,7 +99,7 @@ bool LimitBuyPanel::init() {
 void LimitBuyPanel::addFrame() {
     setSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     addNineSlice("ui_hd_1041_1.png", kPanelSize);
-    addCloseButton(kCloseAt, kCloseZ);
+    addCloseButton(kCloseAt);
     const float ribbonHalf = picture("ui_hd_1044.png").size.width / 2;
     ui::addPicture(this, "ui_hd_1044.png", {-ribbonHalf, kRibbonY});
     trade::addMirrored(this, "ui_hd_1044.png", {ribbonHalf, kRibbonY});

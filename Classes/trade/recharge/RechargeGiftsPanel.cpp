@@ -2,6 +2,7 @@
 
 #include "component/Button1.h"
 
+#include "data/PlayerDataManager.h"
 #include "trade/common/TradeSupport.h"
 #include "trade/recharge/ChongZhiPanel.h"
 #include "trade/recharge/Gifts.h"
@@ -21,6 +22,9 @@ constexpr ui::TextStyle kTipStyle = ui::style(kTextFont, 20, {155, 152, 130});
 constexpr float kPackStep = 249;
 constexpr Point kFirstPackAt{-253, 177};
 constexpr Point kBulbAt{-326, 268};
+// The three packs: their names and their prices in yuan.
+constexpr const char* kPackNames[Gifts::kCount] = {"yidaizuanshilibao", "yihezuanshilibao", "yixiangzuanshilibao"};
+constexpr int kPackPrices[Gifts::kCount] = {48, 98, 518};
 constexpr Point kFigureAt{402, -199};
 }  // namespace
 
@@ -43,7 +47,16 @@ bool RechargeGiftsPanel::init() {
     recharge->label->setScale(kButtonLabelScale);
     recharge->label->setZOrder(1);
     ui::addText(this, "lijichongzhitip", kTipAt, kTipStyle);
-    for (int i = 0; i < Gifts::kCount; ++i) add(Gifts::create(i), kFirstPackAt + Point{kPackStep * i, 0});
+    const PlayerDataManager& player = trade::player();
+    const auto& flags = player.firstRecharge.gifts;
+    for (size_t i = 0; i < Gifts::kCount; ++i) {
+        // A table short of packs leaves the missing ones empty.
+        std::vector<RechargeAwardData> contents =
+            i < player.rechargeAwards.size() ? player.rechargeAwards[i] : std::vector<RechargeAwardData>{};
+        add(Gifts::create(ui::text(kPackNames[i]), kPackPrices[i], i < flags.size() ? flags[i] : "",
+                          std::move(contents)),
+            kFirstPackAt + Point{kPackStep * static_cast<float>(i), 0});
+    }
     ui::addPicture(this, "ui_hd_1055.png", kBulbAt);
     ui::addPicture(this, "ui_gift_vonna.png", kFigureAt);
     return true;

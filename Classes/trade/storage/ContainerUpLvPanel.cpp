@@ -68,36 +68,44 @@ void ContainerUpLvPanel::initPanel(int kind, int displayKind) {
     kind_ = kind;
     displayKind_ = kind == StoreKind::Flowers ? kind : displayKind;
     setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
-    addTradeFrame();
     const bool land = kind == StoreKind::Land;
-    land ? buildExpansion() : buildStoreUpgrade();
+    // The tools first, under the frame's vines and the store's bar.
+    addTools(land ? expansionTools() : upgradeTools());
+    addTradeFrame();
+    if (land) {
+        ui::addText(this, "kuojiantudi", {0, kLandTitleY}, kLandTitleStyle);
+    } else {
+        bar_ = ui::addBar(this, kBar);
+    }
     for (Point at : kArrowsAt) ui::addPicture(this, "ui_hd_2017.png", at);
+    if (!land) {
+        const StoreView view = viewOf(kind_);
+        ui::addLabel(this, ui::text("thereservesincreasedto", storeUpgrade(view.store, view.capacity).nextCapacity),
+                     kNextCapacityAt, kNextCapacityStyle);
+    }
+    listen(events::kUpdateContainerUpLvPanel, [this] { eventFunction(); });
     const char* caption = land ? "kuojianoo" : "shengji1";
     button_ = ui::addGreyButton(this, "ui_hd_2026_2.png", kButtonAt, [this] { upLvBtnHandler(); });
     button_->setName(caption);
     button_->label = ui::addText(button_, caption, {0, kCaptionY}, kCaptionStyle);
     button_->label->setZOrder(1);
-    listen(events::kUpdateContainerUpLvPanel, [this] { eventFunction(); });
     eventFunction();
 }
 
-void ContainerUpLvPanel::buildExpansion() {
-    ui::addText(this, "kuojiantudi", {0, kLandTitleY}, kLandTitleStyle);
+std::vector<Item> ContainerUpLvPanel::expansionTools() const {
     std::vector<Item> tools;
     for (int id : ItemId::kExpansionTools) tools.emplace_back(id, PlayerDataManager::kuoDiNeedNum(areaId));
-    addTools(tools);
+    return tools;
 }
 
-void ContainerUpLvPanel::buildStoreUpgrade() {
+std::vector<Item> ContainerUpLvPanel::upgradeTools() const {
     const StoreView view = viewOf(kind_);
     const StoreUpgrade upgrade = storeUpgrade(view.store, view.capacity);
-    bar_ = ui::addBar(this, kBar);
-    ui::addLabel(this, ui::text("thereservesincreasedto", upgrade.nextCapacity), kNextCapacityAt, kNextCapacityStyle);
     std::vector<Item> tools;
     if (auto* row = ConfigFileManager::getInstance()->getFileModeFileName(TableName::kBuildings, view.modelId)) {
         for (int id : splitInts(row->products)) tools.emplace_back(id, upgrade.toolsEach);
     }
-    addTools(tools);
+    return tools;
 }
 
 void ContainerUpLvPanel::addTools(const std::vector<Item>& tools) {

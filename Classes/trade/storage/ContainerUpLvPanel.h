@@ -21,8 +21,8 @@ public:
     int areaId = 0;  // the land to open; set it before initPanel
 
 private:
-    void buildExpansion();
-    void buildStoreUpgrade();
+    std::vector<Item> expansionTools() const;
+    std::vector<Item> upgradeTools() const;
     void addTools(const std::vector<Item>& tools);
     void showStore();
 

@@ -13,10 +13,11 @@ constexpr Point kMascotAt{40 - Panel::kTradeSize.width / 2, Panel::kTradeSize.he
 
 bool GoodsStorage::init() {
     const ItemStore& warehouse = *GameDataGoods::getInstance();
-    initStore(warehouse, "warehousereserves", GoodsStorageList::create(warehouse), kListAt, [this] { addGrid(); });
-    trade::addMirrored(this, "mascot_cangku.png", kMascotAt)->setScale(0.4f);
-    return true;
+    return initStore(warehouse, "warehousereserves", GoodsStorageList::create(warehouse), kListAt,
+                     [this] { addGrid(); });
 }
+
+void GoodsStorage::addOrnaments() { trade::addMirrored(this, "mascot_cangku.png", kMascotAt)->setScale(0.4f); }
 
 void GoodsStorage::addGrid() {
     PanelManager::getInstance()->openPanelbyEnum(PanelEnum::ContainerUpgrade, StoreKind::Warehouse,

@@ -9,4 +9,7 @@ public:
     bool init();
 
     void addGrid();  // the upgrade button
+
+private:
+    void addOrnaments() override;
 };

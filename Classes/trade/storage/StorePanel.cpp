@@ -26,6 +26,7 @@ bool StorePanel::initStore(const ItemStore& store, const char* titleKey, Node* l
     store_ = &store;
     setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
     addTradeFrame();
+    addOrnaments();
     add(list, listAt);
     bar_ = ui::addBar(this, kBar);
     ui::addText(this, titleKey, kTitleAt, kTitleStyle);

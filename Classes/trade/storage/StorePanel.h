@@ -13,6 +13,8 @@ public:
 protected:
     bool initStore(const ItemStore& store, const char* titleKey, Node* list, Point listAt,
                    std::function<void()> upgrade);
+    // Pictures of the panel's own, laid with the frame and under everything else.
+    virtual void addOrnaments() {}
 
     Node* upgradeButton_ = nullptr;
 
