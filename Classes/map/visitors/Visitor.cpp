@@ -143,8 +143,6 @@ void Visitor::updataTime() {
 
 void Visitor::visitorBubble() {
     waited_ = 0;
-    const GuestData* guest = PlayerDataManager::getInstance()->getGuestDataById(onlyId_);
-    if (!guest) return;
     if (!bubble_) {
         const Size size = clip_->getClipSize();
         bubble_ = ui::addPicture(this, "ui_bubble.png", {size.width + 30, size.height + 10});
@@ -152,8 +150,10 @@ void Visitor::visitorBubble() {
     }
     bubble_->setVisible(true);
     if (!wantedIcon_) {
-        wantedIcon_ =
-            add(CommonTools::addSprite(format("%d.png", guest->needItemId)), bubble_->getPosition() + Point{0, 10});
+        // A slot already emptied names no item: its picture is the stand-in.
+        const GuestData* guest = PlayerDataManager::getInstance()->getGuestDataById(onlyId_);
+        const int wanted = guest ? guest->needItemId : 0;
+        wantedIcon_ = add(CommonTools::addSprite(format("%d.png", wanted)), bubble_->getPosition() + Point{0, 10});
     }
     wantedIcon_->setVisible(true);
 }
@@ -216,6 +216,9 @@ void Visitor::outMainScene() {
 }
 
 void Visitor::visiMoveToOutMainSceneOver() {
+    standing_ = false;
+    Ref<Visitor> keep(this);  // the list may hold the last handle
+    MapDataManager::getInstance()->removeVisitorData(this);
     removeFromParent();
     logLine("delete over!!!!!");
 }
