@@ -34,6 +34,8 @@ int withinSide(int drawn, int side) {
 bool Visitor::init(int look, int onlyId) {
     look_ = look;
     onlyId_ = onlyId;
+    marker_ = ui::addPicture(this, "1037.png");
+    marker_->setVisible(false);
     clip_ = add(MovieClip::create());
     clip_->setMcScale(kClipScale);
     clip_->setAnchorPoint(anchor::kBottom);
@@ -41,9 +43,10 @@ bool Visitor::init(int look, int onlyId) {
 
     const size_t others = MapDataManager::getInstance()->visitorList.size();
     logLine("New Visitor Len:%d", others);
-    offset_ = waitRandomMovePoint() - kAreaOrigin;
+    const Point offset = waitRandomMovePoint() - kAreaOrigin;
     startPoint_ = kStart;
-    waitingPoint_ = (others == 0 ? kFirstSpot : kSecondSpot) + offset_;
+    waitingPoint_ = (others == 0 ? kFirstSpot : kSecondSpot) + offset;
+    marker_->setPosition(offset);
     walkSeconds_ = kWalkSeconds;
     listen(events::kMovieClipPlayOver, [this](const Event& event) {
         if (event.object<MovieClip>() == clip_) clipOver();
@@ -165,7 +168,8 @@ void Visitor::hideBubble() {
 
 void Visitor::stroll() {
     const Point target = waitRandomMovePoint() - kAreaOrigin;
-    const Point way = target - std::exchange(offset_, target);
+    const Point way = target - marker_->getPosition();
+    marker_->setPosition(target);
     setScaleX(way.x > 0 ? 1 : -1);
     setClip(Pose::Walking, 0);
     clip_->play(MovieClip::kOnce);
