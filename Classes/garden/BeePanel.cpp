@@ -52,26 +52,41 @@ bool BeePanel::init() {
     return true;
 }
 
-// The first and the last leaf are glued to the covers.
+// The back cover lies under the leaves, the front cover over them; the leaves are numbered from the back (1) to
+// the front (9). Each leaf has two faces, so that the bees of a page show only on their own side.
 void BeePanel::addLeaves() {
-    for (int i = 0; i < kLeafCount; ++i) {
+    backCover_ = addCover(this, "ui_ikona_backcover.png");
+    backCover_->setFlippedX(true);
+    backCover_->setTag(0);
+    leaves_.resize(kLeafCount);
+    for (int number = 1; number <= kLeafCount; ++number) {
         Node* node = ui::addNode(this);
-        const Leaf leaf = leaves_.emplace_back(Leaf{node, ui::addNode(node), ui::addNode(node)});
-        const bool isCover = i == 0 || i == kLeafCount - 1;
-        if (isCover) {
-            addCover(i == 0 ? leaf.back : leaf.front, "ui_ikona_backcover.png")->setFlippedX(true);
-            addCover(i == 0 ? leaf.front : leaf.back, i == 0 ? "ui_ikona_cover.png" : "ui_ikona_backcover.png");
-        }
-        if (i > 0) addPage(leaf.front);
-        if (i < kLeafCount - 1) addPage(leaf.back);
-        node->setZOrder(kLeafCount - i);
-        setAngle(i, 0);
+        node->setTag(number);
+        Leaf& leaf = leaves_[static_cast<size_t>(kLeafCount - number)];
+        leaf = Leaf{node, ui::addNode(node), ui::addNode(node)};
+        addPage(leaf.front);
+        addPage(leaf.back);
     }
-    Node* lastPage = leaves_.back().front;
+    for (int i = 0; i < kLeafCount; ++i) setAngle(i, 0);
     Sprite* thickness = addCover(this, "ui_ikona_thickness.png");
     thickness->setPosition(kThicknessAt);
     thickness->setTag(kThicknessTag);
-    ui::addText(lastPage, "tobecontinue", {kPaperSize.width / 2, 60}, ui::style(kTextFont, 28, colors::kBlack));
+    frontCover_ = addCover(this, "ui_ikona_cover.png");
+    frontCover_->setTag(kClosedOnFront);
+    ui::addText(leaves_.back().front, "tobecontinue", {kPaperSize.width / 2, 60},
+                ui::style(kTextFont, 28, colors::kBlack));
+}
+
+// The front cover turns with the top leaf, the back cover with the last one.
+Node* BeePanel::partnerOf(int leaf) const {
+    if (leaf == 0) return frontCover_;
+    return leaf == kLeafCount - 1 ? backCover_ : nullptr;
+}
+
+// The number by which a turning node takes its place in the stack: the leaf's, 10 for the front cover, 0 for the back.
+int BeePanel::numberOf(const Node* node) const {
+    if (node == frontCover_) return kClosedOnFront;
+    return node == backCover_ ? 0 : node->getTag();
 }
 
 void BeePanel::addPage(Node* side) {
@@ -86,13 +101,11 @@ void BeePanel::addPage(Node* side) {
 
 // The two halves that take a turn are each as large as the back cover, on either side of the spine.
 Size BeePanel::backCoverSize() const {
-    const Node* back =
-        leaves_.front().back->getChildren().empty() ? nullptr : leaves_.front().back->getChildren().front();
-    return back ? back->getContentSize() : Size{kPaperSize.width, kPaperSize.height};
+    return backCover_ ? backCover_->getContentSize() : Size{kPaperSize.width, kPaperSize.height};
 }
 
 void BeePanel::listenForTurns() {
-    TouchListener* touch = add(Node::create(), {}, 0)->addTouchListener();
+    TouchListener* touch = backCover_->addTouchListener();
     touch->swallows = true;
     // A touch on the book is taken where the book may turn, and while it turns (then to no effect).
     const Size cover = backCoverSize();
@@ -126,8 +139,19 @@ void BeePanel::pageTurn(bool forward) {
 void BeePanel::update(float) {
     angle_ += forward_ ? kDegreesPerFrame : -kDegreesPerFrame;
     setAngle(*turning_, angle_);
-    // Edge-on, the turning leaf goes over the ones on the side it turns to.
-    if (angle_ == 90) leaves_[*turning_].node->setZOrder(forward_ ? 10 - currentLeaf() : currentLeaf() + 1);
+    Node* partner = partnerOf(*turning_);
+    if (partner) partner->setRotationY(static_cast<float>(angle_));
+    // Edge-on, the turning leaf and its cover go over the ones on the side they turn to.
+    if (angle_ == 90) {
+        const int leaf = currentLeaf();
+        Node* turning = leaves_[*turning_].node;
+        // Forward the current leaf turns (from the closed front, the cover itself), backward the next one.
+        const int number = forward_ ? leaf : leaf + 1;
+        Node* first = partner && numberOf(partner) == number ? partner : turning;
+        Node* second = first == turning ? partner : turning;
+        first->setZOrder(forward_ ? 10 - leaf : leaf + 1);
+        if (second) second->setZOrder(forward_ ? 11 - leaf : leaf + 2);
+    }
     if (angle_ % 180 != 0) return;
     unscheduleUpdate();
     turning_.reset();

@@ -27,7 +27,12 @@ private:
     int currentLeaf() const;
     Size backCoverSize() const;
 
-    std::vector<Leaf> leaves_;
+    Node* partnerOf(int leaf) const;
+    int numberOf(const Node* node) const;
+
+    std::vector<Leaf> leaves_;  // from the top leaf under the front cover down to the one on the back cover
+    Sprite* backCover_ = nullptr;
+    Sprite* frontCover_ = nullptr;
     int spread_ = 0;  // also how many leaves lie on the left
     std::optional<int> turning_;
     std::optional<bool> turnRequested_;  // forward or not

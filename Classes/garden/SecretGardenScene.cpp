@@ -79,7 +79,8 @@ void SecretGardenScene::addHud() {
 void SecretGardenScene::leaveSecretGarden() {
     logLine("SecretGardenScene::leaveSecretGarden");
     customEvents().removeAll(events::kLeaveSecretGardenScene);
-    for (Node* node : {map_.get(), viewport_.get()}) {
+    Node* garden = LayerManager::existing() ? LayerManager::existing()->secretGardenMapLayer.get() : nullptr;
+    for (Node* node : {map_.get(), viewport_.get(), garden}) {
         if (node) node->removeAllChildren();
     }
     GardenDataManager::getInstance()->clearGardenSynthesis();

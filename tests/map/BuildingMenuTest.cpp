@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FarmSceneTest.h"
+#include "map/animals/AnimalHouse.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/menu/BuildingMenu.h"
 #include "map/objects/BuildingBase.h"
@@ -55,4 +56,31 @@ TEST_F(BuildingMenuSlideTest, AClosedMenuLeavesTheMapToTheFinger) {
     const Point left = map->getPosition();
     seconds(3);
     EXPECT_EQ(map->getPosition(), left);
+}
+
+namespace {
+using AnimalHouseTest = FarmSceneTest;
+}  // namespace
+
+// A pen from the map list knows its room; a tap on two animals standing together picks the first, while the basket
+// still goes for the ripe one.
+TEST_F(AnimalHouseTest, APenFromTheMapListKnowsItsRoomAndATapPicksTheFirstAnimal) {
+    auto* pen = dynamic_cast<AnimalHouse*>(BuildingLayer::buildingFactory(BuildingServerData{
+        .onlyId = 901, .modelId = ModelId::kChickenCoop, .column = 24, .row = 12, .direction = 1, .state = 0}));
+    ASSERT_TRUE(pen);
+    LayerManager::getInstance()->buildingLayer->addChild(pen);
+    ASSERT_EQ(pen->capacity, 6);
+
+    for (int i = 0; i <= pen->capacity; ++i) pen->addAnimal(5000 + i, ModelId::kChicken, 0, true);
+    EXPECT_EQ(pen->getCurrentAnimalNum(), pen->capacity);
+
+    AnimalBase* growing = pen->getAnimals()[0];
+    AnimalBase* ripe = pen->getAnimals()[1];
+    growing->changeStage(AnimalBase::State::Growing, false);
+    ripe->changeStage(AnimalBase::State::Ripe, false);
+    for (AnimalBase* animal : pen->getAnimals()) animal->setPosition(growing->getPosition());
+    Touch touch;
+    touch.location = growing->convertToWorldSpace({0, 5});
+    EXPECT_EQ(pen->getTouchAnimal(&touch), growing);
+    EXPECT_EQ(pen->harvestAnimal(touch), ripe);
 }

@@ -35,8 +35,9 @@ void takeUpTo(int itemId, int count) {
 
 void resumeFeeding(int animalId, int feedId) {
     AnimalBase* animal = farmMap()->getAnimalBase(animalId);
-    if (!animal || !animal->addAnimalForage(feedId)) return;
+    if (!animal) return;
     playSound("add_to_queue_3.mp3");
+    if (!animal->addAnimalForage(feedId)) return;
     if (const AnimalHouse* house = houseOf(animal)) effects()->playFeedAnimablItemEffect(house, animal);
 }
 
@@ -98,7 +99,7 @@ void OperateDataController::lackResourece(int kind, int id, int value) {
     switch (kind) {
         case ShortageKind::Sow: {
             Land* land = placed<Land>(id);
-            if (!land) return EventManager::dispatchEventData(events::kItemNumChange, value);
+            if (!land) return;
             playSound("crops_seeding_2.mp3");
             land->addCrop(value, 0);
             land->useCropOwnTime();

@@ -41,11 +41,21 @@ void AnimalHouse::initSkin() {
     fence_->setPosition(Point(fenceX, -6) + fenceShift(getModelId()));
     setContentSize(fence_->getContentSize());
 
-    if (const ConfigFileModel* row = Tools::seekConfigModel(TableName::kFarmShop, getModelId()))
-        capacity = row->capacity;
+    // A pen just bought from the shop has no server record yet, yet takes its first animal at once.
+    if (capacity == 0) readCapacity();
     if (getOnlyId() > 0) MapDataManager::getInstance()->animalHouseIds.push_back(getOnlyId());
     scheduleUpdate();
     listen(events::kNewbieGuideUseAnimalHouse, [this] { skipGiftBox(); });
+}
+
+void AnimalHouse::analyzeBuildingServerData(const BuildingServerData& record) {
+    BuildingBase::analyzeBuildingServerData(record);
+    readCapacity();
+}
+
+void AnimalHouse::readCapacity() {
+    if (const ConfigFileModel* row = Tools::seekConfigModel(TableName::kFarmShop, getModelId()))
+        capacity = row->capacity;
 }
 
 BuildingInteractData AnimalHouse::openDrag() {
@@ -127,7 +137,9 @@ AnimalBase* AnimalHouse::addAnimalForage(const Touch& touch) const {
 }
 
 AnimalBase* AnimalHouse::getTouchAnimal(const Touch* touch) const {
-    AnimalBase* touched = touch ? harvestAnimal(*touch) : nullptr;
+    AnimalBase* touched =
+        touch ? firstOf(animals_, [&](const AnimalBase* animal) { return animal->containsTouchLocation(*touch); })
+              : nullptr;
     return touched ? touched : getStateAnimal(AnimalBase::State::Growing);
 }
 
@@ -145,6 +157,7 @@ void AnimalHouse::startUseAnimalHouse() {
         if (!giftBox_ || event.object<MovieClip>() != giftBox_) return;
         finishOpening();
         NewbieGuideController::getInstance()->playStartUseAnimalHouse();
+        stopListening(events::kMovieClipPlayOver);
     });
     giftBox_->play(MovieClip::kOnce);
     hideGuideArrow();
@@ -168,7 +181,6 @@ void AnimalHouse::finishOpening() {
     opened = true;
     giftBox_->removeFromParent();
     giftBox_.reset();
-    stopListening(events::kMovieClipPlayOver);
     // The opening is the guide's one step: no other house waits for it any longer.
     customEvents().removeAll(events::kNewbieGuideUseAnimalHouse);
 }

@@ -13,6 +13,7 @@ public:
     static AnimalHouse* create() { return make<AnimalHouse>(); }
 
     void initSkin() override;
+    void analyzeBuildingServerData(const BuildingServerData& record) override;
     BuildingInteractData openDrag() override;
     bool closeDrag() override;
     void update(float seconds) override;
@@ -43,6 +44,7 @@ private:
     void scurry();
     void skipGiftBox();
     void finishOpening();
+    void readCapacity();
 
     std::vector<AnimalBase*> animals_;
     Sprite* back_ = nullptr;

@@ -106,10 +106,10 @@ void MascotModel::clipEnded() {
 
 void MascotModel::setMascotModelPoint(int row, int column) {
     stopAllActions();
+    setMascotModeAction(MascotAction::kExpression);
     cell_ = {row, column};
     setPosition(Tools::convertRowColumnPoint(row, column) + kCellMiddle);
     setZOrder(walking::depthAt(cell_));
-    setMascotModeAction(MascotAction::kExpression);
 }
 
 void MascotModel::mascotExectionState(int action, Point at) {

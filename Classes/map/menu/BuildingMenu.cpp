@@ -190,12 +190,14 @@ void BuildingMenu::addList(const std::vector<const ConfigFileModel*>& rows) {
     fillPage();
 }
 
-BuildingMenuElement::Look BuildingMenu::lookOfEntry(size_t index) const {
+// A page turned to gives every entry but a plot's seeds its tip.
+BuildingMenuElement::Look BuildingMenu::lookOfEntry(size_t index, bool turningPage) const {
     const ConfigFileModel* item = Tools::getItem(itemIds_[index]);
     const bool locked = item && item->level > player()->level;
     const bool isMine = object_ && object_->getModelId() == ModelId::kMine;
     const bool isRecipe = menuType == Type::Production || menuType == Type::GardenTree;
-    return {.locked = locked, .withCount = menuType == Type::Land || isMine, .withTips = isRecipe || locked};
+    const bool tips = turningPage ? menuType != Type::Land : isRecipe;
+    return {.locked = locked, .withCount = menuType == Type::Land || isMine, .withTips = tips || locked};
 }
 
 void BuildingMenu::show(int style, const Node* animal) {

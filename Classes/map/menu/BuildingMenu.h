@@ -77,7 +77,7 @@ private:
     void begin(Type type, BuildingBase* object);
     void addTool(int itemId, int toolCode, bool withCount);
     void addList(const std::vector<const ConfigFileModel*>& rows);
-    BuildingMenuElement::Look lookOfEntry(size_t index) const;
+    BuildingMenuElement::Look lookOfEntry(size_t index, bool turningPage) const;
     void show(int style = 0, const Node* animal = nullptr);
     void buildingMenuView();
     void enableRotation();
@@ -93,7 +93,7 @@ private:
     void placeStrip();
     void addPager();
     void selectPageButton();
-    void fillPage();
+    void fillPage(bool turningPage = false);
     void updataToolsPoint();
 
     bool onTouchBegan(const Touch& touch);
@@ -108,7 +108,7 @@ private:
     void applyToMine(const Touch& touch);
     void whistle(const Touch& touch);
     bool orderDroppedRecipe();
-    void releaseOverLand(const Touch& touch);
+    void releaseOverLand(const Touch& touch, bool picked);
     void releaseOverPetHouse(const Touch& touch);
     bool isOverOwnObject(const Touch& touch) const;
     bool isOwnClearable(const Touch& touch) const;

@@ -167,15 +167,17 @@ void BuildingMenu::whistle(const Touch& touch) {
     close();
 }
 
+// A press on a locked icon picks nothing: let go, it closes the menu like a press beside the icons.
 void BuildingMenu::onTouchEnded(const Touch& touch) {
     touchedElement.reset();
-    if (!dragged_ || orderDroppedRecipe()) return;
+    const bool picked = dragged_ != nullptr;
+    if (picked) orderDroppedRecipe();
     BuildingBase* object = object_;
     if (!object) return close();
 
     switch (menuType) {
-        case Type::Land: return releaseOverLand(touch);
-        case Type::Production:
+        case Type::Land: return releaseOverLand(touch, picked);
+        case Type::Production: return picked ? updataToolsPoint() : close();
         case Type::GardenLand:
         case Type::GardenTree: return updataToolsPoint();
         case Type::AnimalHouse: return showAnimalHoustMenu(static_cast<AnimalHouse*>(object));
@@ -198,8 +200,8 @@ bool BuildingMenu::orderDroppedRecipe() {
     return true;
 }
 
-void BuildingMenu::releaseOverLand(const Touch& touch) {
-    if (background_->isVisible()) return updataToolsPoint();
+void BuildingMenu::releaseOverLand(const Touch& touch, bool picked) {
+    if (picked && background_->isVisible()) return updataToolsPoint();
     const Land* land = under<Land>(touch);
     close();
     if (!land || land->whetherCanSow() || land->whetherCanHarvest()) return;
@@ -209,7 +211,7 @@ void BuildingMenu::releaseOverLand(const Touch& touch) {
 
 void BuildingMenu::releaseOverPetHouse(const Touch& touch) {
     auto* house = static_cast<PetHouse*>(object_.get());
-    const bool feeds = dragged_->getTag() != ToolCode::kWhistle && isOverOwnObject(touch);
+    const bool feeds = dragged_ && dragged_->getTag() != ToolCode::kWhistle && isOverOwnObject(touch);
     // When the food is short, its offer has taken the menu's place.
     if (feeds && !actions()->operateFeedPet(house, selectedItemId) && !menuOpen) return;
     showPetHouseMenu(house);

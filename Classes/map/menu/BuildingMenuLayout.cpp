@@ -151,18 +151,18 @@ void BuildingMenu::selectPageButton() {
     pageDots_[page_]->setPicture("90045.png");
     page_ = (page_ + 1) % pageDots_.size();
     pageDots_[page_]->setPicture("90044.png");
-    fillPage();
+    fillPage(true);
     updataToolsPoint();
 }
 
-void BuildingMenu::fillPage() {
+void BuildingMenu::fillPage(bool turningPage) {
     for (BuildingMenuElement* icon : icons_) removeChild(icon);
     icons_.clear();
     const bool seeds = menuType == Type::Land || menuType == Type::GardenLand;
     const size_t first = page_ * kIconsPerPage;
     for (size_t entry = first; entry < std::min(itemIds_.size(), first + kIconsPerPage); ++entry) {
         BuildingMenuElement* icon = add(BuildingMenuElement::create());
-        icon->setMenuModelId(itemIds_[entry], lookOfEntry(entry));
+        icon->setMenuModelId(itemIds_[entry], lookOfEntry(entry, turningPage));
         icon->setTag(seeds ? ToolCode::kSeed : ToolCode::kNone);
         icons_.push_back(icon);
     }

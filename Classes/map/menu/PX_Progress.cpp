@@ -209,6 +209,8 @@ void PX_Progress::quickTouchHandler() {
 }
 
 void PX_Progress::close() {
+    stopAllActions();
+    quickButton_->stopAllActions();
     if (!std::exchange(shown_, false)) return;
     removeFromParent();
     if (record_.kind == SpeedUpKind::kAnimal) {

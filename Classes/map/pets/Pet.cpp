@@ -82,7 +82,7 @@ void Pet::setPetHungerTimer(int hungerEnd) {
 
 void Pet::startHungerCountdown() {
     schedule("hunger", 1, [this] {
-        if (Tools::getSystemTimeDifference(hungerEnd_) >= 0) return;
+        if (static_cast<int>(Tools::getSystemTimeDifference(hungerEnd_)) >= 0) return;
         unschedule("hunger");
         status_ = Status::Hungry;
         hungerJustEnded_ = true;

@@ -28,6 +28,9 @@ const ConfigFileModel* houseRow(int modelId) { return Tools::seekConfigModel(Tab
 
 void PetHouse::initSkin() { setPicture(format("b%d.png", getModelId())); }
 
+// A pet house answers a tap with the plain squash of every building.
+void PetHouse::playSelectEffect() { BuildingBase::playSelectEffect(); }
+
 Pet* PetHouse::addPet(int onlyId, int modelId, int row, int column) {
     auto* map = MapDataManager::getInstance();
     if (Pet* old = map->getPet(onlyId)) old->removeFromParent();  // named again: the newer record holds
@@ -46,10 +49,12 @@ bool PetHouse::getPetHouseIsCreatePet() const {
 }
 
 int PetHouse::getPetFeedItemIdModelId() const {
+    if (feedItemId_ != 0) return feedItemId_;
     const ConfigFileModel* row = houseRow(getModelId());
     if (!row || row->animalIds.empty()) return 0;
     const ConfigFileModel* pet = Tools::seekConfigModel(TableName::kAnimals, row->animalIds.front());
-    return pet ? pet->fedId : 0;
+    feedItemId_ = pet ? pet->fedId : 0;
+    return feedItemId_;
 }
 
 void PetHouse::callAllPetGoHome() {

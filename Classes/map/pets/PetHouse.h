@@ -9,6 +9,7 @@ class PetHouse : public BuildingBase {
 public:
     static PetHouse* create() { return make<PetHouse>(); }
     void initSkin() override;
+    void playSelectEffect() override;
 
     Pet* addPet(int onlyId, int modelId, int row, int column);
     int getPetHousePetNumber() const { return static_cast<int>(pets_.size()); }
@@ -35,4 +36,5 @@ private:
 
     std::vector<Weak<Pet>> pets_;
     std::map<int, LunchBox> lunchBoxes_;
+    mutable int feedItemId_ = 0;  // looked up once
 };

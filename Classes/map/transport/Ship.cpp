@@ -113,7 +113,9 @@ void Ship::loadingItem() {
 }
 
 void Ship::outMainScene() {
-    if (cargo_) cargo_->play(MovieClip::kOnce);
+    if (!cargo_) return;
+    sailSeconds_ = kSailSeconds;
+    cargo_->play(MovieClip::kOnce);
 }
 
 void Ship::sailOut() {
@@ -121,7 +123,7 @@ void Ship::sailOut() {
     stopAllActions();
     setUnderWay(true);
     docked_ = false;
-    runAction(act::sequence(act::moveTo(kSailSeconds, kExit), act::call([this] { turnRound(); })));
+    runAction(act::sequence(act::moveTo(sailSeconds_, kExit), act::call([this] { turnRound(); })));
 }
 
 void Ship::turnRound() {

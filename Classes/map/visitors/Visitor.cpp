@@ -34,6 +34,8 @@ int withinSide(int drawn, int side) {
 bool Visitor::init(int look, int onlyId) {
     look_ = look;
     onlyId_ = onlyId;
+    marker_ = ui::addPicture(this, "1037.png");
+    marker_->setVisible(false);
     clip_ = add(MovieClip::create());
     clip_->setMcScale(kClipScale);
     clip_->setAnchorPoint(anchor::kBottom);
@@ -41,9 +43,10 @@ bool Visitor::init(int look, int onlyId) {
 
     const size_t others = MapDataManager::getInstance()->visitorList.size();
     logLine("New Visitor Len:%d", others);
-    offset_ = waitRandomMovePoint() - kAreaOrigin;
+    const Point offset = waitRandomMovePoint() - kAreaOrigin;
     startPoint_ = kStart;
-    waitingPoint_ = (others == 0 ? kFirstSpot : kSecondSpot) + offset_;
+    waitingPoint_ = (others == 0 ? kFirstSpot : kSecondSpot) + offset;
+    marker_->setPosition(offset);
     walkSeconds_ = kWalkSeconds;
     listen(events::kMovieClipPlayOver, [this](const Event& event) {
         if (event.object<MovieClip>() == clip_) clipOver();
@@ -143,8 +146,6 @@ void Visitor::updataTime() {
 
 void Visitor::visitorBubble() {
     waited_ = 0;
-    const GuestData* guest = PlayerDataManager::getInstance()->getGuestDataById(onlyId_);
-    if (!guest) return;
     if (!bubble_) {
         const Size size = clip_->getClipSize();
         bubble_ = ui::addPicture(this, "ui_bubble.png", {size.width + 30, size.height + 10});
@@ -152,8 +153,10 @@ void Visitor::visitorBubble() {
     }
     bubble_->setVisible(true);
     if (!wantedIcon_) {
-        wantedIcon_ =
-            add(CommonTools::addSprite(format("%d.png", guest->needItemId)), bubble_->getPosition() + Point{0, 10});
+        // A slot already emptied names no item: its picture is the stand-in.
+        const GuestData* guest = PlayerDataManager::getInstance()->getGuestDataById(onlyId_);
+        const int wanted = guest ? guest->needItemId : 0;
+        wantedIcon_ = add(CommonTools::addSprite(format("%d.png", wanted)), bubble_->getPosition() + Point{0, 10});
     }
     wantedIcon_->setVisible(true);
 }
@@ -165,7 +168,8 @@ void Visitor::hideBubble() {
 
 void Visitor::stroll() {
     const Point target = waitRandomMovePoint() - kAreaOrigin;
-    const Point way = target - std::exchange(offset_, target);
+    const Point way = target - marker_->getPosition();
+    marker_->setPosition(target);
     setScaleX(way.x > 0 ? 1 : -1);
     setClip(Pose::Walking, 0);
     clip_->play(MovieClip::kOnce);
@@ -216,6 +220,9 @@ void Visitor::outMainScene() {
 }
 
 void Visitor::visiMoveToOutMainSceneOver() {
+    standing_ = false;
+    Ref<Visitor> keep(this);  // the list may hold the last handle
+    MapDataManager::getInstance()->removeVisitorData(this);
     removeFromParent();
     logLine("delete over!!!!!");
 }

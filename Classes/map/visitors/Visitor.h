@@ -50,7 +50,7 @@ private:
     MovieClip* clip_ = nullptr;
     Sprite* bubble_ = nullptr;
     Sprite* wantedIcon_ = nullptr;
-    Point offset_;  // within the waiting area
+    Sprite* marker_ = nullptr;  // hidden; its position is the visitor's offset within the waiting area
     Point startPoint_;
     Point waitingPoint_;
     float walkSeconds_ = 0;
