@@ -16,7 +16,7 @@ constexpr int kOwnBack = 4;
 constexpr int kBalloonTabLevel = 17;  // below it the second tab is the decoration's
 constexpr ui::TextStyle kName =
     ui::style(kTextFont, 28, colors::kBlack).outlined(colors::kBlack, 1).anchored(anchor::kLeft);
-constexpr ui::TextStyle kPlace = ui::style(kBoldFont, 28, colors::kWhite).outlined(colors::kBlack, 2);
+constexpr ui::TextStyle kPlace = ui::style(kBoldFont, 28, colors::kWhite).outlined(colors::kBlack, 1);
 
 const char* pointsPicture(int tab) {
     if (tab == 0) return "ui_hd_2025_1.png";
