@@ -10,9 +10,10 @@ constexpr float kPressSeconds = 0.05f;
 enum File { Normal, Disabled, Toggled };
 }  // namespace
 
-void Button1::setAll(std::string_view normalFrame, std::string_view disabledFrame, std::string_view /*thirdFrame*/) {
+void Button1::setAll(std::string_view normalFrame, std::string_view disabledFrame, std::string_view thirdFrame) {
     normalFrame_ = normalFrame;
     disabledFrame_ = disabledFrame;
+    thirdFrame_ = thirdFrame;
     if (!frameSprite_) frameSprite_ = add(Sprite::create());
     frameSprite_->setPicture(normalFrame);
     touchArea_ = frameSprite_;

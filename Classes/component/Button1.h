@@ -57,6 +57,7 @@ private:
     std::array<SpriteAutoRemove*, 3> files_{};
     std::string normalFrame_;
     std::string disabledFrame_;
+    std::string thirdFrame_;  // kept with the look, never drawn
     bool toggled_ = false;
     bool enabled_ = true;
     bool selected_ = true;

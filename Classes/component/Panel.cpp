@@ -50,6 +50,9 @@ ControlButton* Panel::addCloseButton(Point at, int z) {
 }
 
 void Panel::addTradeFrame() {
+    // Each vine hangs from its point by its top right corner, and the right one is mirrored inside its own box. The
+    // picture is 334 wide, as far as the right point lies further out than the left: so the two lie at -482..-148
+    // and 148..482, alike over both top corners.
     for (Point at : {kLeftVineAt, kRightVineAt}) {
         auto* vine = add(Sprite::create("ui_hd_1050.png"), at);
         vine->setAnchorPoint(anchor::kTopRight);
