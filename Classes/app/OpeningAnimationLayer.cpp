@@ -21,32 +21,33 @@ bool OpeningAnimationLayer::wasSeen() { return settings().getBool(seenKey()); }
 bool OpeningAnimationLayer::init(std::function<void()> finished) {
     finished_ = std::move(finished);
     setName("openingComic");
-    ui::addSlice(this, "ui_hei.png", {visibleSize().width + kBleed, visibleSize().height + kBleed});
+    NineSlice* sheet = ui::addSlice(this, "ui_hei.png", {visibleSize().width + kBleed, visibleSize().height + kBleed});
     clip_ = add(MovieClip::create());
     clip_->setAnchorPoint(kClipAnchor);
     listen(events::kMovieClipPlayOver, [this](const Event& event) {
         if (event.object<MovieClip>() == clip_) pageEnded();
     });
 
-    TouchListener* touch = addTouchListener();
-    touch->swallows = true;
-    touch->began = [](const Touch&) { return true; };
-    touch->ended = [this](const Touch&) {
-        if (!playing_) advance();
+    // The sheet takes the taps between pages; while a page plays its listener is off.
+    touch_ = sheet->addTouchListener();
+    touch_->swallows = true;
+    touch_->began = [this, sheet](const Touch& touch) {
+        return sheet->getBoundingBox().contains(convertToNodeSpace(touch.location));
     };
+    touch_->ended = [this](const Touch&) { advance(); };
     playPage();
     return true;
 }
 
 void OpeningAnimationLayer::playPage() {
-    playing_ = true;
+    touch_->enabled = false;
     clip_->setMovieClipDataByName(format("p%d", page_));
     if (!clip_->getData()) return pageEnded();
     clip_->play(MovieClip::kOnce);
 }
 
 void OpeningAnimationLayer::pageEnded() {
-    playing_ = false;
+    touch_->enabled = true;
     if (++page_ <= kPages) scheduleOnce("advance", kAutoAdvanceSeconds, [this] { advance(); });
 }
 
@@ -54,7 +55,7 @@ void OpeningAnimationLayer::advance() {
     unschedule("advance");
     if (page_ <= kPages) return playPage();
     stopListening();
-    removeTouchListeners();
+    touch_->enabled = false;
     settings().setBool(seenKey(), true);
     finished_();
 }

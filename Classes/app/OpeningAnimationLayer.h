@@ -21,5 +21,5 @@ private:
     std::function<void()> finished_;
     MovieClip* clip_ = nullptr;
     int page_ = 1;
-    bool playing_ = false;
+    TouchListener* touch_ = nullptr;  // on the black sheet
 };

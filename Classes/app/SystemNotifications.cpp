@@ -87,7 +87,6 @@ void SystemNotifications::tapHiddenSpot() {
     hostField_ = add(EditBox::create(kHostFieldSize, "ui_id.png"), kHostFieldAt);
     hostField_->setInputMode(EditBox::InputMode::SingleLine);
     hostField_->setReturnType(EditBox::ReturnType::Done);
-    hostField_->setFontColor(ui::kDark);
     hostField_->setText(settings().getString(settingKeys::kTesterHost));
 }
 

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kShortestConstruction = 2;
 constexpr int kMineTools = 3;
+constexpr int kDecorationType = 5;  // the table row's "iType" of a decoration
 constexpr float kSpecialItemDelay = 0.5f;
 
 // Where a special item was found.
@@ -106,7 +107,9 @@ void SocketSendReturnController::receiveSaveBuilding(Buffer& in) {
     const int storedCount = in.readInt();
     auto* building = mapObject<BuildingBase>(onlyId);
     if (!building) return;
-    if (auto* decoration = dynamic_cast<Decoration*>(building)) decoration->decirationSaveCallBack();
+    const ConfigFileModel* row = building->getBuildingConfigModel();
+    auto* decoration = dynamic_cast<Decoration*>(building);
+    if (row && row->type == kDecorationType && decoration) decoration->decirationSaveCallBack();
     if (GameUILayer* hud = LayerManager::hud()) hud->saveBuildingEffect(building->getModelId(), onlyId);
     CommonTools::setItemNum(building->getModelId(), storedCount);
     MapDataManager::getInstance()->removeMapMaterial(onlyId);
@@ -184,8 +187,4 @@ void SocketSendReturnController::receiveSaveMineItem(Buffer& in) {
     });
 }
 
-void SocketSendReturnController::receiveFruitTreeHarvestResult(Buffer& in) {
-    const int treeId = in.readInt();
-    const int first = in.readInt();
-    logLine("fruit tree %d picked: %d %d", treeId, first, in.readInt());
-}
+void SocketSendReturnController::receiveFruitTreeHarvestResult(Buffer& in) { in.skipInts(3); }
