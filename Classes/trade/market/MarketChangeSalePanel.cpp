@@ -40,7 +40,6 @@ constexpr ui::TextStyle kPriceOnButton = ui::style(kTextFont, 24, colors::kWhite
 }  // namespace
 
 bool MarketChangeSalePanel::init() {
-    closeOthersFirst = false;  // the market stays open behind it
     setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     setTitle2("modificationsinthesaleofgoods");
     return true;
