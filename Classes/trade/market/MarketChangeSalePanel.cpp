@@ -125,7 +125,6 @@ void MarketChangeSalePanel::clearAdCD() {
 void MarketChangeSalePanel::clearAdCDEnd() {
     if (!advertBox_ || advertised_) return;
     advertLabel_->stop();
-    advertLabel_->setPosition(kAdvertLabelAt);
     advertBox_->setVisible(true);
     coolDownButton_->setVisible(false);
     advertButton_->setEnabled(advertBox_->isTicked());
