@@ -15,6 +15,10 @@ constexpr float kHeadTurn = -5;
 constexpr Point kCountAt{40, -37};
 constexpr float kCountWidth = 50;
 constexpr float kCountSize = 28;
+constexpr Point kTouchCorner{-47, -37};  // lower left of the touch area, which is the box picture's size
+constexpr float kPressScale = 0.8f;
+constexpr float kPressSeconds = 0.1f;
+constexpr int kPressTag = 0xB0;
 
 const char* pictureOf(const BoxInfo& box) {
     const bool filled = box.helperId != 0 || box.helpAsked == BoxNode::kThanked;
@@ -33,8 +37,11 @@ bool BoxNode::init(int index) {
     picture_ = add(SpriteGrey::create("90095.png"));
     picture_->setName(format("box%d", index));
     contents_ = ui::addNode(this);
-    ui::onTap(picture_, [this] { tapped(); },
-              {.scale = 0.8f, .visual = this, .allowed = [this] { return canBeFilled() || isToThank(); }});
+    auto* touch = addTouchListener();
+    touch->swallows = true;
+    touch->began = [this](const Touch& finger) { return pressed(finger.location); };
+    touch->ended = [this](const Touch& finger) { released(finger.location); };
+    touch->cancelled = [this](const Touch&) { bounce(); };
     refresh();
     return true;
 }
@@ -85,8 +92,31 @@ void BoxNode::pop() {
     picture_->runAction(ui::bounce());
 }
 
-void BoxNode::tapped() {
-    if (!isToThank()) return customEvents().dispatch(events::kBalloonSelectBox, index_);
-    trade::server().sendThankFriendHelp(HelpKind::BalloonBox, index_, 0);
-    infoAt(index_)->helpAsked = kThanked;
+bool BoxNode::isInside(Point world) const {
+    return Rect(kTouchCorner, picture_->getContentSize()).contains(convertToNodeSpace(world));
+}
+
+// A complete box takes no press unless it waits for its thanks; one that may not be touched takes none either.
+bool BoxNode::pressed(Point world) {
+    if (!isShown() || !isInside(world) || !(canBeFilled() || isToThank())) return false;
+    stopActionByTag(kPressTag);
+    runAction(act::scaleTo(kPressSeconds, kPressScale), kPressTag);
+    return true;
+}
+
+// Thanking the friend who filled the box is the one release without a bounce.
+void BoxNode::released(Point world) {
+    const bool inside = isInside(world);
+    if (inside && isToThank()) {
+        trade::server().sendThankFriendHelp(HelpKind::BalloonBox, index_, 0);
+        infoAt(index_)->helpAsked = kThanked;
+        return;
+    }
+    bounce();
+    if (inside) customEvents().dispatch(events::kBalloonSelectBox, index_);
+}
+
+void BoxNode::bounce() {
+    stopActionByTag(kPressTag);
+    runAction(ui::bounce(), kPressTag);
 }

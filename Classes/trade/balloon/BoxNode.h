@@ -24,7 +24,10 @@ public:
 private:
     bool isToThank() const;
     void setHelpSprite(int headNumber);
-    void tapped();
+    bool isInside(Point world) const;
+    bool pressed(Point world);
+    void released(Point world);
+    void bounce();
 
     int index_ = 0;
     SpriteGrey* picture_ = nullptr;

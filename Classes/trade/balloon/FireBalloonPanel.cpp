@@ -130,8 +130,8 @@ void FireBalloonPanel::addBoxDetails() {
     experienceRow_ = trade::addRewardChip(details_, "ui_hd_2025_0.png", kRowWidth, kExperienceRowAt);
     for (LeftCellOne* row : {coinsRow_, experienceRow_}) row->valueLabel->setPositionX(kRowLabelX);
     haveNeed_ = details_->add(NumLabelNode::create(), kHaveNeedAt);
-    Node* fill = ui::addGreyButton(details_, "ui_hd_2032_0.png", kFillAt, [this] { CompleteBoxClick(); });
-    ui::addPicture(fill, "ui_hd_2032_3.png")->setZOrder(1);
+    ControlButton* fill = ui::addButton(details_, "ui_hd_2032_0.png", kFillAt, [this] { CompleteBoxClick(); });
+    ui::addPicture(fill, "ui_hd_2032_3.png", fill->getContentSize().center())->setZOrder(1);
     helpButton_ = ui::addGreyButton(details_, "ui_hd_2026_1.png", kHelpAt, [this] { askForHelp(); });
     helpButton_->setName("requesthelp");
     helpButton_->label = ui::addText(helpButton_, "requesthelp", {0, kHelpCaptionY}, kHelpCaptionStyle);

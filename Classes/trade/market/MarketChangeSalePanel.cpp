@@ -40,7 +40,6 @@ constexpr ui::TextStyle kPriceOnButton = ui::style(kTextFont, 24, colors::kWhite
 }  // namespace
 
 bool MarketChangeSalePanel::init() {
-    closeOthersFirst = false;  // the market stays open behind it
     setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     setTitle2("modificationsinthesaleofgoods");
     return true;
@@ -126,7 +125,6 @@ void MarketChangeSalePanel::clearAdCD() {
 void MarketChangeSalePanel::clearAdCDEnd() {
     if (!advertBox_ || advertised_) return;
     advertLabel_->stop();
-    advertLabel_->setPosition(kAdvertLabelAt);
     advertBox_->setVisible(true);
     coolDownButton_->setVisible(false);
     advertButton_->setEnabled(advertBox_->isTicked());

@@ -76,7 +76,6 @@ constexpr Point kSaleAt{132, -310};
 
 bool MarketStorPanel::init() {
     tab_ = trade::player().marketSaleTab;
-    closeOthersFirst = false;  // the market stays open behind it
     setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     closeButton->setPosition(kCloseAt);
     addTradeFrame();

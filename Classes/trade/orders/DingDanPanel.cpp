@@ -79,11 +79,11 @@ bool DingDanPanel::init() {
     addReadyGroup();
     addWaitingGroup();
     cardGrid_ = ui::addNode(this, kCardGridAt);
-    hint_ = ui::addText(this, "dingdanxuanze", kHintAt, kHintStyle);
     listen(events::kUpdateOneDingDan, [this](const Event& event) { updateoneFun(event); });
     observe(events::kChuanIsEnd, [this] { resetBtnStat(); });
     refreshList();
     resetBtnStat();
+    hint_ = ui::addText(this, "dingdanxuanze", kHintAt, kHintStyle);
     selectFirstReady();
     // The server always keeps an order, so an empty board means that the data are incomplete.
     if (cards_.empty()) GameExecuter::getInstance()->isError = true;

@@ -185,10 +185,12 @@ void LimitBuyPanel::buyNow() {
     if (!hud) return;
     float lift = 0;
     for (const auto& [item, node] : goods_) {
+        // Each good flies in from its icon.
+        const Point from = node->convertToWorldSpace(kIconAt);
         if (ModelId::isDecoration(item.id)) {
-            hud->getItemEffect(item.id, item.count, node->getWorldPosition() + Point{0, lift}, true);
+            hud->getItemEffect(item.id, item.count, from + Point{0, lift}, true);
         } else {
-            OperateDataController::getInstance()->playerIncreaseItem(item.id, item.count, node->getWorldPosition());
+            OperateDataController::getInstance()->playerIncreaseItem(item.id, item.count, from);
         }
         lift += 30;
     }

@@ -21,9 +21,9 @@ bool QueRenPanel::init() {
     maskShown = true;
     CommonTools::zheDang(ui::addSlice(this, "ui_hd_21.png", kPanelSize));
     ui::addPicture(this, "ui_hd_1055.png", kBulbAt);
-    message_ = ui::addLabel(this, "", kMessageAt, kMessageStyle);
     addAnswer("ui_hd_2026_2.png", kOkAt, "true", 1);
     addAnswer("ui_hd_2026_3.png", kReturnAt, "return1", 0);
+    message_ = ui::addLabel(this, "", kMessageAt, kMessageStyle);
     return true;
 }
 

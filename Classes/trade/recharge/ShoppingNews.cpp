@@ -18,8 +18,8 @@ bool ShoppingNews::init() {
     setPanelSize(static_cast<int>(kPanelSize.width), static_cast<int>(kPanelSize.height));
     setTitle2("goumaijinbi");
     ui::addSlice(this, "90055.png", kFrameSize, kFrameAt);
-    message_ = ui::addLabel(this, "", kMessageAt, kMessageStyle);
     ui::addGreenButton(this, "close", kCloseButtonAt, [this] { closePanel(); });
+    message_ = ui::addLabel(this, "", kMessageAt, kMessageStyle);
     return true;
 }
 

@@ -40,13 +40,12 @@ LackResources* LackResources::createLackResources(int kind, int target, int item
 
 bool LackResources::init() {
     CommonTools::playSoundEffect("tap_open.mp3");
-    setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
-    setTitle2("lackResource");
     return true;
 }
 
 void LackResources::initLackResource(int kind, int target, int item, std::vector<int>& pairs) {
     BuildingMenu::getInstance()->actionDone = true;
+    setPanelSize(static_cast<int>(kTradeSize.width), static_cast<int>(kTradeSize.height));
     kind_ = kind;
     target_ = target;
     item_ = item;
@@ -61,6 +60,7 @@ void LackResources::initLackResource(int kind, int target, int item, std::vector
         add(addOne(entry.id, entry.count), {x, kEntriesY});
         x += kEntryStep;
     }
+    setTitle2("lackResource");
     addPriceLine();
     ControlButton* buy = ui::addButton(this, "ui_hd_2026_2.png", kBuyAt, [this] { buyItem(); });
     ui::addCaption(buy, "likehuanqu", {buy->getContentSize().width / 2, kBuyCaptionY}, kCaptionStyle);

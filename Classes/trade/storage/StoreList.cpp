@@ -35,6 +35,7 @@ bool StoreList::init(const ItemStore& store) {
     items_ = store.sortedByCount();
     auto* table = add(TableView::create(this, kViewSize), kTableAt);
     table->setDirection(ScrollView::Direction::Horizontal);
+    table->setFillOrder(TableView::FillOrder::TopDown);
     table->reloadData();
     setContentSize(kViewSize);
     return true;
