@@ -89,7 +89,6 @@ bool GameUILayer::init() {
 
     if (!player().inSecretGarden) addChatToggle();
     initCenter();
-    addShopBadge();
     mainInfo = add(MainInfo::create(), {0, screen.height - 40});
     addShopCatcher();
     headBar = add(AddFriend::create(), {screen.width / 2, screen.height - 78});
@@ -100,6 +99,7 @@ bool GameUILayer::init() {
 
     setKeyListener([this](int keyCode) { onKeyReleased(keyCode); });
     listenToGameEvents();
+    addShopBadge();
     if (switchedOn("Game_Music")) CommonTools::playMusic("back.mp3");
     initFriendButton();
     return true;

@@ -165,8 +165,9 @@ private:
     std::vector<Weak<Node>> masks_;
     std::vector<std::string> floatingTips_;
     Label* debugLines_[3] = {};
-    int serverBarnTotal_ = 0;
-    int serverWarehouseTotal_ = 0;
+    // The server's totals are remembered for the whole process, across logins.
+    static inline int serverBarnTotal_ = 0;
+    static inline int serverWarehouseTotal_ = 0;
     bool displayed_ = true;
     static constexpr int kSlideTag = 7001;
     std::map<const Node*, Point> slideEnds_;  // where each part of the HUD that slides comes to rest

@@ -10,8 +10,10 @@
 namespace {
 constexpr float kMaskMargin = 25;  // the mask reaches this far beyond each edge of the screen
 constexpr float kFigureScale = 2;
-constexpr Point kBoxAt{582, 439};  // the speech bubble's lower left corner
-constexpr Point kTextAt{0, 50};    // in the bubble
+// The bubble's holder is anchored at its lower left corner; having no size of its own, that leaves the picture
+// centred on this point, with the text above the middle.
+constexpr Point kBoxAt{582, 439};
+constexpr Point kTextAt{0, 50};  // in the bubble
 constexpr Point kFigureAt{244, 128};
 constexpr float kMirrorShift = 150;  // the bubble of the brand figure stands this far further left
 constexpr ui::TextStyle kText = ui::style(kTextFont, 20, ui::palette(4)).wrapped(370).aligned(Align::Center);

@@ -10,6 +10,7 @@
 #include "hud/guide/NewbieGuideController.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/objects/BuildingBase.h"
+#include "map/touch/DragScaleLayer.h"
 #include "map/transport/Balloon.h"
 
 using namespace stage;
@@ -67,7 +68,8 @@ void NewbieGuideController::blloonStartUse(Node* balloon) {
     setProgress(3);
     // The base calls this as it opens, while the balloon is still flying in: the camera follows the balloon until it
     // has landed, so that the arrow of the next sub-step finds it at rest.
-    cameraOn(map()->balloon ? map()->balloon.get() : balloon, kBalloonPanSeconds);
+    Node* target = map()->balloon ? map()->balloon.get() : balloon;
+    if (target) LayerManager::getInstance()->dragScaleLayer->registerCameraTrackingNode2(target, kBalloonPanSeconds);
 }
 
 void NewbieGuideController::closeBlloonPanel() {
