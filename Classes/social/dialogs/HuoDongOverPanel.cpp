@@ -13,5 +13,5 @@ void HuoDongOverPanel::setAll(int first, int second) {
     ui::addLabel(this, ui::text("huodongovertxt", first, second), {},
                  ui::style(kTextFont, 35, ui::palette(0)).wrapped(510).aligned(Align::Center));
     Button1* close = ui::addGreyButton(this, "button_long_green.png", {0, -140}, [this] { closePanel(); });
-    ui::addCaption(close, "close", {0, 2}, ui::style(kTextFont, kCaptionSize, colors::kWhite));
+    ui::addCaption(close, "close", {}, ui::style(kTextFont, kCaptionSize, colors::kWhite));
 }

@@ -165,7 +165,7 @@ void NiuDanPanel::resetItemSp() {
     const auto& prizes = player().niuDanPrizes[tierCost()];
     const int shown = std::min(kPrizesShown, static_cast<int>(prizes.size()));
     for (int i = 0; i < shown; ++i) addItemOne(prizes[prizes.size() - shown + i], {i * kPrizeStep, 0});
-    ui::addPicture(prizeRow_, "ui_hd_2133.png", {shown * kPrizeStep, 0}, 0.85f);
+    ui::addPicture(prizeRow_, "ui_hd_2133.png", {kPrizesShown * kPrizeStep, 0}, 0.85f);  // the third slot
 }
 
 void NiuDanPanel::addItemOne(const NiuDanData& prize, Point at) {

@@ -105,7 +105,7 @@ void TomSystemPanel::addErrandBox() {
     searchButton_->setFileName("ui_hd_2081_0.png", "ui_hd_2081_4.png");
     searchButton_->setEnabled(false);
     searchButton_->clickCallback = [this] { findItem(); };
-    ui::addText(searchButton_, "quxunzhao", {0, 3}, ui::style(kTextFont, 20, colors::kWhite));
+    ui::addText(searchButton_, "quxunzhao", {}, ui::style(kTextFont, 20, colors::kWhite));
 
     ui::addText(this, "timetip", {136, -115}, ui::style(kTextFont, 20, ui::kDark));
     countdown_ = add(CountdownLabel::create(ui::style(kTextFont, 20, ui::kDark)), {131, -148});

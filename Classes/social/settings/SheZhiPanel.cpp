@@ -71,7 +71,7 @@ Button1* SheZhiPanel::addSwitch(std::string_view key, std::string_view on, std::
 void SheZhiPanel::addGiftCodeRow(Node* box) {
     const float middle = panelWidth / 2;  // the panel's half width, in whole points, placed in the box
     Button1* redeem = ui::addGreyButton(box, "ui_hd_2026_2.png", {middle, 45}, {});
-    ui::addCaption(redeem, "duihuan", {0, 2}, ui::style(kTextFont, 20, colors::kWhite));
+    ui::addCaption(redeem, "duihuan", {}, ui::style(kTextFont, 20, colors::kWhite));
     auto* code = box->add(EditBox::create({233, 40}, "ui_hd_2029.png"), {middle, 112});
     code->setName("giftCode");
     code->setFont(kBoldFont, 20);
