@@ -6,8 +6,10 @@
 #include "data/MapDataManager.h"
 #include "data/Tools.h"
 #include "hud/GameUILayer.h"
+#include "hud/topbar/MainInfo.h"
 #include "map/cloud/SmallCloud.h"
 #include "map/layers/BuildingLayer.h"
+#include "map/layers/EffectLayer.h"
 #include "map/layers/IncreaseItemProgress.h"
 #include "map/objects/BuildingBase.h"
 #include "map/objects/BuildingServerData.h"
@@ -97,4 +99,31 @@ TEST_F(FarmObjectLayerTest, AnErrandCloudIsDrawnWhenItFirstComes) {
     const MovieClip* clip = objects()->smallCloud->getCloudMc();
     ASSERT_NE(clip, nullptr);
     EXPECT_NE(clip->getData(), nullptr) << "the cloud plays its start clip";
+}
+
+// A gain flies to its own counter and lands beside the icon's middle: coins by the coin icon, experience (and any
+// other id) by the star.
+TEST_F(FarmObjectLayerTest, AFlyingGainLandsByItsCountersIcon) {
+    GameUILayer* hud = GameUILayer::current();
+    ASSERT_TRUE(hud && hud->mainInfo);
+    const struct {
+        int id;
+        Point beside;
+    } gains[] = {{ItemId::kCoin, {30, 30}}, {ItemId::kDiamond, {30, 30}}, {ItemId::kExperience, {20, 25}}};
+    for (const auto& gain : gains) {
+        Node* icon = hud->mainInfo->iconOf(gain.id);
+        icon->setContentSize({40, 40});  // the middle apart from the corner, whatever pictures are at hand
+        LayerManager::getInstance()->effectLayer->increaseResourece(gain.id, 5, {400, 300}, 0, false, true);
+        seconds(1.25f);
+        const Point expected = icon->getWorldPosition() + gain.beside;
+        const MovieClip* landing = nullptr;
+        for (Node* child : hud->getChildren()) {
+            auto* clip = dynamic_cast<MovieClip*>(child);
+            if (clip && clip->getClipName() == "expEffect01") landing = clip;
+        }
+        ASSERT_NE(landing, nullptr) << gain.id;
+        EXPECT_NEAR(landing->getPositionX(), expected.x, 0.5f) << gain.id;
+        EXPECT_NEAR(landing->getPositionY(), expected.y, 0.5f) << gain.id;
+        seconds(2);
+    }
 }

@@ -319,7 +319,6 @@ void OperateDataController::operateTouchFruit(FruitTree* tree) {
     if (tree->getStyle() >= FruitTree::Style::Ripe) return menu()->showFruitTreeMenu(tree);
     tree->playSelectEffect();
     popup()->showProgress(popup()->convertFruitTreeData(tree));
-    popup()->detectionBoundary();
 }
 
 void OperateDataController::operateTouchSynthetiseItem(SynthetiseBuliding* building) {

@@ -45,7 +45,7 @@ void burst(Node* holder) {
 void land(GameUILayer* hud, int id) {
     const bool isExperience = id == ItemId::kExperience;
     Node* target = hud->mainInfo->iconOf(id);
-    playOnce(hud, "expEffect01", target->convertToWorldSpace({}) + (isExperience ? Point{20, 25} : Point{30, 30}));
+    playOnce(hud, "expEffect01", target->getWorldPosition() + (isExperience ? Point{20, 25} : Point{30, 30}));
     if (isExperience && NewbieGuideController::getInstance()->isStep(GuideStep::HeadInfo)) return;
     target->stopAllActions();
     target->runAction(act::sequence(act::scaleTo(0.05f, 1.2f), act::scaleTo(0.05f, 0.8f), act::scaleTo(0.05f, 1)));
@@ -90,7 +90,7 @@ void EffectLayer::increaseResourece(int id, int amount, Point from, float delay,
     // A point on the map is in the building layer's space.
     const Node* map = LayerManager::buildings() ? static_cast<Node*>(LayerManager::buildings()) : this;
     const Point start = screenPoint ? from : map->convertToWorldSpace(from) + kStartShift;
-    const Point target = hud->mainInfo->iconOf(id)->convertToWorldSpace({}) + kTargetShift;
+    const Point target = hud->mainInfo->iconOf(id)->getWorldPosition() + kTargetShift;
     const float wait = delay + kSecondsBetweenFlights * static_cast<float>(flyingCount());
 
     Node* holder = hud->add(makeResourceIcon(id, amount), start);
