@@ -207,7 +207,6 @@ void Visitor::giveVisitorItemResult(bool got) {
 void Visitor::outMainScene() {
     stopAllActions();
     unschedule(kWaitTick);
-    hideBubble();
     standing_ = false;
     clip_->setName("");
     setScaleX(1);
@@ -217,6 +216,7 @@ void Visitor::outMainScene() {
     setClip(Pose::Walking, happy_);
     clip_->play(MovieClip::kLoop);
     MapDataManager::getInstance()->removeVisitorData(this);
+    hideBubble();
 }
 
 void Visitor::visiMoveToOutMainSceneOver() {
