@@ -84,9 +84,14 @@ bool Visitor::setClip(Pose pose, int variant) {
     return true;
 }
 
+// Two draws: a waiting pose ends on either variant, a walk or a reaction on its first variant when it has one.
 void Visitor::changeMoiveCilpFlash(Pose pose, int playCode, float delay) {
-    const int variant = pose == Pose::Waiting ? randomInt(0, 1) : 0;
-    if (setClip(pose, variant) || setClip(pose, 1 - variant)) clip_->play_delay(delay, playCode);
+    constexpr int kDraws = 2;
+    for (int left = kDraws; left > 0; --left) {
+        const int variants = pose == Pose::Waiting ? kDraws : left;
+        const auto variant = static_cast<int>(randomUnit() * static_cast<float>(variants));
+        if (setClip(pose, variant)) clip_->play_delay(delay, playCode);
+    }
 }
 
 void Visitor::intoMainScene() {
