@@ -97,18 +97,18 @@ void Visitor::changeMoiveCilpFlash(Pose pose, int playCode, float delay) {
 void Visitor::intoMainScene() {
     standing_ = false;
     setClip(Pose::Walking, happy_);
-    clip_->stop();
     setScaleX(1);
     setPosition(startPoint_);
     auto* guide = NewbieGuideController::getInstance();
     // Visitors that are already on their way when the farm is entered are the first detection's to place.
     const bool introduced = inVisitorStep() && !guide->isFirstDetection;
+    if (introduced) guide->visitorIntoScene();  // the camera turns to it; its move ends a frame later at the soonest
+    clip_->stop();
     if (!std::exchange(waitForCamera, false) && !introduced) return walkIn();
     listen(events::kJingTouMoveOver, [this] {
         stopListening(events::kJingTouMoveOver);
         walkIn();
     });
-    if (introduced) guide->visitorIntoScene();
 }
 
 void Visitor::walkIn() {
