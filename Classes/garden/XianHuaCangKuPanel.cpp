@@ -26,12 +26,13 @@ constexpr ui::BarLook kFill{.back = "ui_hd_2050_0.png",
 
 class XianHuaCell : public BaseTableViewCell {
 public:
-    void initUI() override {
-        badge_ = add(BackLabel::create(), {125, 38}, 1);
-        badge_->setAll(75, "90014_30.png", 28);
-    }
+    void initUI() override {}
 
     void setData(int itemId, int count) {
+        if (!badge_) {
+            badge_ = add(BackLabel::create(), {125, 38}, 1);
+            badge_->setAll(75, "90014_30.png", 28);
+        }
         removeChild(icon_);
         icon_ = add(ItemBase::create(itemId), {72, 90});
         icon_->openDisabledTips();

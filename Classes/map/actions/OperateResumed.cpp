@@ -158,7 +158,8 @@ void OperateDataController::resumeGardenRecipe(int modelId, int productId) {
     for (size_t i = 0; i + 1 < price.size(); i += 2) {
         const int paid = std::min(price[i + 1], Tools::getItemNumById(price[i]));
         inceasePlayeData(price[i], -paid);
-        inceasePlayeData(ItemId::kDiamond, -Tools::getItem(price[i])->diamond * (price[i + 1] - paid));
+        if (const int missing = price[i + 1] - paid; missing > 0)
+            inceasePlayeData(ItemId::kDiamond, -Tools::getItem(price[i])->diamond * missing);
     }
     playSound(kQueueSound);
     waitMenuOnlyId = modelId;

@@ -95,7 +95,7 @@ void AnimalBase::changeMovieClip() {
 bool AnimalBase::addAnimalForage(int itemId) {
     if (itemId != fedId) return false;
     ripeTime_ = Tools::getServerTimer() + growthSeconds;
-    remaining_ = growthSeconds;
+    remaining_ = static_cast<int>(Tools::getSystemTimeDifference(ripeTime_));
     changeStage(State::Growing, true);
     startTick();
     return true;

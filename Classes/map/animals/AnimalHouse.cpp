@@ -164,6 +164,8 @@ void AnimalHouse::startUseAnimalHouse() {
     for (Sprite* part : {back_, fence_}) {
         part->setVisible(true);
         part->setOpacity(0);
+        part->setCascadeColor(true);
+        part->setCascadeOpacity(true);
         part->runAction(act::sequence(act::delay(1), act::fadeIn(1.5f)));
     }
 }
@@ -172,8 +174,12 @@ void AnimalHouse::skipGiftBox() {
     if (openingStarted_ || !giftBox_) return;
     openingStarted_ = true;
     finishOpening();
-    back_->setVisible(true);
-    fence_->setVisible(true);
+    for (Sprite* part : {back_, fence_}) {
+        part->setVisible(true);
+        part->setOpacity(255);
+        part->setCascadeColor(true);
+        part->setCascadeOpacity(true);
+    }
     hideGuideArrow();
 }
 

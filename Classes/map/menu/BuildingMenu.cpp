@@ -225,7 +225,8 @@ void BuildingMenu::buildingMenuView() {
 
 void BuildingMenu::close() {
     touchedElement.reset();
-    if (std::exchange(menuType, Type::Closed) == Type::Closed) return tellGuideOfClosing();
+    tellGuideOfClosing();
+    if (std::exchange(menuType, Type::Closed) == Type::Closed) return;
     // A tool that is put away in mid-drag must not hand its finger to the viewport.
     if (toolHeld) actionDone = true;
     menuOpen = toolHeld = lastResult = firstUse = overStrip_ = false;
@@ -251,5 +252,4 @@ void BuildingMenu::close() {
     removeAllChildren();
     removeFromParent();
     if (BuildingBase* object = std::exchange(object_, nullptr)) object->playNotSelectEffect();
-    tellGuideOfClosing();
 }

@@ -136,6 +136,7 @@ void BuildingMenu::detectionBoundary(Point point) {
 }
 
 void BuildingMenu::addPager() {
+    if (style_ != static_cast<int>(kIconsPerPage)) return;  // only the widest menu turns pages
     const size_t pages = (itemIds_.size() + kIconsPerPage - 1) / kIconsPerPage;
     if (pages < 2) return;
     ui::addPicture(this, "ui_production_d.png", kPageButtonAt)->setRotation(4);

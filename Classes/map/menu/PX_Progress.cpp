@@ -87,6 +87,7 @@ bool PX_Progress::init() {
     quickButton_ = ui::addButton(this, "ui_hd_1071.png", {}, [this] { quickTouchHandler(); });
     quickButton_->setAnchorPoint(anchor::kLeft);
     quickButton_->setPosition(back.width / 2 + 3, -(back.height - quickButton_->getContentSize().height) / 2 - 5);
+    quickButton_->setVisible(false);  // until a record is shown
     priceLabel_ = ui::addLabel(quickButton_, "", {78, 32}, ui::style(kBoldFont, 24, colors::kWhite).narrowed(35));
 
     listen(events::kCloseBuildingMenuAndProgress, [this] { close(); });

@@ -84,26 +84,31 @@ bool Visitor::setClip(Pose pose, int variant) {
     return true;
 }
 
+// Two draws: a waiting pose ends on either variant, a walk or a reaction on its first variant when it has one.
 void Visitor::changeMoiveCilpFlash(Pose pose, int playCode, float delay) {
-    const int variant = pose == Pose::Waiting ? randomInt(0, 1) : 0;
-    if (setClip(pose, variant) || setClip(pose, 1 - variant)) clip_->play_delay(delay, playCode);
+    constexpr int kDraws = 2;
+    for (int left = kDraws; left > 0; --left) {
+        const int variants = pose == Pose::Waiting ? kDraws : left;
+        const auto variant = static_cast<int>(randomUnit() * static_cast<float>(variants));
+        if (setClip(pose, variant)) clip_->play_delay(delay, playCode);
+    }
 }
 
 void Visitor::intoMainScene() {
     standing_ = false;
     setClip(Pose::Walking, happy_);
-    clip_->stop();
     setScaleX(1);
     setPosition(startPoint_);
     auto* guide = NewbieGuideController::getInstance();
     // Visitors that are already on their way when the farm is entered are the first detection's to place.
     const bool introduced = inVisitorStep() && !guide->isFirstDetection;
+    if (introduced) guide->visitorIntoScene();  // the camera turns to it; its move ends a frame later at the soonest
+    clip_->stop();
     if (!std::exchange(waitForCamera, false) && !introduced) return walkIn();
     listen(events::kJingTouMoveOver, [this] {
         stopListening(events::kJingTouMoveOver);
         walkIn();
     });
-    if (introduced) guide->visitorIntoScene();
 }
 
 void Visitor::walkIn() {
@@ -207,7 +212,6 @@ void Visitor::giveVisitorItemResult(bool got) {
 void Visitor::outMainScene() {
     stopAllActions();
     unschedule(kWaitTick);
-    hideBubble();
     standing_ = false;
     clip_->setName("");
     setScaleX(1);
@@ -217,6 +221,7 @@ void Visitor::outMainScene() {
     setClip(Pose::Walking, happy_);
     clip_->play(MovieClip::kLoop);
     MapDataManager::getInstance()->removeVisitorData(this);
+    hideBubble();
 }
 
 void Visitor::visiMoveToOutMainSceneOver() {
