@@ -90,7 +90,9 @@ std::shared_ptr<MovieClipData> MovieClipData::parse(std::string_view json) {
         if (!image.IsString()) return nullptr;
         const std::string name = image.GetString();
         if (name.find("sheet_") != std::string::npos) {
-            addPicture(*data, name);
+            // A whole sheet is kept by its name and has no frame of its own.
+            data->imageNames.push_back(name);
+            data->spriteFrames.emplace_back();
         } else {
             addPicture(*data, name + ".png", kFallbackPicture);
         }

@@ -31,12 +31,16 @@ protected:
 };
 
 TEST(MovieClipDataTest, ReadsSizesCellsAndOptionalAnchors) {
+    // A sheet's name is kept as it is and gets no frame, even when a frame of that name is loaded.
+    spriteFrames().add(SpriteFrame{.name = "sheet_a", .size = {4, 4}});
     const auto data = MovieClipData::parse(kThreeFrames);
+    spriteFrames().remove("sheet_a");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->width, 40);
     EXPECT_EQ(data->frameCount(), 3);
     EXPECT_EQ(data->maxCells, 2);
     EXPECT_EQ(data->imageNames[0], "sheet_a");
+    EXPECT_TRUE(data->spriteFrames[0].name.empty());
     const auto& cells = (*data->frames)[0].cells;
     EXPECT_EQ(Point(cells[0].anchorX, cells[0].anchorY), Point(0.5, 1));
     EXPECT_EQ(Point(cells[1].anchorX, cells[1].anchorY), Point(0, 1));
