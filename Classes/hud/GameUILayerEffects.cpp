@@ -134,7 +134,9 @@ void GameUILayer::increaseResoureceUILayer(int itemId, int amount, Point at, flo
     const bool gain = amount >= 1;
     Node* holder = Node::create();
     Sprite* icon = holder->add(CommonTools::addSprite(format("%d.png", itemId)));
-    CommonTools::setSpriteMinSize(icon, {kResourceIconSide, kResourceIconSide});
+    if (const Size size = icon->getContentSize(); size.width > 0 && size.height > 0) {
+        icon->setScale(kResourceIconSide / size.width, kResourceIconSide / size.height);
+    }
     icon->setAnchorPoint(anchor::kBottomRight);
     icon->setTag(amount);
     ui::addLabel(holder, format(gain ? "+%d" : "%d", amount), kResourceAmountAt, kResourceAmount);
