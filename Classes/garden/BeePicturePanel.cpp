@@ -49,10 +49,9 @@ void BeePicturePanel::addScale(const BeeInfo& bee) {
 
 void BeePicturePanel::update(float) {
     counter_ = std::min(counter_ + kMilligramsPerFrame, weight_);
-    // A weight beyond the bee's range is not counted up to.
-    if (counter_ > model_.max) counter_ = weight_;
+    // A bee model whose weights are all one leaves the pointer at the foot of the gauge.
     const float range = static_cast<float>(model_.max - model_.min);
-    const float share = range > 0 ? std::clamp((static_cast<float>(counter_) - model_.min) / range, 0.f, 1.f) : 0;
+    const float share = range > 0 ? (static_cast<float>(counter_) - model_.min) / range : 0;
     weightLabel_->setString(BeeInfo::gramsText(counter_));
     pointer_->setPositionY(kPointerAt.y + share * kPointerTravel);
     weighed_ = counter_ == weight_;
