@@ -28,7 +28,15 @@ bool OpeningAnimationLayer::init(std::function<void()> finished) {
         if (event.object<MovieClip>() == clip_) pageEnded();
     });
 
-    // The sheet takes the taps between pages; while a page plays its listener is off.
+    // The sheet takes the taps between pages; while a page plays its listener is off. Behind it the layer holds
+    // every tap on the sheet that the sheet lets by, so that nothing under the comic (the announcement left open on
+    // the login scene, with its tester's spot) is reached through a page.
+    TouchListener* holder = addTouchListener();
+    holder->swallows = true;
+    holder->began = [this, sheet](const Touch& touch) {
+        return sheet->getBoundingBox().contains(convertToNodeSpace(touch.location));
+    };
+
     touch_ = sheet->addTouchListener();
     touch_->swallows = true;
     touch_->began = [this, sheet](const Touch& touch) {

@@ -4,7 +4,9 @@
 
 #include "StageTest.h"
 #include "app/HelloWorld.h"
+#include "app/OpeningAnimationLayer.h"
 #include "app/PublisherSDKJni.h"
+#include "app/ResourceLoadManager.h"
 #include "app/SystemNotifications.h"
 #include "java/Java.h"
 #include "net/GameExecuter.h"
@@ -101,6 +103,26 @@ TEST_F(LoginSceneTest, TheHiddenHostFieldOpensOnTheEighthTapAndLogsInOnTheNinth)
     EXPECT_EQ(hexOf(loginHost.read(46)),
               "2f 29 00 00 00 e8 03 00 00 03 00 61 6e 6e 03 00 61 6e 6e 19 00 63 6f 6d 2e 67 61 6d 65 2e 67 6c 65 6e "
               "66 6f 6c 64 2c 31 2e 33 2e 33 2c 30");
+}
+
+TEST_F(LoginSceneTest, TapsOnAPlayingComicPageDoNotReachTheAnnouncementLeftOpenUnderIt) {
+    files::setFolders(GLENFOLD_CONTENT_DIR, testing::TempDir());
+    spriteFrames().addFile("ios1.plist");
+    ResourceLoadManager::initMcData("p1", R"({"frameRate": 2, "width": 40, "height": 30, "imageArr": [],
+        "config": [0, [], 1, [], 2, []]})");
+    const Ref<SystemNotifications> popup = SystemNotifications::create();
+    popup->staysOpen = true;
+    popup->setStr("Welcome");
+    int ended = 0;
+    HelloWorld::getInstance()->add(OpeningAnimationLayer::create([&] { ++ended; }), visibleSize().center(), 100000);
+    frames(1);
+
+    const Point corner = visibleSize().center() + Point{-320, 220};
+    for (int i = 0; i < 9; ++i) tap(corner);
+    frames(1);
+    EXPECT_TRUE(popup->getParent());
+    for (Node* child : popup->getChildren()) EXPECT_FALSE(dynamic_cast<EditBox*>(child));
+    EXPECT_EQ(ended, 0);
 }
 
 TEST_F(LoginSceneTest, EachDeviceLoginCountsItselfIntoTheAccount) {
