@@ -7,8 +7,9 @@
 
 namespace {
 constexpr char kFrameTimer[] = "clip frame";
-constexpr char kWaitTimer[] = "clip wait";
-constexpr int kDefaultRate = 24;  // lets an empty clip come to its end, which its owner may be waiting for
+constexpr char kWaitTimer[] = "clip wait";    // the pause between passes
+constexpr char kDelayTimer[] = "clip delay";  // a start put off by play_delay
+constexpr int kDefaultRate = 24;              // lets an empty clip come to its end, which its owner may be waiting for
 constexpr float kFlashSeconds = 0.6f;
 }  // namespace
 
@@ -96,12 +97,13 @@ void MovieClip::play(int code) {
 
 void MovieClip::play_delay(float delay, int code) {
     playCode_ = code;
-    scheduleOnce(kWaitTimer, delay, [this, code] { play(code); });
+    scheduleOnce(kDelayTimer, delay, [this, code] { play(code); });
 }
 
 void MovieClip::stop() {
     unschedule(kFrameTimer);
     unschedule(kWaitTimer);
+    unschedule(kDelayTimer);
     playing_ = false;
 }
 
@@ -142,6 +144,7 @@ void MovieClip::endPass() {
 void MovieClip::delayFun() {
     if (loopDelay == 0) return;
     unschedule(kFrameTimer);
+    unschedule(kDelayTimer);
     scheduleOnce(kWaitTimer, loopDelay, [this] { startFrameTimer(data_ ? data_->frameRate : 0); });
 }
 

@@ -95,6 +95,19 @@ TEST_F(MovieClipTest, LoopPausesBetweenPasses) {
     EXPECT_EQ(callbacks, 2);
 }
 
+TEST_F(MovieClipTest, ADelayedStartLeavesTheLoopPauseRunning) {
+    // In its pause after the first pass, the loop goes on under the new code. The end of that single pass stops
+    // the clip, and with it the start still waiting.
+    clip->loopDelay = 1;
+    clip->play(MovieClip::kLoop);
+    run(0.4f);
+    clip->play_delay(2, MovieClip::kOnce);
+    run(1.5f);
+    EXPECT_EQ(ends, 1);
+    run(1);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(MovieClipTest, WithoutDescriptionItIsEmptyAndStillEnds) {
     clip->setMovieClipData(nullptr);
     clip->play(MovieClip::kOnce);
