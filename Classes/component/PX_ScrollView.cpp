@@ -183,7 +183,8 @@ void PX_ScrollView::onTouchMoved(const Touch& touch) {
     if (touches_.size() == 1 && dragging_) return pan(touch);
     if (touches_.size() != 2 || dragging_) return;
     if (touchLength_ == 0) touchLength_ = fingerDistance();  // the fingers came down on one point
-    if (fingerDistance() > 0) setZoomScale(getZoomScale() * fingerDistance() / touchLength_);
+    // Fingers pinched together from apart ask for scale 0, which the zoom holds at its lowest.
+    if (touchLength_ > 0) setZoomScale(getZoomScale() * fingerDistance() / touchLength_);
 }
 
 void PX_ScrollView::pan(const Touch& touch) {

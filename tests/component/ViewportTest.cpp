@@ -80,4 +80,11 @@ TEST_F(ViewportTest, TwoFingersOnOnePointDoNotZoom) {
     view->onTouchMoved(finger(1, {260, 200}));
     EXPECT_FLOAT_EQ(view->getZoomScale(), 1);
 }
+
+TEST_F(ViewportTest, FingersPinchedOntoOnePointZoomOutFully) {
+    view->onTouchBegan(finger(0, {250, 200}));
+    view->onTouchBegan(finger(1, {350, 200}));
+    view->onTouchMoved(finger(1, {250, 200}));
+    EXPECT_FLOAT_EQ(view->getZoomScale(), 0.6f);
+}
 }  // namespace

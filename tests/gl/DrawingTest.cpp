@@ -1,4 +1,5 @@
 #include "component/SpriteGrey.h"
+#include "data/GameEvents.h"
 #include "gl/PixelTest.h"
 
 namespace {
@@ -70,6 +71,12 @@ TEST_F(Drawing, GreyAndSilhouetteComeFromTheirShaders) {
     EXPECT_EQ(at(300, 100), kRed);
     EXPECT_EQ(at(400, 100), kBlack);  // a clear texel stays clear
     EXPECT_EQ(at(388, 100), kWhite);
+
+    // Back from the background each sprite builds its look again as it stands: one shown in colour again stays so.
+    customEvents().dispatch(events::kComeToForeground);
+    draw();
+    EXPECT_EQ(at(100, 100), Color(76, 76, 76));
+    EXPECT_EQ(at(300, 100), kRed);
 }
 
 TEST_F(Drawing, LabelsWrapChineseAndColourSingleLetters) {
