@@ -85,8 +85,7 @@ bool BuildingMenu::isOverOwnObject(const Touch& touch) const {
     if (menuType == Type::GardenTree) {
         return GardenDataManager::getInstance()->getTouchGardenSynthesisBuilding(touch) == object_.get();
     }
-    return under<BuildingBase>(touch) == object_ ||
-           std::ranges::count(BuildingTouchController::seekTouchBuildingVector(touch), object_.get()) > 0;
+    return under<BuildingBase>(touch) == object_;
 }
 
 void BuildingMenu::applyTool(const Touch& touch) {
