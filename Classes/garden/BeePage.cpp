@@ -62,8 +62,9 @@ void BeePage::addBee(const BeeInfo& bee, Point at) {
 
 void BeePage::addBeeInfo(const BeeInfo& bee, Point at) {
     Node* block = ui::addNode(this, at);
+    // A bee that one flower attracts has no second slot.
     for (const auto& [flower, x] : {std::pair(bee.fower1, 10), std::pair(bee.fower2, 90)}) {
-        if (flower == BeeInfo::kNoFlower) continue;
+        if (x == 90 && flower == BeeInfo::kNoFlower) continue;
         Sprite* slot = ui::addPicture(block, bee.isGet ? "ui_ikona_show.png" : "ui_ikona_showg.png", {x, 0});
         ui::addPicture(slot, format(bee.isGet ? "%d.png" : "%d_g.png", flower), {35, 35}, 0.55f);
     }

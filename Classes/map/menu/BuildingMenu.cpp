@@ -227,15 +227,20 @@ void BuildingMenu::close() {
     touchedElement.reset();
     tellGuideOfClosing();
     if (std::exchange(menuType, Type::Closed) == Type::Closed) return;
+    icons_.clear();
+    pageDots_.clear();
+    removeTouchListeners();
+    if (object_) object_->playNotSelectEffect();
+    removeAllChildren();
+    removeFromParent();
+
     // A tool that is put away in mid-drag must not hand its finger to the viewport.
     if (toolHeld) actionDone = true;
     menuOpen = toolHeld = lastResult = firstUse = overStrip_ = false;
     selectedItemId = 0;
     page_ = 0;
-    icons_.clear();
     itemIds_.clear();
-    pageDots_.clear();
-    touchedElement.reset();
+    object_.reset();
     dragged_.reset();
     background_.reset();
     rotateButton_.reset();
@@ -247,9 +252,4 @@ void BuildingMenu::close() {
             layers->dragScaleLayer->stopSlide();
     }
     mapShift_ = {};
-
-    removeTouchListeners();
-    removeAllChildren();
-    removeFromParent();
-    if (BuildingBase* object = std::exchange(object_, nullptr)) object->playNotSelectEffect();
 }

@@ -85,8 +85,7 @@ bool BuildingMenu::isOverOwnObject(const Touch& touch) const {
     if (menuType == Type::GardenTree) {
         return GardenDataManager::getInstance()->getTouchGardenSynthesisBuilding(touch) == object_.get();
     }
-    return under<BuildingBase>(touch) == object_ ||
-           std::ranges::count(BuildingTouchController::seekTouchBuildingVector(touch), object_.get()) > 0;
+    return under<BuildingBase>(touch) == object_;
 }
 
 void BuildingMenu::applyTool(const Touch& touch) {
@@ -123,10 +122,11 @@ void BuildingMenu::applyToLand(const Touch& touch) {
     for (Node* child : getChildren()) child->setVisible(child == dragged_);
 }
 
+// Each move takes the dragged recipe off the strip, and puts it back while the finger is over the strip or its object.
 void BuildingMenu::applyToProduction(const Touch& touch) {
-    overStrip_ = isOverOwnObject(touch) || strip()->touchThis(touch);
-    if (overStrip_) return strip()->addTempItem(selectedItemId);
     strip()->removeTempItem();
+    overStrip_ = isOverOwnObject(touch) || strip()->touchThis(touch);
+    if (overStrip_) strip()->addTempItem(selectedItemId);
 }
 
 void BuildingMenu::applyToMine(const Touch& touch) {

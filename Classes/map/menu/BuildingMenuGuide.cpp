@@ -65,11 +65,17 @@ void BuildingMenu::tellGuideOfOpening() {
     }
 }
 
+// Only the recipe that the bakery's or the feed mill's lesson makes blink moves that lesson on.
 void BuildingMenu::tellGuideOfOrder(int itemId) {
-    if (itemId != wantedItem()) return;
-    for (BuildingMenuElement* icon : icons_) GameUILayer::stopTwinkle(icon);
-    if (itemId == ItemId::kBread) guide()->BreadHouseAddItem();
-    if (itemId == kHenFeed) guide()->SiLiaoChangAddItem();
+    const bool bread =
+        itemId == ItemId::kBread && guide()->isStep(GuideStep::BuyBreadHouse) && guide()->newbieGUideIsSynTink();
+    const bool feed =
+        itemId == kHenFeed && guide()->isStep(GuideStep::FeedMill) && guide()->newbieGUideIsSiLiaoChangTink();
+    if (!bread && !feed) return;
+    for (BuildingMenuElement* icon : icons_) {
+        if (icon->getItemId() == itemId) GameUILayer::stopTwinkle(icon);
+    }
+    bread ? guide()->BreadHouseAddItem() : guide()->SiLiaoChangAddItem();
 }
 
 void BuildingMenu::tellGuideOfClosing() {
