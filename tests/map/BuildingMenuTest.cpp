@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FarmSceneTest.h"
+#include "component/MovieClip.h"
+#include "data/Tools.h"
 #include "map/animals/AnimalHouse.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/menu/BuildingMenu.h"
@@ -83,4 +85,28 @@ TEST_F(AnimalHouseTest, APenFromTheMapListKnowsItsRoomAndATapPicksTheFirstAnimal
     touch.location = growing->convertToWorldSpace({0, 5});
     EXPECT_EQ(pen->getTouchAnimal(&touch), growing);
     EXPECT_EQ(pen->harvestAnimal(touch), ripe);
+}
+
+// Animals from the map list take their state without its clip: hungry or growing, they idle in the loop they were
+// made with.
+TEST_F(AnimalHouseTest, AnimalsFromTheMapListKeepTheirIdleLoop) {
+    auto* pen = dynamic_cast<AnimalHouse*>(BuildingLayer::buildingFactory(BuildingServerData{
+        .onlyId = 902, .modelId = ModelId::kChickenCoop, .column = 24, .row = 12, .direction = 1, .state = 0}));
+    ASSERT_TRUE(pen);
+    LayerManager::getInstance()->buildingLayer->addChild(pen);
+    pen->addAnimal(6001, ModelId::kChicken, 0, true);
+    pen->addAnimal(6002, ModelId::kChicken, Tools::getServerTimer() + 600, true);
+    ASSERT_EQ(pen->getCurrentAnimalNum(), 2);
+
+    const AnimalBase* hungry = pen->getAnimals()[0];
+    const AnimalBase* growing = pen->getAnimals()[1];
+    EXPECT_EQ(hungry->getState(), AnimalBase::State::Hungry);
+    EXPECT_EQ(growing->getState(), AnimalBase::State::Growing);
+    for (const AnimalBase* animal : {hungry, growing}) {
+        const MovieClip* clip = nullptr;
+        for (Node* child : animal->getChildren()) clip = clip ? clip : dynamic_cast<MovieClip*>(child);
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->getClipName().starts_with("20001_1_")) << clip->getClipName();
+        EXPECT_TRUE(clip->isPlaying());
+    }
 }

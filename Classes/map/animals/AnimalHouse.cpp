@@ -97,11 +97,13 @@ void AnimalHouse::addAnimal(int onlyId, int modelId, int ripeTime, bool onMap) {
     animal->setPen(buildingData.rows, buildingData.columns, getContentSize());
     animal->setPosition(onMap ? animal->randomAnimalPoint()
                               : convertToNodeSpace(BuildingTouchController::getInstance()->dropPoint));
+    // The state is set without its clip: the animal keeps the idle loop it was made with until it first walks or eats.
     if (onMap && ripeTime != 0) {
-        animal->changeStage(AnimalBase::State::Growing, true);
+        animal->changeStage(AnimalBase::State::Growing, false);
+        animal->enableWandering();
         animal->setHarvestDuration(ripeTime);
     } else {
-        animal->changeStage(AnimalBase::State::Hungry, true);
+        animal->changeStage(AnimalBase::State::Hungry, false);
     }
     feedItemId = animal->fedId;
     animals_.push_back(animal);
