@@ -42,6 +42,9 @@ constexpr Spot kGuidePlots{ModelId::kLand, 6, 29, 1, 3};
 // screen while the camera shows the first field.
 constexpr Spot kNewFirstPlots{ModelId::kLand, 6, 28, 2, 3};
 constexpr Spot kNewGuidePlots{ModelId::kLand, 8, 28, 1, 3};
+// A new farm's coop stands beside its first fields: while the guide's camera rests on it, the figure on its own cell
+// by the fields speaks on the screen, clear of the open shop.
+constexpr Spot kNewCoop{ModelId::kChickenCoop, 7, 31};
 constexpr Spot kBakerySpot{ModelId::kBakery, 16, 28};
 constexpr Spot kFeedMillSpot{ModelId::kFeedMill, 4, 13};
 
@@ -199,11 +202,13 @@ bool isNextToSomething(const Farm& farm, int row, int column) {
 }  // namespace
 
 void layOutHomestead(Context& c) {
-    place(c, c.farm.origin == Origin::New ? kNewFirstPlots : kFirstPlots, [&c](MapObject& plot) {
+    const bool isNew = c.farm.origin == Origin::New;
+    place(c, isNew ? kNewFirstPlots : kFirstPlots, [&c](MapObject& plot) {
         plot.crop = kWheat;
         plot.readyAt = c.now - 1;
     });
-    for (const Spot& spot : kHomestead) {
+    for (const Spot& listed : kHomestead) {
+        const Spot& spot = isNew && listed.model == ModelId::kChickenCoop ? kNewCoop : listed;
         place(c, spot, [](MapObject& object) {
             object.state = object.model < ModelId::kMine || object.model > ModelId::kGardenGate;
         });
