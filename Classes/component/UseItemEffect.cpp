@@ -33,9 +33,11 @@ void UseItemEffect::startPlayeffect() {
     content->setCascadeColor(true);
     content->setCascadeOpacity(true);
     const auto* icon = ui::addPicture(content, CommonTools::getSpriteName(itemId));
-    ui::addLabel(content, format("-%d", count), {icon->getContentSize().width / 2, 0}, kCount);
-    const Action sink =
-        act::spawn(act::fadeOut(kSeconds), act::moveTo(kSeconds, kSinkTo), act::scaleTo(kSeconds, kShrinkTo));
+    auto* label = ui::addLabel(content, format("-%d", count), {icon->getContentSize().width / 2, 0}, kCount);
+    const Action fade = act::fadeOut(kSeconds);
+    // The count runs a fade of its own besides the one it takes from the content, so it is gone before the picture.
+    label->runAction(fade);
+    const Action sink = act::spawn(fade, act::moveTo(kSeconds, kSinkTo), act::scaleTo(kSeconds, kShrinkTo));
     content->runAction(act::sequence(sink, act::call([this] { effectPlayOver(); })));
 }
 
