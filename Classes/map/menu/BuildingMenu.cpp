@@ -167,8 +167,8 @@ void BuildingMenu::saveButtonCallFunction() {
     if (!building) return;
     CommonTools::playSoundEffect("button.mp3");
     building->closeDrag();
+    // The menu goes when the server takes the building into storage.
     OperateDataController::getInstance()->playerSaveBuilding(building->getModelId(), building->getOnlyId());
-    close();
 }
 
 void BuildingMenu::begin(Type type, BuildingBase* object) {

@@ -32,7 +32,6 @@ T* under(const Touch& touch) {
 }  // namespace
 
 bool BuildingMenu::onTouchBegan(const Touch& touch) {
-    if (dragged_) return false;
     firstUse = true;
     for (size_t i = 0; i < icons_.size(); ++i) {
         if (!icons_[i]->isHit(touch)) continue;
