@@ -35,13 +35,25 @@ void ShaderSprite::openDisabled() {
     initShader();
     // The programs may have been lost while the game was in the background.
     if (!std::exchange(listening_, true)) listen(events::kComeToForeground, [this] { initShader(); });
+    customDrawing_ = true;
 }
 
 void ShaderSprite::closeDisabled() {
+    customDrawing_ = true;
     disabled_ = false;
     initShader();
 }
 
 void ShaderSprite::initShader() {
-    setProgram(disabled_ ? engine::shaderProgram(white ? kWhiteShader : kGreyShader) : 0);
+    if (!disabled_) {
+        setProgram(0);  // the standard one
+        return;
+    }
+    setProgram(engine::shaderProgram(white ? kWhiteShader : kGreyShader));
+    buildCustomUniforms();
+}
+
+void ShaderSprite::draw(engine::Canvas& canvas, const engine::Paint& paint) {
+    if (customDrawing_) setCustomUniforms();
+    Sprite::draw(canvas, paint);
 }
