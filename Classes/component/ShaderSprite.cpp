@@ -3,7 +3,8 @@
 #include "data/GameEvents.h"
 
 namespace {
-constexpr std::string_view kGreyShader = R"(
+// The grey look.
+constexpr std::string_view pszFragSource34 = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
@@ -15,8 +16,8 @@ void main() {
 }
 )";
 
-// Texels are premultiplied, so white is the texel's own alpha.
-constexpr std::string_view kWhiteShader = R"(
+// The white silhouette. Texels are premultiplied, so white is the texel's own alpha.
+constexpr std::string_view pszFragSouceW = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
@@ -49,7 +50,7 @@ void ShaderSprite::initShader() {
         setProgram(0);  // the standard one
         return;
     }
-    setProgram(engine::shaderProgram(white ? kWhiteShader : kGreyShader));
+    setProgram(engine::shaderProgram(white ? pszFragSouceW : pszFragSource34));
     buildCustomUniforms();
 }
 
