@@ -3,7 +3,8 @@
 #include "data/GameEvents.h"
 
 namespace {
-constexpr std::string_view kGreyShader = R"(
+// The grey look.
+constexpr std::string_view pszFragSource34 = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
@@ -15,8 +16,8 @@ void main() {
 }
 )";
 
-// Texels are premultiplied, so white is the texel's own alpha.
-constexpr std::string_view kWhiteShader = R"(
+// The white silhouette. Texels are premultiplied, so white is the texel's own alpha.
+constexpr std::string_view pszFragSouceW = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
@@ -35,13 +36,25 @@ void ShaderSprite::openDisabled() {
     initShader();
     // The programs may have been lost while the game was in the background.
     if (!std::exchange(listening_, true)) listen(events::kComeToForeground, [this] { initShader(); });
+    customDrawing_ = true;
 }
 
 void ShaderSprite::closeDisabled() {
+    customDrawing_ = true;
     disabled_ = false;
     initShader();
 }
 
 void ShaderSprite::initShader() {
-    setProgram(disabled_ ? engine::shaderProgram(white ? kWhiteShader : kGreyShader) : 0);
+    if (!disabled_) {
+        setProgram(0);  // the standard one
+        return;
+    }
+    setProgram(engine::shaderProgram(white ? pszFragSouceW : pszFragSource34));
+    buildCustomUniforms();
+}
+
+void ShaderSprite::draw(engine::Canvas& canvas, const engine::Paint& paint) {
+    if (customDrawing_) setCustomUniforms();
+    Sprite::draw(canvas, paint);
 }

@@ -12,4 +12,8 @@ class SpriteGrey : public ShaderSprite, public ShaderSpriteCreator<SpriteGrey> {
 public:
     static SpriteGrey* create() { return make<SpriteGrey>(); }
     static SpriteGrey* create(std::string_view pictureName) { return createSpFrameName(pictureName); }
+
+    // The grey and white programs have no uniforms besides the engine's own.
+    void buildCustomUniforms() override {}
+    void setCustomUniforms() override {}
 };

@@ -1,6 +1,7 @@
 #include "component/UseItemEffect.h"
 
 #include "component/Ui.h"
+#include "data/EventManager.h"
 #include "data/GameEvents.h"
 
 namespace {
@@ -42,6 +43,6 @@ void UseItemEffect::startPlayeffect() {
 }
 
 void UseItemEffect::effectPlayOver() {
-    if (total != 0) customEvents().dispatch(events::kUseItemEffectPlayOver, format("%d,%d", total, index));
+    if (total != 0) EventManager::dispatchEventData(events::kUseItemEffectPlayOver, format("%d,%d", total, index));
     removeAllChildren();
 }
