@@ -2,13 +2,18 @@
 
 #include "FarmSceneTest.h"
 #include "component/MovieClip.h"
+#include "component/PanelManager.h"
+#include "data/MapDataManager.h"
 #include "data/Tools.h"
 #include "map/animals/AnimalHouse.h"
 #include "map/layers/BuildingLayer.h"
 #include "map/menu/BuildingMenu.h"
 #include "map/objects/BuildingBase.h"
 #include "map/objects/BuildingServerData.h"
+#include "map/pets/PetHouse.h"
+#include "map/touch/BuildingTouchController.h"
 #include "map/touch/DragScaleLayer.h"
+#include "trade/shortage/LackResources.h"
 
 TEST(BuildingMenuTest, TheMenuIsBroughtOntoTheScreenEdgeByEdge) {
     const Size screen{1136, 640};
@@ -109,4 +114,40 @@ TEST_F(AnimalHouseTest, AnimalsFromTheMapListKeepTheirIdleLoop) {
         EXPECT_TRUE(clip->getClipName().starts_with("20001_1_")) << clip->getClipName();
         EXPECT_TRUE(clip->isPlaying());
     }
+}
+
+namespace {
+using PetHouseMenuTest = FarmSceneTest;
+}  // namespace
+
+// Food let go over the house with an empty bowl and none in store: the menu opens again at once, as after every
+// release, and gives way to the offer of the food when that shows.
+TEST_F(PetHouseMenuTest, FoodThatIsShortIsOfferedAndTheMenuGivesWay) {
+    auto* house = dynamic_cast<PetHouse*>(BuildingLayer::buildingFactory(
+        BuildingServerData{.onlyId = 903, .modelId = 10006, .column = 24, .row = 12, .direction = 1, .state = 0}));
+    ASSERT_TRUE(house);
+    LayerManager::getInstance()->buildingLayer->addChild(house);
+    MapDataManager::getInstance()->addMapMaterial(house);
+    MapDataManager::getInstance()->addMapInfo(house->buildingData);
+    house->addPetLunchBox(7001, false);
+    const int food = house->getPetFeedItemIdModelId();
+    ASSERT_GT(food, 0);
+    ASSERT_EQ(Tools::getItemNumById(food), 0);
+    frames(1);
+
+    BuildingMenu* menu = BuildingMenu::getInstance();
+    menu->showPetHouseMenu(house);
+    const Node* icon = menu->getChildByName(format("tool%d", food));
+    ASSERT_TRUE(icon);
+    const Point over =
+        LayerManager::getInstance()->buildingLayer->convertToWorldSpace(Tools::convertRowColumnPoint(12, 24));
+    ASSERT_EQ(BuildingTouchController::seekTouchBuildingNoTarget(Touch{.location = over}, false), house);
+
+    finger(engine::TouchPhase::Began, icon->getWorldPosition());
+    finger(engine::TouchPhase::Moved, over);
+    finger(engine::TouchPhase::Ended, over);
+    EXPECT_EQ(menu->menuType, BuildingMenu::Type::PetHouse);
+    frames(2);
+    EXPECT_TRUE(dynamic_cast<LackResources*>(PanelManager::getInstance()->topPanel.get()));
+    EXPECT_EQ(menu->menuType, BuildingMenu::Type::Closed);
 }

@@ -211,7 +211,7 @@ void BuildingMenu::buildingMenuView() {
     if (!guide->isStep(GuideStep::QuickAnimal) && !guide->isStep(GuideStep::QuickAnimal2)) {
         PX_Progress::getInstance()->close();
     }
-    if (GameUILayer* hud = LayerManager::hud()) hud->addChild(this);
+    if (GameUILayer* hud = LayerManager::hud(); hud && !getParent()) hud->addChild(this);
     object_->playSelectEffect();
     if (menuType != Type::Move) {
         TouchListener* listener = addTouchListener();

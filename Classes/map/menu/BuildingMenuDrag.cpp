@@ -211,7 +211,7 @@ void BuildingMenu::releaseOverLand(const Touch& touch, bool picked) {
 void BuildingMenu::releaseOverPetHouse(const Touch& touch) {
     auto* house = static_cast<PetHouse*>(object_.get());
     const bool feeds = dragged_ && dragged_->getTag() != ToolCode::kWhistle && isOverOwnObject(touch);
-    // When the food is short, its offer has taken the menu's place.
-    if (feeds && !actions()->operateFeedPet(house, selectedItemId) && !menuOpen) return;
+    // When the food is short, the offer of it closes the menu again as it opens.
+    if (feeds) actions()->operateFeedPet(house, selectedItemId);
     showPetHouseMenu(house);
 }

@@ -97,11 +97,13 @@ Point BuildingMenu::pointBeside(const Node* animal, Point offset) const {
     if (animal) {
         point.x += animal->getPositionX();
         lift = animal->getPositionY() + 20;
+    } else if (menuType == Type::FruitTree || menuType == Type::Obstacle) {
+        // no shift: beside the picture's corner
     } else if (menuType == Type::GardenLand) {
         point.x += size.width / 2;
     } else if (crafts) {
         lift = size.height / 4;
-    } else if (menuType != Type::FruitTree && menuType != Type::Obstacle) {
+    } else {
         point.x += size.width / (model >= kFirstWideWorkshop && model <= kLastWideWorkshop ? 4 : 2);
     }
     point += {-offset.x, lift + offset.y};
