@@ -1,7 +1,5 @@
 #include "component/ShaderSprite.h"
 
-#include "data/GameEvents.h"
-
 namespace {
 // The grey look.
 constexpr std::string_view pszFragSource34 = R"(
@@ -35,7 +33,7 @@ void ShaderSprite::openDisabled() {
     setCascadeColor(true);
     initShader();
     // The programs may have been lost while the game was in the background.
-    if (!std::exchange(listening_, true)) listen(events::kComeToForeground, [this] { initShader(); });
+    if (!std::exchange(listening_, true)) listen(engine::kEventComeToForeground, [this] { initShader(); });
     customDrawing_ = true;
 }
 

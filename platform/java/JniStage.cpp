@@ -33,8 +33,6 @@ JNIEXPORT void Java_org_stagefx_cpp_StageView_nativePause(JNIEnv*, jclass) {
     if (application()) application()->applicationDidEnterBackground();
 }
 
-JNIEXPORT void Java_org_stagefx_cpp_StageView_nativeResume(JNIEnv*, jclass) {
-    if (application()) application()->applicationWillEnterForeground();
-}
+JNIEXPORT void Java_org_stagefx_cpp_StageView_nativeResume(JNIEnv*, jclass) { engine::comeToForeground(); }
 
 }  // extern "C"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "component/ShaderSprite.h"
-#include "data/GameEvents.h"
 
 namespace {
 
@@ -31,13 +30,13 @@ TEST(ShaderSpriteTest, DrawsThroughItsOwnHooksOnceTheLookHasBeenSwitched) {
 
     // Back in colour it still draws through its own command, and builds no uniforms for the standard program.
     sprite->closeDisabled();
-    customEvents().dispatch(events::kComeToForeground);
+    engine::comeToForeground();
     director().render();
     EXPECT_EQ(sprite->built, 1);
     EXPECT_EQ(sprite->set, 2);
 
     sprite->openDisabled();
-    customEvents().dispatch(events::kComeToForeground);
+    engine::comeToForeground();
     EXPECT_EQ(sprite->built, 3);  // the grey program built again on return from the background
     director().reset();
 }

@@ -30,6 +30,19 @@ TEST_F(Nodes, TurnClockwiseAndMirrorAboutTheirAnchor) {
     EXPECT_FALSE(node->containsWorldPoint({100, 100}));
 }
 
+TEST_F(Nodes, HearOfTheForegroundAfterTheApplication) {
+    struct Game : Application {
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override { heard.push_back("game"); }
+        std::vector<std::string> heard;
+    } game;
+    const Ref<Node> node = Node::create();
+    node->listen(engine::kEventComeToForeground, [&] { game.heard.push_back("node"); });
+    engine::comeToForeground();
+    EXPECT_EQ(game.heard, (std::vector<std::string>{"game", "node"}));
+}
+
 TEST_F(Actions, AnEasedSequenceCallsOnceAndEndsExactly) {
     Node* node = scene->add(Node::create());
     node->setVisible(false);

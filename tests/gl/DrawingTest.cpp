@@ -1,5 +1,4 @@
 #include "component/SpriteGrey.h"
-#include "data/GameEvents.h"
 #include "gl/PixelTest.h"
 
 namespace {
@@ -73,7 +72,7 @@ TEST_F(Drawing, GreyAndSilhouetteComeFromTheirShaders) {
     EXPECT_EQ(at(388, 100), kWhite);
 
     // Back from the background each sprite builds its look again as it stands: one shown in colour again stays so.
-    customEvents().dispatch(events::kComeToForeground);
+    engine::comeToForeground();
     draw();
     EXPECT_EQ(at(100, 100), Color(76, 76, 76));
     EXPECT_EQ(at(300, 100), kRed);

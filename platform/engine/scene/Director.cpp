@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/ActionRunner.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Scheduler.h"
 #include "engine/device/Settings.h"
@@ -25,6 +26,11 @@ Application::~Application() {
 }
 
 Application* Application::current() { return currentApplication; }
+
+void comeToForeground() {
+    if (Application* application = Application::current()) application->applicationWillEnterForeground();
+    customEvents().dispatch(kEventComeToForeground);
+}
 
 Director& director() { return immortal<Director>(); }
 

@@ -17,6 +17,11 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 };
 
+/// Raised once the application is back in the foreground, after the application has been told.
+inline constexpr char kEventComeToForeground[] = "event_come_to_foreground";
+/// The host's notice that the application is back from the background.
+void comeToForeground();
+
 /// Runs the frames and holds the scene.
 class Director {
 public:
