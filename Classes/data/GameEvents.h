@@ -13,7 +13,6 @@ inline constexpr char kCanLogin[] = "CANLOGIN";                    // the loadin
 inline constexpr char kChangeScene[] = "change_scene_event";
 inline constexpr char kLeaveSecretGardenScene[] = "LEAVE_SECRET_GARDEN_SCENE";
 inline constexpr char kSignOutGame[] = "sign_out_game";
-inline constexpr char kComeToForeground[] = "event_come_to_foreground";
 
 // The player
 inline constexpr char kPlayerInfoInitOk[] = "PLAYERINFO_INIT_OK";
