@@ -10,6 +10,7 @@
 #include "map/menu/BuildingMenu.h"
 #include "map/objects/BuildingBase.h"
 #include "map/objects/BuildingServerData.h"
+#include "map/objects/SynthetiseBuliding.h"
 #include "map/pets/PetHouse.h"
 #include "map/touch/BuildingTouchController.h"
 #include "map/touch/DragScaleLayer.h"
@@ -150,4 +151,49 @@ TEST_F(PetHouseMenuTest, FoodThatIsShortIsOfferedAndTheMenuGivesWay) {
     frames(2);
     EXPECT_TRUE(dynamic_cast<LackResources*>(PanelManager::getInstance()->topPanel.get()));
     EXPECT_EQ(menu->menuType, BuildingMenu::Type::Closed);
+}
+
+namespace {
+using ProductionMenuPagesTest = FarmSceneTest;
+}  // namespace
+
+// Eight recipes: five on the first page, three on the second, which stand where the first three stood; the page
+// button wraps back to the first five.
+TEST_F(ProductionMenuPagesTest, AShorterPageFillsTheFirstPagesSlots) {
+    auto* bakery = dynamic_cast<SynthetiseBuliding*>(BuildingLayer::buildingFactory(
+        BuildingServerData{.onlyId = 904, .modelId = 30001, .column = 24, .row = 12, .direction = 1, .state = 0}));
+    ASSERT_TRUE(bakery && bakery->configModel);
+    LayerManager::getInstance()->buildingLayer->addChild(bakery);
+    static ConfigFileModel row;  // outlives the scene
+    row = *bakery->configModel;
+    row.products = "1021,1022,1023,1024,1025,1001,1002,1003";
+    bakery->configModel = &row;
+    const int level = std::exchange(PlayerDataManager::getInstance()->level, 99);
+    frames(1);
+
+    BuildingMenu* menu = BuildingMenu::getInstance();
+    menu->showSynthesisMenu(bakery);
+    const auto iconAt = [&](int itemId) {
+        const Node* icon = menu->getChildByName(format("tool%d", itemId));
+        return icon && icon->isVisible() ? icon->getPosition() : Point{-9999, -9999};
+    };
+    std::vector<int> recipes;
+    for (const ConfigFileModel* item : PlayerDataManager::getInstance()->playerCurrentLevelOpenNode(&row))
+        recipes.push_back(item->id);
+    ASSERT_EQ(recipes.size(), 8u);
+    std::vector<Point> slots;
+    for (size_t i = 0; i < 5; ++i) slots.push_back(iconAt(recipes[i]));
+    EXPECT_EQ(slots[2], Point(80, 90));
+
+    const Node* next = menu->getChildByName("nextPage");
+    ASSERT_TRUE(next);
+    tap(next->getWorldPosition());
+    ASSERT_EQ(menu->menuType, BuildingMenu::Type::Production);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(iconAt(recipes[5 + i]), slots[i]) << i;
+    EXPECT_EQ(iconAt(recipes[0]), Point(-9999, -9999));
+
+    tap(next->getWorldPosition());
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(iconAt(recipes[i]), slots[i]) << i;
+    menu->close();
+    PlayerDataManager::getInstance()->level = level;
 }

@@ -185,6 +185,9 @@ void BuildingMenu::updataToolsPoint() {
     newbieGuideDetectionItemTwinkle();
 }
 
+// The slots bend by the number of icons the menu was opened with, so that a later, shorter page fills the first
+// page's slots.
 void BuildingMenu::placeIcons() {
-    for (size_t i = 0; i < icons_.size(); ++i) icons_[i]->setPosition(iconSlot(style_, icons_.size(), i));
+    const size_t inMenu = std::min(itemIds_.size(), kIconsPerPage);
+    for (size_t i = 0; i < icons_.size(); ++i) icons_[i]->setPosition(iconSlot(style_, inMenu, i));
 }
