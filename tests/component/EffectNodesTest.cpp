@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "FarmSceneTest.h"
+#include "component/JiangLiNode.h"
 #include "component/KuoDiBorder.h"
 #include "component/LightNode.h"
+#include "data/GameIds.h"
+#include "hud/GameUILayer.h"
 
 namespace {
 
@@ -79,6 +83,42 @@ TEST_F(EffectNodesTest, AGlowPlayedAgainAfterStoppingTurnsAndPulsesOnce) {
     EXPECT_NEAR(light->getScale(), 1.3f, 0.01f);
     frames(45);
     EXPECT_NEAR(light->getScale(), 1.0f, 0.01f);
+}
+
+using RewardPopupTest = FarmSceneTest;
+
+TEST_F(RewardPopupTest, ATapCollectsTheRewardOnceAndTheTimerFindsNothingLeft) {
+    GameUILayer* hud = GameUILayer::current();
+    ASSERT_NE(hud, nullptr);
+    const auto masks = [hud] {
+        return std::ranges::count_if(hud->getChildren(), [](Node* child) {
+            const auto* sprite = dynamic_cast<Sprite*>(child);
+            return sprite && sprite->getPictureName() == "blackrect.png";
+        });
+    };
+    const auto masksBefore = masks();
+    PlayerDataManager* player = PlayerDataManager::getInstance();
+    const int before = player->loveNum;
+    int collected = 0;
+
+    spriteFrames().add(SpriteFrame{.name = "liheguang.png", .size = {300, 300}});  // the glow takes the tap
+    Ref<JiangLiNode> reward = JiangLiNode::create();
+    reward->collectCallback = [&] { ++collected; };
+    reward->setId(ItemId::kLovePoints, 5);
+    ASSERT_EQ(reward->getParent(), hud);
+    EXPECT_EQ(hud->getChildren().back(), reward.get());
+    EXPECT_EQ(masks(), masksBefore + 1);  // above the dark mask it put over the HUD
+
+    seconds(1);
+    tap(visibleSize().center());
+    EXPECT_EQ(player->loveNum, before + 5);
+    EXPECT_EQ(collected, 1);
+    seconds(3);
+    EXPECT_EQ(player->loveNum, before + 5);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(reward->getParent(), nullptr);
+    EXPECT_EQ(masks(), masksBefore);
+    spriteFrames().remove("liheguang.png");
 }
 
 }  // namespace
