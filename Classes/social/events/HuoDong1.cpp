@@ -1,16 +1,21 @@
 #include "social/events/HuoDong1.h"
 
+#include "component/AddAndSumButton.h"
+#include "component/BackLabel.h"
 #include "component/Button1.h"
+#include "component/ItemBase.h"
+#include "component/ItemTips.h"
 #include "component/ItemTipsNode.h"
 #include "component/JiangLiNode.h"
 #include "component/JinDuTiao.h"
+#include "component/SpriteGrey.h"
 #include "data/PlayerDataManager.h"
+#include "data/Tools.h"
 #include "net/SocketSendController.h"
 #include "social/SocialUi.h"
 #include "social/events/ActivityData.h"
 #include "social/events/DoubleDan.h"
 #include "social/events/DoubleLabelNode.h"
-#include "social/events/HandInBox.h"
 
 namespace {
 constexpr int kBarLeft = -230;
@@ -18,6 +23,14 @@ constexpr int kBarLength = 580;
 constexpr Point kNumberPastGoal{350, 68};
 constexpr int kStageRowZ = 1;
 constexpr float kTimeLeftTick = 0.5f;
+constexpr Point kBoxAt{220, -90};
+constexpr Point kIconHomes[] = {{140, 57}, {220, 77}, {300, 57}, {180, 7}, {260, 7}};
+constexpr int kButtonZ = 2;
+constexpr int kBoxZ = 5;
+constexpr int kListZ = 10;
+constexpr int kStepperZ = 15;
+constexpr float kListedScale = 0.5f;
+constexpr float kHeldScale = 1.1f;
 constexpr DoubleDan::Emblem kEmblem{
     .backAt = {-280, 98}, .pictureAt = {-280, 95}, .backZ = 2, .pictureZ = 3, .frameZ = 10, .anyGoods = true};
 
@@ -77,10 +90,24 @@ void HuoDong1::initActivityUi() {
             ->setZOrder(2);
         return;
     }
-    HandInBox::addTo(this)->handedIn = [this](int count) {
-        current().ownCount += count;
-        showProgress();
-    };
+    addHandIn();
+}
+
+void HuoDong1::addHandIn() {
+    ui::addPicture(this, "ui_hd_19.png", {220, -154});
+    ui::addButton(
+        this, "ui_hd_16.png", {215, -190}, [this] { completeClick(); }, kButtonZ);
+    box_ = ui::addPicture(this, "ui_hd_18_1.png", kBoxAt, 1, kBoxZ);
+    box_->setName("hand_in_box");
+    ui::onTap(box_, [this] { onClick(); }, {.scale = kHeldScale});
+    filledBox_ = ui::addPicture(this, "ui_hd_18_2.png", kBoxAt, 1, kBoxZ);
+    filledBox_->setVisible(false);
+
+    stepper_ = add(AddAndSumButton::create(), {94, -91}, kStepperZ);
+    stepper_->setButton("ui_hd_15.png", 1, "ui_hd_14.png", 2, 251, 0);
+    stepper_->setIntervalRate(1);
+    stepper_->setIntervalChange(true);
+    stepper_->callback = [this] { setNumberLabel(); };
 }
 
 void HuoDong1::addTimeLeft(Point clockAt, Point captionAt, Point countAt) {
@@ -96,9 +123,15 @@ void HuoDong1::textLabel(const std::string& text, int number) {
     ui::addLabel(box, ui::text(format("helpchuan%d", number)), {180, 202}, plain(23, {255, 243, 213}));
 }
 
+void HuoDong1::initData() {
+    goal_ = current().goal();
+    nextThreshold_ = current().nextThreshold();
+}
+
 void HuoDong1::showProgress() {
     const ActivityData& event = current();
-    const int goal = event.goal();
+    initData();
+    const int goal = goal_;
     progress_->removeAllChildren();
     JinDuTiao* bar = progress_->add(JinDuTiao::create(), {60, 100});
     bar->setBackSprite("ui_hd_5.png", {598, 39});
@@ -116,7 +149,7 @@ void HuoDong1::showProgress() {
     if (number_) number_->removeFromParent();
     number_ = add(DoubleLabelNode::create(), at, 5);
     number_->setBackSp("ui_hd_17.png");
-    number_->setNum(event.ownCount, event.nextThreshold());
+    number_->setNum(event.ownCount, nextThreshold_);
 }
 
 // The stages reached and the next one show their rewards; those after them are locked.
@@ -153,4 +186,108 @@ void HuoDong1::giveGoods(int stageIndex, Button1* button) {
     button->setEnabled(false);
     event.claimedStages.push_back(stageIndex);
     SocketSendController::getInstance()->sendClaimEventStage(stageIndex);
+}
+
+// A second tap while the list is open would only lay a second list over it.
+void HuoDong1::onClick() {
+    if (touched_ || backdrop_) return;
+    backdrop_ = ui::addPicture(this, "ui_hd_18_3.png", {221, 37}, 1, kListZ);
+    const std::vector<int>& itemIds = current().itemIds;
+    for (size_t i = 0; i < std::min(itemIds.size(), std::size(kIconHomes)); ++i) addIcon(itemIds[i], kIconHomes[i]);
+}
+
+void HuoDong1::addIcon(int itemId, Point home) {
+    ItemBase* icon = add(ItemBase::create(itemId), home, kListZ);
+    icons_.push_back(icon);
+    icon->getPicture()->setName(format("hand_in_%d", itemId));
+    icon->openDisabledTips();
+    icon->setTipsStyle(TipsStyle::Plain);
+    icon->setBaseScale(kListedScale);
+    BackLabel* badge = icon->add(BackLabel::create(), {0, 90});
+    badge->setTag(100);
+    badge->setAll(80, "90014_30.png", 28);
+    badge->label->setString(std::to_string(Tools::getItemNumById(itemId)));
+
+    // The icon's own press shows its tip while it is dragged.
+    const auto goHome = [icon, home](const Touch&) {
+        ItemTips::getInstance()->close();
+        icon->setPosition(home);
+        icon->setScale(kListedScale);
+    };
+    TouchListener* drag = icon->addTouchListener();
+    drag->swallows = true;
+    drag->began = [this, icon](const Touch& touch) {
+        if (!icon->isShown() || !CommonTools::testRect(touch, icon->getPicture())) return false;
+        touched_ = true;
+        if (icon->showsTips) ItemTips::getInstance()->showTips(icon);
+        icon->setScale(kHeldScale);
+        return true;
+    };
+    drag->moved = [this, icon](const Touch& touch) {
+        if (!badge_) icon->setPosition(convertToNodeSpace(touch.location));
+        icon->setScale(kHeldScale);
+        icon->upDataTipsPoint();
+    };
+    drag->cancelled = goHome;
+    drag->ended = [=, this](const Touch& touch) {
+        ItemTips::getInstance()->close();
+        icon->setScale(1);
+        box_->setScale(kHeldScale);
+        if (!icon->getPicture()->getWorldBox().intersects(box_->getWorldBox())) return goHome(touch);
+        drop(icon, badge, itemId);
+    };
+}
+
+void HuoDong1::drop(Node* icon, BackLabel* badge, int itemId) {
+    if (backdrop_) backdrop_->setVisible(false);
+    icon->setPosition(kBoxAt);
+    itemId_ = itemId;
+    badge_ = badge;
+    if (std::exchange(firstDrop_, false)) {
+        const int stock = Tools::getItemNumById(itemId);
+        count_ = stock > 1 ? stock / 2 : stock;
+        badge_->label->setString(std::to_string(count_));
+    }
+    box_->setScale(1);
+    box_->setVisible(false);
+    filledBox_->setVisible(true);
+    for (Node* other : icons_) {
+        if (other != icon) other->setVisible(false);
+    }
+}
+
+// Once an item is in the box its count stays between 1 and the stock.
+void HuoDong1::setNumberLabel() {
+    const int step = stepper_->getAddNumber();
+    if (badge_ && count_ < Tools::getItemNumById(itemId_)) {
+        if (count_ != 1 || step != -1) count_ += step;
+    } else if (step == -1 && count_ > 1) {
+        --count_;
+    }
+    if (badge_) badge_->label->setString(std::to_string(count_));
+}
+
+// Goods that have left the stores since they were counted out are not handed in.
+void HuoDong1::completeClick() {
+    if (count_ > 0 && count_ <= Tools::getItemNumById(itemId_)) {
+        SocketSendController::getInstance()->sendEventHandIn(itemId_, count_);
+        Tools::useItemNumById(itemId_, count_);
+        current().ownCount += count_;
+        showProgress();
+    }
+    removeItems();
+    if (backdrop_) backdrop_->removeFromParent();
+    backdrop_ = nullptr;
+    box_->setVisible(true);
+    filledBox_->setVisible(false);
+    firstDrop_ = true;
+}
+
+void HuoDong1::removeItems() {
+    for (Node* icon : icons_) icon->removeFromParent();
+    icons_.clear();
+    touched_ = false;
+    badge_ = nullptr;
+    itemId_ = 0;
+    count_ = 0;
 }
